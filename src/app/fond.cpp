@@ -1,0 +1,294 @@
+#include "fond.h"
+
+#include "fp.h"
+#include "fp2.h"
+#include "fv.h"
+#include "numbers.h"
+#include "services.h"
+#include "sommaire.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QScreen>
+#include <QTimer>
+#include <cmath>
+
+using namespace orb;
+
+namespace {
+
+const QColor kPaleYellow(0xFF, 0xFF, 0xC0);
+const QColor kLightGrey(0xC0, 0xC0, 0xC0);
+
+QFont buttonFont() { return stageFont(QStringLiteral("MS Sans Serif"), 8.25, true); }
+QFont comic(double points) { return stageFont(QStringLiteral("Comic Sans MS"), points, true); }
+QFont sans(double points) { return stageFont(QStringLiteral("MS Sans Serif"), points); }
+QFont serifBold(double points) { return stageFont(QStringLiteral("Times New Roman"), points, true); }
+
+QPixmap pictureFile(const char *name)
+{
+    return QPixmap(QStringLiteral(":/pictures/%1.png").arg(QLatin1String(name)));
+}
+
+constexpr Qt::Alignment kCentre = Qt::AlignCenter;
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
+
+struct ZodiacLabel {
+    const char *caption;
+    double left, width;
+};
+
+} // namespace
+
+Fond::Fond(QRect screen)
+    : b_sommaire(this, QStringLiteral("Sommaire"), {120, 120, 1230, 615}, buttonFont()),
+      b_planetes(this, QStringLiteral("Choix des planètes"), {1380, 120, 1215, 615}, buttonFont()),
+      b_vitesses(this, QStringLiteral("Vitesse"), {2640, 120, 1215, 615}, buttonFont()),
+      b_quitter(this, QStringLiteral("Fin"), {9840, 120, 855, 615}, buttonFont()),
+      b_init(this, QStringLiteral("Réinitialiser"), {1380, 900, 1215, 615}, buttonFont()),
+      b_visibilité(this, QStringLiteral("Visibilité"), {2640, 900, 1215, 615}, buttonFont()),
+      go(this, QStringLiteral("Go !"), {120, 1620, 1215, 615}, buttonFont(), kPaleYellow),
+      b_terre(this, QStringLiteral("Changer la date"), {1380, 1620, 1215, 615}, buttonFont()),
+      b_pas_a_pas(this, QStringLiteral("Pas à pas"), {2640, 1620, 1215, 615}, buttonFont()),
+      b_tourne(this, QStringLiteral("Tourner"), {120, 2400, 2475, 615}, buttonFont()),
+      b_horloge(this, QStringLiteral("Voir l'horloge"), {2640, 2400, 1215, 615}, buttonFont()),
+      b_zod(this, QStringLiteral("Zodiaque antique"), {120, 3180, 1215, 615}, buttonFont()),
+      b_recul(this, QStringLiteral("Reculer"), {1380, 3180, 1215, 615}, buttonFont()),
+      b_avance(this, QStringLiteral("Avancer"), {2640, 3180, 1215, 615}, buttonFont()),
+      b_angle(this, QStringLiteral("Voir les angles"), {120, 7140, 1215, 615}, buttonFont()),
+      HSAngle(this, {120, 7860, 2475, 315}),
+      af_angle(this, QString(), {1620, 7260, 915, 435}, comic(12), Qt::black, kPaleYellow, kCentre),
+      af_0(this, QStringLiteral("0°"), {180, 8220, 315, 315}, sans(9.75), Qt::white, Qt::black, kCentre),
+      af_360(this, QStringLiteral("360°"), {2160, 8220, 615, 315}, sans(9.75), Qt::white, Qt::black, kCentre),
+      af_année(this, QString(), {6720, 660, 2175, 495}, comic(15.75), Qt::black, kPaleYellow, kCentre),
+      année_bord(this, Shape::RectangleOutline, {6660, 600, 2295, 615}, kLightGrey, 6),
+      af_ang(this, QString(), {4380, 1740, 1635, 735}, comic(24), Qt::black, kPaleYellow, kCentre),
+      ang_bord(this, Shape::RectangleOutline, {4320, 1680, 1755, 855}, kLightGrey, 6),
+      h_bord(this, Shape::RectangleOutline, {4320, 600, 1755, 855}, kLightGrey, 6),
+      horloge(this, QStringLiteral("0"), {4380, 660, 735, 735}, comic(24), Qt::black, kPaleYellow, kRight),
+      horloge1(this, QStringLiteral(":"), {5100, 660, 195, 735}, comic(24), Qt::black, kPaleYellow, kCentre),
+      horloge2(this, QStringLiteral("00"), {5280, 660, 735, 735}, comic(24), Qt::black, kPaleYellow, kLeft),
+      af_90(this, QStringLiteral(" 90°"), {780, 6660, 375, 255}, serifBold(9.75), Qt::white, QColor(), kRight),
+      af_180(this, QStringLiteral(" 180°"), {1320, 6660, 495, 255}, serifBold(9.75), Qt::white, QColor(), kRight),
+      af_270(this, QStringLiteral(" 270°"), {2040, 6660, 435, 255}, serifBold(9.75), Qt::white, QColor(), kRight),
+      gamma(this, QStringLiteral("γ"), {180, 6480, 255, 495}, serifBold(15.75), Qt::white),
+      Obs(this, Shape::FilledCircle, {3420, 5640, 150, 150}, QColor(0xFF, 0, 0)),
+      Entrée(this, pictureFile("entree"), {3840, 6180, 12195, 9165}, true),
+      Soleil(this, pictureFile("soleil"), {1200, 5640, 495, 495}),
+      Mercure(this, pictureFile("mercure"), {2280, 5760, 180, 180}),
+      Vénus(this, pictureFile("venus"), {2760, 5760, 300, 300}),
+      Terre(this, pictureFile("terre"), {3360, 5760, 300, 300}),
+      Mars(this, pictureFile("mars"), {4200, 5760, 225, 225}),
+      jupiter(this, pictureFile("jupiter"), {4800, 5640, 495, 480}),
+      saturne(this, pictureFile("saturne"), {5640, 5640, 900, 465}),
+      uranus(this, pictureFile("uranus"), {6840, 5760, 330, 315}),
+      neptune(this, pictureFile("neptune"), {7560, 5760, 330, 330}),
+      pluton(this, pictureFile("pluton"), {8280, 5880, 180, 180}),
+      screen_(screen)
+{
+    setWindowTitle(QStringLiteral("Orbelune"));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon32.png")));
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setGeometry(105 / 15, 105 / 15, 12600 / 15, 9495 / 15);
+
+    // The zodiac's three rows of labels.
+    static constexpr std::array<ZodiacLabel, 12> kSigns{{
+        {"Bélier", 120, 675}, {"Taureau", 900, 855}, {"Gémaux", 1860, 855}, {"Cancer", 2820, 735},
+        {"Lion", 3660, 495}, {"Vierge", 4320, 675}, {"Balance", 5100, 855}, {"Scorpion", 6000, 915},
+        {"Sagittaire", 7020, 975}, {"Capricorne", 8100, 1155}, {"Verseau", 9300, 915},
+        {"Poissons", 10260, 915}}};
+    static constexpr std::array<ZodiacLabel, 13> kConstellations{{
+        {"Bélier", 120, 675}, {"Taureau", 900, 855}, {"Gémaux", 1860, 855}, {"Cancer", 2820, 735},
+        {"Lion", 3660, 495}, {"Vierge", 4320, 675}, {"Balance", 5100, 855}, {"Scorpion", 6000, 915},
+        {"Ophiucus", 6960, 975}, {"Sagittaire", 7980, 975}, {"Capricorne", 9060, 1155},
+        {"Verseau", 10260, 915}, {"Poissons", 11220, 915}}};
+    static constexpr std::array<ZodiacLabel, 12> kMonths{{
+        {"jan", 120, 315}, {"fev", 480, 315}, {"mar", 900, 375}, {"avr", 1380, 315}, {"mai", 1800, 315},
+        {"jun", 2220, 315}, {"jul", 2580, 315}, {"aou", 2940, 315}, {"sep", 3360, 315},
+        {"oct", 3780, 375}, {"nov", 4200, 375}, {"dec", 4740, 315}}};
+    auto row = [this](const ZodiacLabel &l, double top, QColor colour) {
+        return std::make_unique<Label>(this, QString::fromUtf8(l.caption), TwipRect{l.left, top, l.width, 255},
+                                       serifBold(11.25), colour, QColor(), kCentre);
+    };
+    for (std::size_t i = 0; i < kSigns.size(); ++i)
+        zodF[i] = row(kSigns[i], 4440, kPaleYellow);
+    for (std::size_t i = 0; i < kConstellations.size(); ++i)
+        zod[i] = row(kConstellations[i], 4800, QColor(0xFF, 0x80, 0x80));
+    for (std::size_t i = 0; i < kMonths.size(); ++i)
+        mois[i + 1] = row(kMonths[i], 5160, kLightGrey);
+    // Entrée and the body pictures lie above the labels.
+    Entrée.widget()->raise();
+    for (Picture *p : {&Soleil, &Mercure, &Vénus, &Terre, &Mars, &jupiter, &saturne, &uranus, &neptune, &pluton})
+        p->widget()->raise();
+    go.hide();
+    Soleil.hide();
+    Terre.hide();
+
+    sommaire_ = std::make_unique<Sommaire>(*this);
+    fp_ = std::make_unique<FP>(*this);
+    fv_ = std::make_unique<FV>(*this);
+    fp2_ = std::make_unique<FP2>(*this);
+
+    b_sommaire.onClick([this] { b_sommaire_Click(); });
+    b_planetes.onClick([this] { b_planetes_Click(); });
+    b_terre.onClick([this] { b_terre_Click(); });
+    b_quitter.onClick([this] { b_quitter_Click(); });
+    go.onClick([this] { go_Click(); });
+    b_pas_a_pas.onClick([this] { b_pas_a_pas_Click(); });
+    b_init.onClick([this] { b_init_Click(); });
+    b_vitesses.onClick([this] { b_vitesses_Click(); });
+    b_angle.onClick([this] { b_angle_Click(); });
+    HSAngle.onChange([this] { HSAngle_Change(); });
+    Timer1.onTick([this] { Timer1_Timer(); });
+    Timer2.onTick([this] { Timer2_Timer(); });
+}
+
+Fond::~Fond() = default;
+
+void Fond::Form_Load()
+{
+    pi = M_PI;
+    setDrawWidth(2);
+    Timer1.setInterval(20);
+    Timer1.setEnabled(false);
+    Cache_horloge();
+    EffaceFond();
+    // The stage covers the screen. It is given the screen's rectangle rather than
+    // maximised: maximising needs a window manager, and a bare X server has none.
+    QRect area = screen_;
+    if (area.isNull() && QGuiApplication::primaryScreen())
+        area = QGuiApplication::primaryScreen()->geometry();
+    setGeometry(area);
+    show();
+    Entrée.setTop(Height() / 2 - Entrée.Height() / 2 - 300);
+    Entrée.setLeft(Width() / 2 - Entrée.Width() / 2);
+    Timer2.setInterval(2000);
+    Timer2.setEnabled(true);
+    recul = false;
+}
+
+void Fond::Timer2_Timer()
+{
+    Entrée.hide();
+    Timer2.setEnabled(false);
+    sommaire_->showModal();
+}
+
+void Fond::Cache_horloge()
+{
+    for (Control *c : std::initializer_list<Control *>{&h_bord, &horloge, &horloge1, &horloge2})
+        c->hide();
+}
+
+void Fond::EffaceFond()
+{
+    for (int i = 1; i <= 12; ++i)
+        mois[i]->hide();
+    for (auto &l : zod)
+        l->hide();
+    for (auto &l : zodF)
+        l->hide();
+    Cache_horloge();
+    for (Control *c : std::initializer_list<Control *>{
+             &go, &b_tourne, &gamma, &af_90, &af_180, &af_270, &af_ang, &ang_bord, &af_année, &année_bord, &Obs,
+             &Soleil, &Mercure, &Vénus, &Terre, &Mars, &jupiter, &saturne, &uranus, &neptune, &pluton,
+             &b_sommaire, &b_planetes, &b_terre, &b_vitesses, &b_visibilité, &b_quitter, &b_init,
+             &b_pas_a_pas, &b_angle, &b_horloge, &b_zod, &b_recul, &b_avance, &HSAngle, &af_angle, &af_0,
+             &af_360})
+        c->hide();
+    setAutoRedraw(true);
+    Cls();
+    setAutoRedraw(false);
+}
+
+void Fond::Clic_b_planetes()
+{
+    EffaceFond();
+    auto centreOnStage = [this](orb::Form &dialog) {
+        const QPoint origin = geometry().topLeft();
+        dialog.setLeft(twipsFromPixels(origin.x()) + double(roundHalfEven(Width() - dialog.Width()) / 2));
+        dialog.setTop(twipsFromPixels(origin.y()) + double(roundHalfEven(Height() - dialog.Height()) / 2));
+    };
+    if (choix == 1) {
+        Timer1.setEnabled(false);
+        go.setCaption(QStringLiteral("Go !"));
+        setAutoRedraw(true);
+        centreOnStage(*fp_);
+        fp_->showModal();
+        X = orb::sunX(Width(), Height());
+        Y = orb::sunY(Height());
+        const RevolutionScale scale = revolutionScale(fp_->choice(), Width());
+        r = scale.r;
+        Angle = scale.angle;
+        for (Planet p : kAllPlanets)
+            angleOf(p) = GrowingAngle(pi);
+    }
+    if (choix == 2)
+        backToMenu(); // "Visibilité" has no dialog yet
+    if (choix == 3) {
+        Timer1.setEnabled(false);
+        go.setCaption(QStringLiteral("Go !"));
+        setAutoRedraw(true);
+        centreOnStage(*fp2_);
+        fp2_->coche_mercure.setValue(true);
+        fp2_->showModal();
+        X = orb::sunX(Width(), Height());
+        Y = orb::sunY(Height());
+        const CompanionData &c = companion(fp2_->selected());
+        r = Width() / c.scaleDivisor;
+        Angle = c.angle;
+        for (Planet p : {Planet::Terre, Planet::Mars, Planet::Venus, Planet::Mercure, Planet::Jupiter,
+                         Planet::Saturne})
+            angleOf(p) = GrowingAngle(pi);
+    }
+    if (choix == 4)
+        backToMenu(); // "Zodiaque" has no dialog yet
+}
+
+void Fond::backToMenu()
+{
+    // Opened once the menu's own handler has returned, so that menus do not pile up.
+    QTimer::singleShot(0, this, [this] { sommaire_->showModal(); });
+}
+
+void Fond::b_quitter_Click()
+{
+    End();
+}
+
+void Fond::b_sommaire_Click()
+{
+    Timer1.setEnabled(false);
+    EffaceFond();
+    sommaire_->showModal();
+}
+
+void Fond::b_planetes_Click()
+{
+    Clic_b_planetes();
+}
+
+void Fond::b_terre_Click()
+{
+    Clic_b_planetes();
+}
+
+void Fond::centre(Picture &picture, double x, double y)
+{
+    picture.move(x - halfSize(picture.Width()), y - halfSize(picture.Height()));
+}
+
+Picture &Fond::picture(Planet p)
+{
+    std::array<Picture *, kPlanetCount> pictures{&Mercure, &Vénus, &Terre, &Mars, &jupiter,
+                                                 &saturne, &uranus, &neptune, &pluton};
+    return *pictures[static_cast<int>(p)];
+}
+
+GrowingAngle &Fond::angleOf(Planet p)
+{
+    std::array<GrowingAngle *, kPlanetCount> angles{&a_mercure, &a_venus, &a_terre, &a_mars, &a_jupiter,
+                                                    &a_saturne, &a_uranus, &a_neptune, &a_pluton};
+    return *angles[static_cast<int>(p)];
+}

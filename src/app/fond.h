@@ -1,0 +1,130 @@
+// Fond, the stage: the black full-screen window on which every mode draws. It
+// owns the stage's controls and the state the modes share; each mode's
+// procedures are members written in that mode's folder.
+#pragma once
+
+#include "controls.h"
+#include "orbits.h"
+#include "stage.h"
+
+#include <QRect>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class Sommaire;
+class FP;
+class FV;
+class FP2;
+
+// The state the modes share, all zero at start.
+struct FondState {
+    std::int16_t choix = 0;       // 1 Révolutions, 2 Visibilité, 3 Positions particulières, 4 Zodiaque
+    double pi = 0;
+    double X = 0, Y = 0;          // the Sun, twips
+    double r = 0;                 // orbit unit of modes 1 and 3, twips
+    int Angle = 0;                // step divisor: the Earth advances pi / Angle per step
+    // orbital angles in radians; they start at pi and only grow
+    orb::GrowingAngle a_mercure, a_venus, a_terre, a_mars, a_jupiter, a_saturne, a_uranus, a_neptune,
+        a_pluton;
+    // mode 3: centres of the Earth's and the planets' pictures at their last drawing
+    float Xc_t = 0, Yc_t = 0, Xc_me = 0, Yc_me = 0, Xc_v = 0, Yc_v = 0, Xc_ma = 0, Yc_ma = 0, Xc_j = 0,
+          Yc_j = 0, Xc_s = 0, Yc_s = 0;
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0; // mode 3: the two measured vectors
+    // the angle viewer: direction (degrees), length, switching-on flag, tip and start of its ray
+    int ang_rev = 0;
+    double R_ang = 0;
+    bool debut = false;
+    double Xang = 0, Yang = 0, Xa1 = 0, Ya1 = 0;
+    float ang_terre = 0;          // degrees, the Earth's angle counted from 21 March
+    float année_af = 0;           // the zodiac's year offset after 2000
+    bool recul = false;           // the ancient zodiac is shown
+};
+
+class Fond : public orb::Stage, public FondState {
+public:
+    // `screen` is the rectangle the stage covers: the primary screen by default.
+    explicit Fond(QRect screen = QRect());
+    ~Fond() override;
+
+    // ---- start-up, clearing, modes
+    void Form_Load();
+    void Timer2_Timer();
+    void EffaceFond();
+    void Cache_horloge();
+    void Clic_b_planetes();
+    void b_quitter_Click();
+    void b_sommaire_Click();
+    void b_planetes_Click();
+    void b_terre_Click();
+
+    // ---- button layout, one procedure per button
+    void Montre_bouton_sommaire();
+    void Montre_bouton_planetes();
+    void Montre_bouton_change_date();
+    void Montre_bouton_go();
+    void Montre_bouton_vitesses();
+    void Montre_bouton_pasApas();
+    void Montre_bouton_init();
+    void Montre_bouton_tourne();
+    void Montre_bouton_quitter();
+    void Montre_bouton_visibilité();
+    void Montre_bouton_zodiaque_antique();
+    void Montre_bouton_reculer();
+    void Montre_bouton_avancer();
+    void Montre_bouton_angle();
+    void Montre_bouton_horloge();
+
+    // ---- "Révolutions"
+    void Avance_Planetes();
+    void Place_Planètes();
+    void Timer1_Timer();
+    void go_Click();
+    void b_pas_a_pas_Click();
+    void b_init_Click();
+    void b_vitesses_Click();
+    void b_angle_Click();
+    void HSAngle_Change();
+    void Montre_curseur_angle();
+    void Retrace_Planetes();
+    void Montre_Rapporteur();
+
+    // ---- "Positions particulières"
+    void Montre_Angle();
+    void Avance_Planetes2();
+    void Place_Planètes2();
+
+    // Centres a picture on (x, y): Left = x - Width \ 2, Top = y - Height \ 2.
+    static void centre(orb::Picture &picture, double x, double y);
+    orb::Picture &picture(orb::Planet p);
+    orb::GrowingAngle &angleOf(orb::Planet p);
+
+    Sommaire &sommaire() { return *sommaire_; }
+    FP &fp() { return *fp_; }
+    FV &fv() { return *fv_; }
+    FP2 &fp2() { return *fp2_; }
+
+    // ---- controls, in the order they lie on the stage (later ones above)
+    orb::Button b_sommaire, b_planetes, b_vitesses, b_quitter, b_init, b_visibilité, go, b_terre,
+        b_pas_a_pas, b_tourne, b_horloge, b_zod, b_recul, b_avance, b_angle;
+    orb::ScrollBar HSAngle;
+    orb::Label af_angle, af_0, af_360, af_année;
+    orb::Shape année_bord;
+    orb::Label af_ang;
+    orb::Shape ang_bord, h_bord;
+    orb::Label horloge, horloge1, horloge2, af_90, af_180, af_270, gamma;
+    orb::Shape Obs;
+    std::array<std::unique_ptr<orb::Label>, 12> zodF;
+    std::array<std::unique_ptr<orb::Label>, 13> zod;
+    std::array<std::unique_ptr<orb::Label>, 13> mois; // 1 to 12
+    orb::Picture Entrée, Soleil, Mercure, Vénus, Terre, Mars, jupiter, saturne, uranus, neptune, pluton;
+    orb::Timer Timer1, Timer2;
+
+private:
+    void backToMenu();
+    QRect screen_;
+    std::unique_ptr<Sommaire> sommaire_;
+    std::unique_ptr<FP> fp_;
+    std::unique_ptr<FV> fv_;
+    std::unique_ptr<FP2> fp2_;
+};

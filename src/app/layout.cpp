@@ -1,0 +1,94 @@
+// The places of the stage's buttons. Each procedure places one button from the
+// reference controls' current places (the top-left "Sommaire", the stage's right
+// edge, the year frame) and shows it; the modes call them in a fixed order.
+#include "fond.h"
+
+using namespace orb;
+
+namespace {
+void place(Control &button, double top, double left)
+{
+    button.setTop(top);
+    button.setLeft(left);
+    button.show();
+}
+} // namespace
+
+void Fond::Montre_bouton_sommaire()
+{
+    place(b_sommaire, 60, 60);
+}
+
+void Fond::Montre_bouton_planetes()
+{
+    place(b_planetes, b_sommaire.Top(), b_sommaire.Width() + 105);
+}
+
+void Fond::Montre_bouton_change_date()
+{
+    place(b_terre, b_sommaire.Top(), b_sommaire.Width() + 105);
+}
+
+void Fond::Montre_bouton_go()
+{
+    go.setTop(2 * b_sommaire.Height() + 120);
+    go.setLeft(b_sommaire.Left());
+    go.setEnabled(true);
+    go.show();
+    go.setCaption(QStringLiteral("Go !"));
+}
+
+void Fond::Montre_bouton_vitesses()
+{
+    place(b_vitesses, go.Top(), b_planetes.Left());
+}
+
+void Fond::Montre_bouton_pasApas()
+{
+    place(b_pas_a_pas, go.Top() + go.Height() + 60, go.Left());
+}
+
+void Fond::Montre_bouton_init()
+{
+    place(b_init, b_pas_a_pas.Top(), b_planetes.Left());
+}
+
+void Fond::Montre_bouton_tourne()
+{
+    place(b_tourne, b_sommaire.Height() + 120, b_sommaire.Left());
+}
+
+void Fond::Montre_bouton_quitter()
+{
+    place(b_quitter, 60, Width() - b_quitter.Width() - 240);
+}
+
+void Fond::Montre_bouton_visibilité()
+{
+    place(b_visibilité, 60, b_planetes.Left() + b_visibilité.Width() + 45);
+}
+
+void Fond::Montre_bouton_zodiaque_antique()
+{
+    place(b_zod, 60, b_visibilité.Left() + b_zod.Width() + 45);
+}
+
+void Fond::Montre_bouton_reculer()
+{
+    place(b_recul, année_bord.Top() + année_bord.Height() + 180, année_bord.Left() - 90);
+}
+
+void Fond::Montre_bouton_avancer()
+{
+    place(b_avance, année_bord.Top() + année_bord.Height() + 180, b_recul.Left() + b_recul.Width() + 60);
+}
+
+void Fond::Montre_bouton_angle()
+{
+    b_angle.show();
+}
+
+void Fond::Montre_bouton_horloge()
+{
+    place(b_horloge, b_tourne.Top(), b_visibilité.Left());
+}

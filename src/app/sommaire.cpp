@@ -1,0 +1,95 @@
+#include "sommaire.h"
+
+#include "fond.h"
+#include "numbers.h"
+#include "services.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+using namespace orb;
+
+namespace {
+const QColor kPaleYellow(0xFF, 0xFF, 0xC0);
+QFont menuFont() { return stageFont(QStringLiteral("MS Sans Serif"), 12); }
+QFont squareFont() { return stageFont(QStringLiteral("MS Sans Serif"), 8.25, true); }
+} // namespace
+
+Sommaire::Sommaire(Fond &fond)
+    : Form(&fond, QStringLiteral("Sommaire"), 4680, 3510, kPaleYellow, false),
+      révolutions(this, QString(), {360, 360, 375, 375}, squareFont()),
+      positions(this, QString(), {360, 960, 375, 375}, squareFont()),
+      Pos_part(this, QString(), {360, 1560, 375, 375}, squareFont()),
+      Zodiaque(this, QString(), {360, 2160, 375, 375}, squareFont()),
+      b_fin(this, QString(), {360, 2760, 375, 375}, squareFont()),
+      l_révolutions(this, QStringLiteral("Révolutions"), {915, 405, 3255, 315}, menuFont(), Qt::black, kPaleYellow),
+      l_positions(this, QStringLiteral("Visibilité"), {930, 990, 3315, 330}, menuFont(), Qt::black, kPaleYellow),
+      l_Pos_part(this, QStringLiteral("Positions particulières"), {960, 1605, 3315, 330}, menuFont(), Qt::black,
+                 kPaleYellow),
+      l_Zodiaque(this, QStringLiteral("Zodiaque"), {915, 2175, 3255, 390}, menuFont(), Qt::black, kPaleYellow),
+      l_fin(this, QStringLiteral("Fin"), {945, 2805, 1095, 375}, menuFont(), Qt::black, kPaleYellow),
+      fond_(fond)
+{
+    // the tab order is the order of creation: révolutions, positions, Pos_part, Zodiaque, b_fin
+    révolutions.onClick([this] { révolutions_Click(); });
+    positions.onClick([this] { positions_Click(); });
+    Pos_part.onClick([this] { Pos_part_Click(); });
+    Zodiaque.onClick([this] { Zodiaque_Click(); });
+    b_fin.onClick([this] { b_fin_Click(); });
+    révolutions.widget()->setFocus();
+}
+
+void Sommaire::showModal()
+{
+    const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry()
+                                                          : fond_.geometry();
+    setLeft(twipsFromPixels(screen.x()) + (twipsFromPixels(screen.width()) - Width()) / 2);
+    setTop(twipsFromPixels(screen.y()) + (twipsFromPixels(screen.height()) - Height()) / 2);
+    Form::showModal();
+}
+
+void Sommaire::révolutions_Click()
+{
+    fond_.choix = 1;
+    fond_.EffaceFond();
+    fond_.go.setCaption(QStringLiteral("Go !"));
+    fond_.go.setEnabled(false);
+    hide();
+    fond_.Clic_b_planetes();
+}
+
+void Sommaire::positions_Click()
+{
+    fond_.choix = 2;
+    if (fond_.go.Caption() == QLatin1String("Pause")) {
+        fond_.go.setCaption(QStringLiteral("Go !"));
+        fond_.Timer1.setEnabled(false);
+    }
+    fond_.b_visibilité.setEnabled(true);
+    fond_.EffaceFond();
+    hide();
+    fond_.Clic_b_planetes();
+}
+
+void Sommaire::Pos_part_Click()
+{
+    fond_.choix = 3;
+    fond_.EffaceFond();
+    fond_.go.setCaption(QStringLiteral("Go !"));
+    fond_.go.setEnabled(false);
+    hide();
+    fond_.Clic_b_planetes();
+}
+
+void Sommaire::Zodiaque_Click()
+{
+    fond_.choix = 4;
+    fond_.EffaceFond();
+    hide();
+    fond_.Clic_b_planetes();
+}
+
+void Sommaire::b_fin_Click()
+{
+    End();
+}

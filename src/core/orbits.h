@@ -1,0 +1,86 @@
+// Orbit geometry of the "Révolutions" and "Positions particulières" modes: the Sun's
+// place on the stage, the scales, the planets' radii and periods, and where a body
+// at an orbital angle stands. All lengths in twips, angles in radians.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace orb {
+
+// The Sun stands at (W - 0.52 H, H / 2) on a stage W x H, in every mode.
+inline double sunX(double stageWidth, double stageHeight) { return stageWidth - 0.52 * stageHeight; }
+inline double sunY(double stageHeight) { return stageHeight / 2; }
+
+// A body on an orbit of radius R at orbital angle a stands at (X + R sin a, Y + R cos a):
+// a = pi is straight above the Sun and growing angles turn anticlockwise on the screen.
+
+// The nine planets of "Révolutions", in drawing order.
+enum class Planet { Mercure, Venus, Terre, Mars, Jupiter, Saturne, Uranus, Neptune, Pluton };
+inline constexpr int kPlanetCount = 9;
+inline constexpr std::array<Planet, kPlanetCount> kAllPlanets{
+    Planet::Mercure, Planet::Venus, Planet::Terre, Planet::Mars, Planet::Jupiter,
+    Planet::Saturne, Planet::Uranus, Planet::Neptune, Planet::Pluton};
+
+// Orbital period in Earth years.
+double period(Planet p);
+
+// Which planets are chosen, indexed by Planet.
+using PlanetChoice = std::array<bool, kPlanetCount>;
+
+// Scale of "Révolutions" for a choice: the orbit unit r (twips) and the step divisor
+// (the Earth advances pi / divisor per step).
+struct RevolutionScale {
+    double r;
+    int angle;
+};
+RevolutionScale revolutionScale(const PlanetChoice &chosen, double stageWidth);
+
+// Where a planet of "Révolutions" is drawn for the unit r at angle a.
+struct OrbitPlace {
+    double radius;   // radius of the drawn orbit
+    double tick;     // radius at which the start mark crosses the orbit
+    double dx, dy;   // offset of the planet's centre from the Sun
+};
+// The inner three use exact values; from Mars outwards the orbits are k/2 units
+// (k = 3, 5, ... 13) and radius and offsets are whole twips, "(k v) \ 2".
+OrbitPlace revolutionPlace(Planet p, double r, double a);
+
+// The five planets of "Positions particulières".
+enum class Companion { Mercure, Venus, Mars, Jupiter, Saturne };
+inline constexpr int kCompanionCount = 5;
+struct CompanionData {
+    double scaleDivisor;   // r = stage width / scaleDivisor
+    int angle;             // step divisor: the Earth advances pi / angle per step
+    double k;              // orbit radius in units of r (mean distance in AU)
+    double period;         // years
+    std::int16_t precision; // 10: tenths of a degree, 1: whole degrees
+    const char *startText; // angle shown on the starting picture
+};
+const CompanionData &companion(Companion c);
+
+// Picture placing: w \ 2, the picture's size rounded to whole twips and halved
+// with the remainder dropped, so that Left = x - halfSize(Width).
+double halfSize(double size);
+
+// An orbital angle that grows by a fixed step at every step of the animation.
+// It is held as start + n x step rather than summed step after step, so that it
+// keeps its exact value over any number of steps: a running sum loses the step
+// in rounding once the angle is large (in single precision Pluton would stop).
+class GrowingAngle {
+public:
+    GrowingAngle() = default;
+    explicit GrowingAngle(double start) : base_(start) {}
+    // Adds `step`. A different step from the previous one starts a new run from
+    // the current value.
+    void advance(double step);
+    double value() const { return base_ + static_cast<double>(count_) * step_; }
+    operator double() const { return value(); }
+
+private:
+    double base_ = 0;
+    double step_ = 0;
+    std::int64_t count_ = 0;
+};
+
+} // namespace orb

@@ -1,0 +1,100 @@
+#include "fp.h"
+
+#include "fond.h"
+
+using namespace orb;
+
+namespace {
+const QColor kPaleYellow(0xFF, 0xFF, 0xC0);
+QFont boxFont() { return stageFont(QStringLiteral("MS Sans Serif"), 9.75); }
+QFont boldFont() { return stageFont(QStringLiteral("MS Sans Serif"), 9.75, true); }
+} // namespace
+
+// Controls are created in tab order: Mercure, Vénus, Terre, Mars, "Ok", the inner
+// set, Jupiter ... Pluton, the nine-planet set. Qt's default tab order is the
+// order of creation, so the two sets are moved into place afterwards.
+FP::FP(Fond &fond)
+    : Form(&fond, QStringLiteral("Choix des planètes"), 4290, 5235, kPaleYellow, false),
+      Label1(this, QStringLiteral("Choisir  entre l'une des deux grandes options :"), {240, 240, 3015, 615}, boldFont(),
+             Qt::black),
+      coche_telluriques(this, QStringLiteral("Les 4 planètes telluriques"), {480, 960, 2655, 375}, boxFont(),
+                        kPaleYellow),
+      coche_tout(this, QStringLiteral("Les 9 planètes"), {480, 1440, 2295, 375}, boxFont(), kPaleYellow),
+      Label2(this, QStringLiteral("ou choix \"à la carte\""), {240, 2040, 2295, 375}, boldFont(), Qt::black),
+      coche_mercure(this, QStringLiteral("Mercure"), {480, 2520, 1215, 375}, boxFont(), kPaleYellow),
+      coche_venus(this, QStringLiteral("Vénus"), {480, 3000, 975, 495}, boxFont(), kPaleYellow),
+      coche_terre(this, QStringLiteral("Terre"), {480, 3600, 975, 375}, boxFont(), kPaleYellow),
+      coche_mars(this, QStringLiteral("Mars"), {480, 4080, 975, 375}, boxFont(), kPaleYellow),
+      Valide_planetes(this, QStringLiteral("Ok"), {3240, 4440, 855, 615}, boldFont(), Qt::white),
+      coche_jupiter(this, QStringLiteral("Jupiter"), {1920, 2520, 1215, 375}, boxFont(), kPaleYellow),
+      coche_saturne(this, QStringLiteral("Saturne"), {1920, 3000, 1335, 375}, boxFont(), kPaleYellow),
+      coche_uranus(this, QStringLiteral("Uranus"), {1920, 3480, 1455, 495}, boxFont(), kPaleYellow),
+      coche_neptune(this, QStringLiteral("Neptune"), {1920, 4080, 1215, 375}, boxFont(), kPaleYellow),
+      coche_pluton(this, QStringLiteral("Pluton"), {3240, 2520, 1575, 375}, boxFont(), kPaleYellow),
+      fond_(fond)
+{
+    setTabOrder(coche_mercure.widget(), coche_venus.widget());
+    setTabOrder(coche_venus.widget(), coche_terre.widget());
+    setTabOrder(coche_terre.widget(), coche_mars.widget());
+    setTabOrder(coche_mars.widget(), Valide_planetes.widget());
+    setTabOrder(Valide_planetes.widget(), coche_telluriques.widget());
+    setTabOrder(coche_telluriques.widget(), coche_jupiter.widget());
+    setTabOrder(coche_jupiter.widget(), coche_saturne.widget());
+    setTabOrder(coche_saturne.widget(), coche_uranus.widget());
+    setTabOrder(coche_uranus.widget(), coche_neptune.widget());
+    setTabOrder(coche_neptune.widget(), coche_pluton.widget());
+    setTabOrder(coche_pluton.widget(), coche_tout.widget());
+    coche_mercure.widget()->setFocus();
+
+    coche_telluriques.onClick([this] { coche_telluriques_Click(); });
+    coche_tout.onClick([this] { coche_tout_Click(); });
+    Valide_planetes.onClick([this] { Valide_planetes_Click(); });
+}
+
+CheckBox &FP::box(Planet p)
+{
+    std::array<CheckBox *, kPlanetCount> boxes{&coche_mercure, &coche_venus,   &coche_terre,
+                                               &coche_mars,    &coche_jupiter, &coche_saturne,
+                                               &coche_uranus,  &coche_neptune, &coche_pluton};
+    return *boxes[static_cast<int>(p)];
+}
+
+PlanetChoice FP::choice() const
+{
+    PlanetChoice chosen{};
+    for (Planet p : kAllPlanets)
+        chosen[static_cast<int>(p)] = const_cast<FP *>(this)->box(p).Value() == 1;
+    return chosen;
+}
+
+void FP::coche_telluriques_Click()
+{
+    const bool on = coche_telluriques.Value() == 1;
+    coche_tout.setValue(0);
+    for (Planet p : {Planet::Mercure, Planet::Venus, Planet::Terre, Planet::Mars})
+        box(p).setValue(on ? 1 : 0);
+    if (on)
+        for (Planet p : {Planet::Jupiter, Planet::Saturne, Planet::Uranus, Planet::Neptune, Planet::Pluton})
+            box(p).setValue(0);
+    coche_tout.setEnabled(!on);
+    for (Planet p : kAllPlanets)
+        box(p).setEnabled(!on);
+}
+
+void FP::coche_tout_Click()
+{
+    const bool on = coche_tout.Value() == 1;
+    coche_telluriques.setValue(0);
+    for (Planet p : kAllPlanets)
+        box(p).setValue(on ? 1 : 0);
+    coche_telluriques.setEnabled(!on);
+    for (Planet p : kAllPlanets)
+        box(p).setEnabled(!on);
+}
+
+void FP::Valide_planetes_Click()
+{
+    fond_.Cls();
+    hide();
+    Place_Planètes();
+}

@@ -1,0 +1,57 @@
+#include "fv.h"
+
+#include "fond.h"
+
+using namespace orb;
+
+namespace {
+const QColor kPaleYellow(0xFF, 0xFF, 0xC0);
+// Timer1's interval for each speed: 10, 25, 50 and 100 steps a second.
+constexpr std::array<int, 4> kIntervals{100, 40, 20, 10};
+} // namespace
+
+FV::FV(Fond &fond)
+    : Form(&fond, QStringLiteral("Choix de la vitesse"), 2190, 2640, kPaleYellow, true),
+      Command1(this, QStringLiteral("Ok"), {1320, 1920, 675, 495}, stageFont(QStringLiteral("MS Sans Serif"), 9.75, true)),
+      fond_(fond)
+{
+    static constexpr std::array<const char *, 4> kCaptions{"Très lente", "Lente", "Moyenne", "Rapide"};
+    const QFont font = stageFont(QStringLiteral("MS Sans Serif"), 8.25);
+    for (int i = 0; i < 4; ++i) {
+        Option1[i] = std::make_unique<OptionButton>(this, QString::fromUtf8(kCaptions[i]),
+                                                    TwipRect{360, 120 + 480.0 * i, 1815, 495}, font, kPaleYellow);
+        Option1[i]->onClick([this, i] { Option1_Click(i); });
+    }
+    Option1[num]->setValue(true);
+    setTabOrder(Option1[3]->widget(), Command1.widget());
+    Command1.onClick([this] { Command1_Click(); });
+}
+
+void FV::Option1_Click(int index)
+{
+    num = std::int16_t(index);
+}
+
+void FV::Command1_Click()
+{
+    fond_.Timer1.setInterval(kIntervals[num]);
+    applied_ = num;
+    resume();
+}
+
+void FV::reject()
+{
+    // The close box keeps the speed in force and goes back to the animation as
+    // it was: the options show that speed again, and a running animation goes on.
+    num = applied_;
+    Option1[num]->setValue(true);
+    resume();
+}
+
+void FV::resume()
+{
+    fond_.setAutoRedraw(false);
+    hide();
+    if (fond_.go.Caption() == QLatin1String("Pause"))
+        fond_.Timer1.setEnabled(true);
+}

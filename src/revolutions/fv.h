@@ -1,0 +1,31 @@
+// FV, "Choix de la vitesse": the animation's four speeds.
+#pragma once
+
+#include "controls.h"
+#include "form.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class Fond;
+
+class FV : public orb::Form {
+public:
+    explicit FV(Fond &fond);
+
+    void Option1_Click(int index);
+    void Command1_Click();
+
+    std::int16_t num = 2; // the chosen speed, 0 to 3
+    std::array<std::unique_ptr<orb::OptionButton>, 4> Option1;
+    orb::Button Command1;
+
+protected:
+    void reject() override; // the close box
+
+private:
+    void resume();
+    Fond &fond_;
+    std::int16_t applied_ = 2; // the speed in force
+};

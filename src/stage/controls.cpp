@@ -1,0 +1,380 @@
+#include "controls.h"
+
+#include "numbers.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <cmath>
+
+namespace orb {
+
+QFont stageFont(const QString &family, double points, bool bold)
+{
+    QFont font(family);
+    font.setPixelSize(int(std::lround(points * 4 / 3)));
+    font.setBold(bold);
+    return font;
+}
+
+namespace {
+
+int px(double twips)
+{
+    return int(std::lround(pixelsFromTwips(twips)));
+}
+
+void setColours(QWidget *w, QColor fore, QColor back)
+{
+    QPalette pal = w->palette();
+    if (fore.isValid()) {
+        pal.setColor(QPalette::WindowText, fore);
+        pal.setColor(QPalette::ButtonText, fore);
+        pal.setColor(QPalette::Text, fore);
+    }
+    if (back.isValid()) {
+        pal.setColor(QPalette::Window, back);
+        pal.setColor(QPalette::Button, back);
+        w->setAutoFillBackground(true);
+    }
+    w->setPalette(pal);
+}
+
+template <class W>
+W *make(QWidget *parent, const QFont &font)
+{
+    auto *w = new W(parent);
+    w->setFont(font);
+    return w;
+}
+
+class PictureWidget : public QWidget {
+public:
+    PictureWidget(QWidget *parent, const QPixmap &pixmap, bool border)
+        : QWidget(parent), pixmap_(pixmap), border_(border)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        const int inset = border_ ? 2 : 0;
+        p.drawPixmap(inset, inset, pixmap_);
+        if (border_) {
+            // a thin sunken frame: light outside, dark inside
+            p.setPen(QColor(160, 160, 160));
+            p.drawRect(rect().adjusted(0, 0, -1, -1));
+            p.setPen(QColor(64, 64, 64));
+            p.drawRect(rect().adjusted(1, 1, -2, -2));
+        }
+    }
+
+private:
+    QPixmap pixmap_;
+    bool border_;
+};
+
+class ShapeWidget : public QWidget {
+public:
+    ShapeWidget(QWidget *parent, Shape::Kind kind, QColor colour, int width)
+        : QWidget(parent), kind_(kind), colour_(colour), width_(width)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        if (kind_ == Shape::FilledCircle) {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(colour_);
+            p.drawEllipse(rect());
+            return;
+        }
+        // the outline lies inside the shape's box
+        const int w = width_;
+        p.fillRect(0, 0, width(), w, colour_);
+        p.fillRect(0, height() - w, width(), w, colour_);
+        p.fillRect(0, 0, w, height(), colour_);
+        p.fillRect(width() - w, 0, w, height(), colour_);
+    }
+
+private:
+    Shape::Kind kind_;
+    QColor colour_;
+    int width_;
+};
+
+} // namespace
+
+// ---- Control
+
+Control::Control(QWidget *widget, TwipRect place) : widget_(widget), place_(place)
+{
+    sync();
+}
+
+void Control::setLeft(double v)
+{
+    place_.left = v;
+    sync();
+}
+
+void Control::setTop(double v)
+{
+    place_.top = v;
+    sync();
+}
+
+void Control::setWidth(double v)
+{
+    place_.width = v;
+    sync();
+}
+
+void Control::setHeight(double v)
+{
+    place_.height = v;
+    sync();
+}
+
+void Control::move(double left, double top)
+{
+    place_.left = left;
+    place_.top = top;
+    sync();
+}
+
+bool Control::Visible() const
+{
+    return !widget_->isHidden();
+}
+
+void Control::setVisible(bool v)
+{
+    widget_->setVisible(v);
+}
+
+bool Control::Enabled() const
+{
+    return widget_->isEnabled();
+}
+
+void Control::setEnabled(bool v)
+{
+    widget_->setEnabled(v);
+}
+
+void Control::sync()
+{
+    const QRect r(px(place_.left), px(place_.top), px(place_.width), px(place_.height));
+    if (r != widget_->geometry())
+        widget_->setGeometry(r);
+}
+
+// ---- Button
+
+Button::Button(QWidget *parent, const QString &caption, TwipRect place, const QFont &font, QColor back)
+    : Control(make<QPushButton>(parent, font), place)
+{
+    button()->setText(caption);
+    button()->setFocusPolicy(Qt::StrongFocus);
+    setColours(widget(), QColor(), back);
+}
+
+QPushButton *Button::button() const
+{
+    return static_cast<QPushButton *>(widget());
+}
+
+QString Button::Caption() const
+{
+    return button()->text();
+}
+
+void Button::setCaption(const QString &caption)
+{
+    button()->setText(caption);
+}
+
+void Button::onClick(std::function<void()> handler)
+{
+    QObject::connect(button(), &QPushButton::clicked, button(), [h = std::move(handler)] { h(); });
+}
+
+void Button::click()
+{
+    button()->click();
+}
+
+// ---- Label
+
+Label::Label(QWidget *parent, const QString &caption, TwipRect place, const QFont &font, QColor fore,
+             QColor back, Qt::Alignment align)
+    : Control(make<QLabel>(parent, font), place)
+{
+    label()->setText(caption);
+    label()->setAlignment(align);
+    label()->setTextFormat(Qt::PlainText);
+    setColours(widget(), fore, back);
+    // labels never take clicks: what is under them does
+    label()->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+QLabel *Label::label() const
+{
+    return static_cast<QLabel *>(widget());
+}
+
+QString Label::Caption() const
+{
+    return label()->text();
+}
+
+void Label::setCaption(const QString &caption)
+{
+    label()->setText(caption);
+}
+
+// ---- CheckBox
+
+CheckBox::CheckBox(QWidget *parent, const QString &caption, TwipRect place, const QFont &font, QColor back)
+    : Control(make<QCheckBox>(parent, font), place)
+{
+    box()->setText(caption);
+    setColours(widget(), QColor(), back);
+}
+
+QCheckBox *CheckBox::box() const
+{
+    return static_cast<QCheckBox *>(widget());
+}
+
+int CheckBox::Value() const
+{
+    return box()->isChecked() ? 1 : 0;
+}
+
+void CheckBox::setValue(int v)
+{
+    box()->setChecked(v != 0);
+}
+
+void CheckBox::onClick(std::function<void()> handler)
+{
+    QObject::connect(box(), &QCheckBox::clicked, box(), [h = std::move(handler)] { h(); });
+}
+
+// ---- OptionButton
+
+OptionButton::OptionButton(QWidget *parent, const QString &caption, TwipRect place, const QFont &font,
+                           QColor back)
+    : Control(make<QRadioButton>(parent, font), place)
+{
+    option()->setText(caption);
+    setColours(widget(), QColor(), back);
+}
+
+QRadioButton *OptionButton::option() const
+{
+    return static_cast<QRadioButton *>(widget());
+}
+
+bool OptionButton::Value() const
+{
+    return option()->isChecked();
+}
+
+void OptionButton::setValue(bool v)
+{
+    option()->setChecked(v);
+}
+
+void OptionButton::onClick(std::function<void()> handler)
+{
+    QObject::connect(option(), &QRadioButton::clicked, option(), [h = std::move(handler)] { h(); });
+}
+
+// ---- Picture and Shape
+
+Picture::Picture(QWidget *parent, const QPixmap &pixmap, TwipRect place, bool border)
+    : Control(new PictureWidget(parent, pixmap, border), place)
+{
+    widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+Shape::Shape(QWidget *parent, Kind kind, TwipRect place, QColor colour, int borderWidth)
+    : Control(new ShapeWidget(parent, kind, colour, borderWidth), place)
+{
+}
+
+// ---- ScrollBar
+
+ScrollBar::ScrollBar(QWidget *parent, TwipRect place) : Control(new QScrollBar(Qt::Horizontal, parent), place)
+{
+    bar()->setTracking(true);
+}
+
+QScrollBar *ScrollBar::bar() const
+{
+    return static_cast<QScrollBar *>(widget());
+}
+
+int ScrollBar::Min() const { return bar()->minimum(); }
+int ScrollBar::Max() const { return bar()->maximum(); }
+int ScrollBar::Value() const { return bar()->value(); }
+void ScrollBar::setMin(int v) { bar()->setMinimum(v); }
+void ScrollBar::setMax(int v) { bar()->setMaximum(v); }
+void ScrollBar::setSmallChange(int v) { bar()->setSingleStep(v); }
+void ScrollBar::setLargeChange(int v) { bar()->setPageStep(v); }
+void ScrollBar::setValue(int v) { bar()->setValue(v); }
+
+void ScrollBar::onChange(std::function<void()> handler)
+{
+    QObject::connect(bar(), &QScrollBar::valueChanged, bar(), [h = std::move(handler)] { h(); });
+}
+
+// ---- Timer
+
+Timer::Timer() : timer_(new QTimer)
+{
+    timer_->setTimerType(Qt::PreciseTimer);
+}
+
+Timer::~Timer()
+{
+    delete timer_;
+}
+
+void Timer::setInterval(int ms)
+{
+    interval_ = ms;
+    timer_->setInterval(ms);
+}
+
+void Timer::setEnabled(bool on)
+{
+    enabled_ = on;
+    if (on)
+        timer_->start(interval_);
+    else
+        timer_->stop();
+}
+
+void Timer::onTick(std::function<void()> handler)
+{
+    QObject::connect(timer_, &QTimer::timeout, timer_, [this, h = std::move(handler)] {
+        // a tick already queued when the timer was switched off is dropped
+        if (enabled_)
+            h();
+    });
+}
+
+} // namespace orb

@@ -1,0 +1,157 @@
+// The controls of the stage and of the dialogs. Each keeps its place and size in
+// twips exactly as they were set (many rules read a place back, a picture's centre
+// being Left + Width / 2) and derives its pixel geometry from them.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+class QAbstractButton;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QTimer;
+
+namespace orb {
+
+// A font sized as the program's texts are given, in points at 96 dots per inch:
+// the size is set in pixels (points x 4/3) so that texts fit their boxes on any screen.
+QFont stageFont(const QString &family, double points, bool bold = false);
+
+struct TwipRect {
+    double left, top, width, height;
+};
+
+class Control {
+public:
+    Control(QWidget *widget, TwipRect place);
+    virtual ~Control() = default;
+    Control(const Control &) = delete;
+    Control &operator=(const Control &) = delete;
+
+    double Left() const { return place_.left; }
+    double Top() const { return place_.top; }
+    double Width() const { return place_.width; }
+    double Height() const { return place_.height; }
+    void setLeft(double v);
+    void setTop(double v);
+    void setWidth(double v);
+    void setHeight(double v);
+    void move(double left, double top);
+
+    bool Visible() const;
+    void setVisible(bool v);
+    void show() { setVisible(true); }
+    void hide() { setVisible(false); }
+    bool Enabled() const;
+    void setEnabled(bool v);
+
+    QWidget *widget() const { return widget_; }
+
+private:
+    void sync();
+    QWidget *widget_;
+    TwipRect place_;
+};
+
+// A command button; its handler runs on every click.
+class Button : public Control {
+public:
+    Button(QWidget *parent, const QString &caption, TwipRect place, const QFont &font,
+           QColor back = QColor());
+    QString Caption() const;
+    void setCaption(const QString &caption);
+    void onClick(std::function<void()> handler);
+    void click();   // as if the user clicked it
+    QPushButton *button() const;
+};
+
+// A label; with no back colour it is transparent.
+class Label : public Control {
+public:
+    Label(QWidget *parent, const QString &caption, TwipRect place, const QFont &font,
+          QColor fore, QColor back = QColor(), Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop);
+    QString Caption() const;
+    void setCaption(const QString &caption);
+    QLabel *label() const;
+};
+
+// A check box: Value 0 or 1; onClick runs when the user clicks it, not when the
+// program sets its value.
+class CheckBox : public Control {
+public:
+    CheckBox(QWidget *parent, const QString &caption, TwipRect place, const QFont &font, QColor back);
+    int Value() const;
+    void setValue(int v);
+    void onClick(std::function<void()> handler);
+    QCheckBox *box() const;
+};
+
+// An option button; the ones of a window form one group.
+class OptionButton : public Control {
+public:
+    OptionButton(QWidget *parent, const QString &caption, TwipRect place, const QFont &font, QColor back);
+    bool Value() const;
+    void setValue(bool v);
+    void onClick(std::function<void()> handler);
+    QRadioButton *option() const;
+};
+
+// A picture shown at its own size, transparent where the image is; `border` draws
+// a thin frame round it.
+class Picture : public Control {
+public:
+    Picture(QWidget *parent, const QPixmap &pixmap, TwipRect place, bool border = false);
+};
+
+// A shape: a rectangle outline of a colour and width (pixels), or a filled circle.
+class Shape : public Control {
+public:
+    enum Kind { RectangleOutline, FilledCircle };
+    Shape(QWidget *parent, Kind kind, TwipRect place, QColor colour, int borderWidth = 1);
+};
+
+// A horizontal scroll bar. onChange runs for every new value, whether it comes
+// from the arrows, a click in the bar, the thumb being dragged or the program.
+class ScrollBar : public Control {
+public:
+    ScrollBar(QWidget *parent, TwipRect place);
+    int Min() const;
+    int Max() const;
+    int Value() const;
+    void setMin(int v);
+    void setMax(int v);
+    void setSmallChange(int v);
+    void setLargeChange(int v);
+    void setValue(int v);
+    void onChange(std::function<void()> handler);
+    QScrollBar *bar() const;
+};
+
+// A timer: ticks every Interval ms while Enabled, on the user-interface thread.
+// Switching it off stops it at once: no tick comes after.
+class Timer {
+public:
+    Timer();
+    ~Timer();
+    Timer(const Timer &) = delete;
+    Timer &operator=(const Timer &) = delete;
+    int Interval() const { return interval_; }
+    void setInterval(int ms);
+    bool Enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    void onTick(std::function<void()> handler);
+
+private:
+    QTimer *timer_;
+    int interval_ = 0;
+    bool enabled_ = false;
+};
+
+} // namespace orb

@@ -1,0 +1,62 @@
+#include "services.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFont>
+#include <QMessageBox>
+#include <array>
+#include <cstdlib>
+
+namespace orb {
+
+QColor QBColor(int n)
+{
+    static constexpr std::array<QRgb, 16> kPalette{
+        0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xC0C0C0,
+        0x808080, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
+    return QColor::fromRgb(kPalette[std::size_t(n) & 15]);
+}
+
+void installFontSubstitutes()
+{
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+}
+
+void showModal(QDialog &dialog)
+{
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.exec();
+}
+
+void warn(QWidget *parent, const QString &message)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Attention !"), message, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+namespace {
+std::function<void()> &endAction()
+{
+    static std::function<void()> action = [] {
+        // Leave every event loop, the modal dialogs' included, with status 0:
+        // the handlers still on the stack return without waiting for input.
+        QApplication::closeAllWindows();
+        QCoreApplication::exit(0);
+    };
+    return action;
+}
+} // namespace
+
+void End()
+{
+    endAction()();
+}
+
+void setEndAction(std::function<void()> action)
+{
+    endAction() = std::move(action);
+}
+
+} // namespace orb

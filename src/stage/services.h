@@ -1,0 +1,33 @@
+// The window services the rest of the program uses: colours, fonts, dialogs,
+// the warning box and the end of the program.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+namespace orb {
+
+// Colour n (0 to 15) of the 16-colour palette: 0 black, 3 (0,128,128),
+// 4 (128,0,0), 7 (192,192,192), ...
+QColor QBColor(int n);
+inline QColor RGB(int red, int green, int blue) { return QColor(red, green, blue); }
+
+// The font faces the program names, mapped to the ones Debian ships.
+void installFontSubstitutes();
+
+// Shows a dialog modal: returns when the dialog hides.
+void showModal(QDialog &dialog);
+
+// The warning box: warning icon, the message, title "Attention !", one OK button.
+void warn(QWidget *parent, const QString &message);
+
+// Ends the program at once with status 0, whatever windows are open. Tests
+// replace what it does.
+void End();
+void setEndAction(std::function<void()> action);
+
+} // namespace orb

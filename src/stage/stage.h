@@ -1,0 +1,69 @@
+// The stage's drawing surface: lines and circles in twips on two layers.
+//
+// The persistent layer is a picture that survives every repaint. The screen
+// layer is what the window shows: the persistent picture with the transient
+// drawing on top. With AutoRedraw on, a shape goes to both (it is kept); with
+// it off, to the screen layer only (it is transient).
+//
+// "The next repaint" that drops transient drawing is a repaint of the whole
+// stage: when the stage window is shown or changes size, the screen layer is
+// made again from the persistent picture. Cls with AutoRedraw off does the same
+// on purpose. Ordinary updates (a line drawn, a picture moved, a dialog closed
+// over the stage) repaint only their area from the screen layer and keep it.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <vector>
+
+namespace orb {
+
+// One drawing operation as the stage received it, in twips, for tests to read.
+struct Drawn {
+    enum Kind { Line, Circle, Cls } kind;
+    double x1, y1, x2, y2; // a line's ends; a circle's centre in (x1, y1) and radius in x2
+    QRgb colour;
+    bool persistent;       // the layer: true when AutoRedraw was on
+};
+
+class Stage : public QWidget {
+public:
+    explicit Stage(QWidget *parent = nullptr);
+
+    // The stage's size in twips.
+    double Width() const;
+    double Height() const;
+
+    void Line(double x1, double y1, double x2, double y2, QColor colour);
+    void Circle(double x, double y, double radius, QColor colour);
+    void Cls();
+
+    int DrawWidth() const { return drawWidth_; }
+    void setDrawWidth(int pixels) { drawWidth_ = pixels; }
+    bool AutoRedraw() const { return autoRedraw_; }
+    void setAutoRedraw(bool on) { autoRedraw_ = on; }
+
+    // The drawing journal: off unless a test switches it on.
+    void setJournal(std::vector<Drawn> *journal) { journal_ = journal; }
+
+    const QImage &persistentLayer() const { return persistent_; }
+    const QImage &screenLayer() const { return screen_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    template <class DrawFn>
+    void draw(const QRegion &dirty, QColor colour, DrawFn fn);
+    void dropTransient();
+
+    QImage persistent_;
+    QImage screen_;
+    int drawWidth_ = 1;
+    bool autoRedraw_ = true;
+    std::vector<Drawn> *journal_ = nullptr;
+};
+
+} // namespace orb
