@@ -850,6 +850,9 @@ bool save(const QImage& image, const QDir& folder, const QString& name, QTextStr
 
 int main(int argc, char* argv[])
 {
+    // Drawing needs no screen: run offscreen unless told otherwise.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QTextStream err(stderr);
     const QStringList args = QGuiApplication::arguments();

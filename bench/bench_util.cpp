@@ -1,0 +1,56 @@
+#include "bench.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <vector>
+
+namespace bench {
+
+double runAnimation(Fond &fond, int intervalMs, double seconds)
+{
+    long steps = 0;
+    bool counting = true;
+    fond.Timer1.onTick([&] {
+        if (counting)
+            ++steps;
+    });
+    fond.Timer1.setInterval(intervalMs);
+    fond.go_Click(); // "Go !"
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < seconds * 1000)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    fond.go_Click(); // "Pause"
+    counting = false;
+    return steps / (clock.elapsed() / 1000.0);
+}
+
+Figures stepCost(Fond &fond, int steps)
+{
+    std::vector<double> costs;
+    costs.reserve(steps);
+    QElapsedTimer clock;
+    for (int i = 0; i < steps; ++i) {
+        clock.start();
+        fond.Timer1_Timer();
+        // paints what the step marked dirty, and only that
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        QApplication::processEvents();
+        costs.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    std::sort(costs.begin(), costs.end());
+    Figures f;
+    f.medianStepMs = costs[costs.size() / 2];
+    f.p90StepMs = costs[costs.size() * 9 / 10];
+    return f;
+}
+
+void print(const char *what, const Figures &f)
+{
+    std::printf("%-48s %8.1f steps/s   step median %.3f ms   p90 %.3f ms\n", what, f.stepsPerSecond,
+                f.medianStepMs, f.p90StepMs);
+    std::fflush(stdout);
+}
+
+} // namespace bench

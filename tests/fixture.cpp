@@ -1,0 +1,111 @@
+#include "fixture.h"
+
+#include "fp.h"
+#include "fp2.h"
+#include "services.h"
+#include "sommaire.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QStyleFactory>
+#include <QTimer>
+#include <deque>
+
+namespace testkit {
+
+namespace {
+int endCount = 0;
+std::deque<std::function<void(QWidget *)>> pending;
+
+QPointer<QWidget> handled; // the dialog the last action ran on, until it closes
+
+void pollForModal()
+{
+    if (pending.empty())
+        return;
+    if (handled && handled->isVisible()) {
+        QTimer::singleShot(1, [] { pollForModal(); });
+        return;
+    }
+    handled = nullptr;
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal && modal->isVisible()) {
+        auto action = std::move(pending.front());
+        pending.pop_front();
+        handled = modal;
+        action(modal);
+    }
+    QTimer::singleShot(1, [] { pollForModal(); });
+}
+} // namespace
+
+void prepareApplication()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    orb::installFontSubstitutes();
+    orb::setEndAction([] { ++endCount; });
+}
+
+int ends()
+{
+    return endCount;
+}
+
+StageFixture::StageFixture(int widthPixels, int heightPixels) : fond(QRect(0, 0, widthPixels, heightPixels))
+{
+    prepareApplication();
+    fond.Form_Load();
+    fond.Timer2.setEnabled(false);
+    fond.Entrée.hide();
+    fond.setJournal(&journal);
+}
+
+StageFixture::~StageFixture()
+{
+    fond.Timer1.setEnabled(false);
+    fond.setJournal(nullptr);
+}
+
+void whenModal(std::function<void(QWidget *)> action)
+{
+    const bool idle = pending.empty();
+    pending.push_back(std::move(action));
+    if (idle)
+        QTimer::singleShot(0, [] { pollForModal(); });
+}
+
+bool modalActionsDone()
+{
+    return pending.empty();
+}
+
+void enterRevolutions(Fond &fond, std::function<void(QWidget *)> choose)
+{
+    whenModal(std::move(choose));
+    fond.sommaire().révolutions_Click();
+}
+
+void enterPositions(Fond &fond, std::function<void(QWidget *)> choose)
+{
+    whenModal(std::move(choose));
+    fond.sommaire().Pos_part_Click();
+}
+
+QRgb pixelAt(const Fond &fond, double xTwips, double yTwips)
+{
+    return fond.screenLayer().pixel(int(xTwips / 15), int(yTwips / 15)) & 0xFFFFFF;
+}
+
+int countPixels(const Fond &fond, QRgb colour)
+{
+    const QImage &img = fond.screenLayer();
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            n += (line[x] & 0xFFFFFF) == (colour & 0xFFFFFF);
+    }
+    return n;
+}
+
+} // namespace testkit

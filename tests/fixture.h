@@ -1,0 +1,49 @@
+// What the window tests share: a stage of a fixed size, a driver for modal
+// dialogs, and pixel reading.
+#pragma once
+
+#include "fond.h"
+
+#include <QImage>
+#include <functional>
+#include <vector>
+
+class QApplication;
+
+namespace testkit {
+
+// Sets up what main() sets up (style, fonts) and keeps the program from ending
+// the test when a "Fin" is pressed: ends() counts them instead.
+void prepareApplication();
+int ends();
+
+// The stage of the given size in pixels (1024 x 768 is 15360 x 11520 twips;
+// 800 x 600 is 12000 x 9000), started as the program starts it, with the splash
+// timer stopped before the menu opens, the splash hidden, and the drawing
+// journal switched on.
+struct StageFixture {
+    explicit StageFixture(int widthPixels = 1024, int heightPixels = 768);
+    ~StageFixture();
+    Fond fond;
+    std::vector<orb::Drawn> journal;
+};
+
+// Runs `action` on the modal dialog that opens next, once it is open: call it
+// before the call that opens the dialog. Actions queue up: the second runs on
+// the modal dialog that opens after the first one's.
+void whenModal(std::function<void(QWidget *dialog)> action);
+// True once every queued action has run.
+bool modalActionsDone();
+
+// Enters a mode from the menu with the mode's dialog driven by `choose` (which
+// must close the dialog, for example by clicking its "Ok").
+void enterRevolutions(Fond &fond, std::function<void(QWidget *)> choose);
+void enterPositions(Fond &fond, std::function<void(QWidget *)> choose);
+
+// The stage as the screen shows it (the screen layer), and its pixel at a
+// place given in twips.
+QRgb pixelAt(const Fond &fond, double xTwips, double yTwips);
+// Counts the pixels of a colour on the screen layer.
+int countPixels(const Fond &fond, QRgb colour);
+
+} // namespace testkit
