@@ -13,6 +13,13 @@
 #include <QTimer>
 #include <cmath>
 
+// The pictures are compiled into the library; a static library's resources
+// must be registered by hand before the first picture is loaded.
+static void registerPictures()
+{
+    Q_INIT_RESOURCE(pictures);
+}
+
 using namespace orb;
 
 namespace {
@@ -27,6 +34,7 @@ QFont serifBold(double points) { return stageFont(QStringLiteral("Times New Roma
 
 QPixmap pictureFile(const char *name)
 {
+    registerPictures();
     return QPixmap(QStringLiteral(":/pictures/%1.png").arg(QLatin1String(name)));
 }
 

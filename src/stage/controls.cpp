@@ -223,6 +223,8 @@ Label::Label(QWidget *parent, const QString &caption, TwipRect place, const QFon
     label()->setText(caption);
     label()->setAlignment(align);
     label()->setTextFormat(Qt::PlainText);
+    // a caption longer than its box goes on at the next line, word by word
+    label()->setWordWrap(true);
     setColours(widget(), fore, back);
     // labels never take clicks: what is under them does
     label()->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -1,0 +1,227 @@
+// The stage's services: the two drawing layers, erasing by drawing in black,
+// repainting only what changed, controls in twips, timers.
+#include "fixture.h"
+#include "services.h"
+
+#include <QPaintEvent>
+#include <QTest>
+
+using namespace orb;
+using testkit::countPixels;
+using testkit::pixelAt;
+
+namespace {
+const QRgb kRed = 0x800000;
+
+// Records the areas the stage repaints.
+struct PaintSpy : QObject {
+    QRegion painted;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent *>(e)->region();
+        return false;
+    }
+};
+} // namespace
+
+class TestStage : public QObject {
+    Q_OBJECT
+private slots:
+    void persistentDrawingSurvivesClsWithAutoRedrawOff()
+    {
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        f.setAutoRedraw(true);
+        f.Line(1500, 1500, 6000, 1500, QBColor(4));
+        f.setAutoRedraw(false);
+        f.Line(1500, 3000, 6000, 3000, QBColor(4));
+        QCOMPARE(pixelAt(f, 3000, 1500), kRed);
+        QCOMPARE(pixelAt(f, 3000, 3000), kRed);
+        QCOMPARE(f.persistentLayer().pixel(200, 200) & 0xFFFFFF, 0u);
+
+        f.Cls(); // AutoRedraw off: only the transient drawing goes
+        QCOMPARE(pixelAt(f, 3000, 1500), kRed);
+        QCOMPARE(pixelAt(f, 3000, 3000), 0u);
+
+        f.setAutoRedraw(true);
+        f.Cls(); // AutoRedraw on: both layers black
+        QCOMPARE(countPixels(f, 0), 1024 * 768);
+        QCOMPARE(f.persistentLayer().pixel(200, 100) & 0xFFFFFF, 0u);
+    }
+
+    void showingTheStageAgainDropsTransientDrawing()
+    {
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        f.setAutoRedraw(true);
+        f.Circle(7500, 6000, 3000, QBColor(4));
+        f.setAutoRedraw(false);
+        f.Line(1500, 3000, 6000, 3000, QBColor(4));
+        // a black line over the persistent circle hides it until the next repaint
+        f.Line(7500, 1500, 7500, 4500, QBColor(0));
+        QCOMPARE(pixelAt(f, 7500, 3000), 0u);
+        f.hide();
+        f.show();
+        QCOMPARE(pixelAt(f, 3000, 3000), 0u);
+        QCOMPARE(pixelAt(f, 7500, 3000), kRed);
+    }
+
+    void aLineDrawnAgainInBlackLeavesNothing_data()
+    {
+        QTest::addColumn<int>("penWidth");
+        QTest::addColumn<bool>("persistent");
+        QTest::newRow("2 pixels, transient") << 2 << false;
+        QTest::newRow("2 pixels, persistent") << 2 << true;
+        QTest::newRow("1 pixel, transient") << 1 << false;
+    }
+    void aLineDrawnAgainInBlackLeavesNothing()
+    {
+        QFETCH(int, penWidth);
+        QFETCH(bool, persistent);
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        f.setDrawWidth(penWidth);
+        f.setAutoRedraw(persistent);
+        // oblique lines with fractional ends, as the animation draws them
+        for (int i = 0; i < 40; ++i) {
+            const double a = i * 0.157;
+            const double x = 9369.6 + 4000.3 * std::sin(a), y = 5760 + 4000.7 * std::cos(a);
+            f.Line(9369.6, 5760, x, y, QBColor(4));
+            QVERIFY(countPixels(f, kRed) > 0);
+            f.Line(9369.6, 5760, x, y, QBColor(0));
+            QCOMPARE(countPixels(f, kRed), 0);
+        }
+    }
+
+    void effaceFondLeavesAutoRedrawOffAndBothLayersBlack()
+    {
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        f.setAutoRedraw(true);
+        f.Circle(7500, 6000, 3000, QBColor(7));
+        f.setAutoRedraw(false);
+        f.Line(100, 100, 9000, 9000, QBColor(4));
+        f.b_quitter.show();
+        f.EffaceFond();
+        QVERIFY(!f.AutoRedraw());
+        QCOMPARE(countPixels(f, 0), 1024 * 768);
+        QVERIFY(f.persistentLayer().pixel(500, 400) == QColor(Qt::black).rgb());
+        QVERIFY(!f.b_quitter.Visible());
+        QCOMPARE(fx.journal.back().kind, Drawn::Cls);
+        QVERIFY(fx.journal.back().persistent);
+    }
+
+    void drawingRepaintsOnlyItsOwnArea()
+    {
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        QApplication::processEvents();
+        PaintSpy spy;
+        f.installEventFilter(&spy);
+
+        f.Line(3000, 3000, 4500, 3000, QBColor(4));
+        QApplication::processEvents();
+        QVERIFY(!spy.painted.isEmpty());
+        QVERIFY(spy.painted.boundingRect().width() < 120);
+        QVERIFY(spy.painted.boundingRect().height() < 20);
+
+        // a large circle repaints its ring, a small part of the disc it encloses
+        spy.painted = QRegion();
+        f.Circle(9369.6, 5760, 4992, QBColor(4));
+        QApplication::processEvents();
+        qint64 area = 0;
+        for (const QRect &r : spy.painted)
+            area += qint64(r.width()) * r.height();
+        const double disc = M_PI * std::pow(4992 / 15.0, 2);
+        QVERIFY2(area < disc / 4, qPrintable(QString::number(area)));
+        // and it still covers every pixel the circle lit
+        for (int y = 0; y < 768; ++y)
+            for (int x = 0; x < 1024; ++x)
+                if ((f.screenLayer().pixel(x, y) & 0xFFFFFF) == kRed
+                    && std::abs(std::hypot(x - 9369.6 / 15, y - 5760 / 15.0) - 4992 / 15.0) < 4)
+                    QVERIFY(spy.painted.contains(QPoint(x, y)));
+
+        // a moved picture repaints its old and new places only
+        spy.painted = QRegion();
+        f.Soleil.show();
+        QApplication::processEvents();
+        spy.painted = QRegion();
+        f.Soleil.move(6000, 6000);
+        QApplication::processEvents();
+        QVERIFY(spy.painted.boundingRect().width() < 1024);
+        f.removeEventFilter(&spy);
+    }
+
+    void controlsGiveBackTheirTwipsExactly()
+    {
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        f.Mercure.move(9279.6, 3688.56);
+        QCOMPARE(f.Mercure.Left(), 9279.6);
+        QCOMPARE(f.Mercure.Top(), 3688.56);
+        QCOMPARE(f.Mercure.widget()->geometry(), QRect(619, 246, 12, 12));
+        f.Entrée.move(-97.5, -382.5);
+        QCOMPARE(f.Entrée.Left(), -97.5);
+        QCOMPARE(f.Entrée.Top(), -382.5);
+        QCOMPARE(f.Width(), 15360.0);
+        QCOMPARE(f.Height(), 11520.0);
+    }
+
+    void picturesHaveTheirSizes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("splash") << "entree" << QSize(809, 607);
+        QTest::newRow("Sun") << "soleil" << QSize(33, 33);
+        QTest::newRow("Mercury") << "mercure" << QSize(12, 12);
+        QTest::newRow("Venus") << "venus" << QSize(20, 20);
+        QTest::newRow("Earth") << "terre" << QSize(20, 20);
+        QTest::newRow("Mars") << "mars" << QSize(15, 15);
+        QTest::newRow("Jupiter") << "jupiter" << QSize(33, 32);
+        QTest::newRow("Saturn") << "saturne" << QSize(60, 31);
+        QTest::newRow("Uranus") << "uranus" << QSize(22, 21);
+        QTest::newRow("Neptune") << "neptune" << QSize(22, 22);
+        QTest::newRow("Pluto") << "pluton" << QSize(12, 12);
+        QTest::newRow("icon") << "icon32" << QSize(32, 32);
+        QTest::newRow("small icon") << "icon16" << QSize(16, 16);
+    }
+    void picturesHaveTheirSizes()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        testkit::StageFixture fx; // registers the pictures
+        const QImage image(QStringLiteral(":/pictures/%1.png").arg(name));
+        QCOMPARE(image.size(), size);
+        if (name != QLatin1String("entree")) {
+            QVERIFY(image.hasAlphaChannel());
+            QCOMPARE(qAlpha(image.pixel(0, 0)), 0); // transparent corner
+        }
+    }
+
+    void timerStopsAtOnce()
+    {
+        Timer t;
+        int ticks = 0;
+        t.onTick([&] {
+            ++ticks;
+            t.setEnabled(false);
+        });
+        t.setInterval(5);
+        t.setEnabled(true);
+        QTRY_COMPARE(ticks, 1);
+        QTest::qWait(50);
+        QCOMPARE(ticks, 1);
+    }
+
+    void paletteColours()
+    {
+        QCOMPARE(QBColor(0).rgb() & 0xFFFFFF, 0x000000u);
+        QCOMPARE(QBColor(3).rgb() & 0xFFFFFF, 0x008080u);
+        QCOMPARE(QBColor(4).rgb() & 0xFFFFFF, 0x800000u);
+        QCOMPARE(QBColor(7).rgb() & 0xFFFFFF, 0xC0C0C0u);
+    }
+};
+
+QTEST_MAIN(TestStage)
+#include "test_stage.moc"
