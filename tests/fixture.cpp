@@ -33,7 +33,10 @@ void pollForModal()
         auto action = std::move(pending.front());
         pending.pop_front();
         handled = modal;
+        // the action may open the next dialog from inside itself: keep looking meanwhile
+        QTimer::singleShot(1, [] { pollForModal(); });
         action(modal);
+        return;
     }
     QTimer::singleShot(1, [] { pollForModal(); });
 }
@@ -70,8 +73,10 @@ void whenModal(std::function<void(QWidget *)> action)
 {
     const bool idle = pending.empty();
     pending.push_back(std::move(action));
-    if (idle)
+    if (idle) {
+        handled = nullptr; // a new chain: the next modal dialog is its first, even one shown again
         QTimer::singleShot(0, [] { pollForModal(); });
+    }
 }
 
 bool modalActionsDone()

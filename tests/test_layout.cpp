@@ -1,0 +1,126 @@
+// The places of the stage's buttons after each mode's calling order.
+#include "fixture.h"
+
+#include <QTest>
+
+using Procedure = void (Fond::*)();
+using Sequence = std::vector<Procedure>;
+Q_DECLARE_METATYPE(Sequence)
+
+namespace {
+struct Place {
+    const char *button;
+    double left, top;
+};
+
+orb::Control &byName(Fond &f, const QString &name)
+{
+    const std::map<QString, orb::Control *> buttons{
+        {"b_sommaire", &f.b_sommaire}, {"b_planetes", &f.b_planetes},     {"b_terre", &f.b_terre},
+        {"go", &f.go},                 {"b_vitesses", &f.b_vitesses},     {"b_pas_a_pas", &f.b_pas_a_pas},
+        {"b_init", &f.b_init},         {"b_tourne", &f.b_tourne},         {"b_quitter", &f.b_quitter},
+        {"b_visibilité", &f.b_visibilité}, {"b_zod", &f.b_zod},           {"b_recul", &f.b_recul},
+        {"b_avance", &f.b_avance},     {"b_horloge", &f.b_horloge},       {"b_angle", &f.b_angle}};
+    return *buttons.at(name);
+}
+
+const Sequence kRevolutions{&Fond::Montre_bouton_sommaire, &Fond::Montre_bouton_planetes,
+                            &Fond::Montre_bouton_go,       &Fond::Montre_bouton_vitesses,
+                            &Fond::Montre_bouton_quitter,  &Fond::Montre_bouton_pasApas,
+                            &Fond::Montre_bouton_init,     &Fond::Montre_bouton_angle};
+const Sequence kVisibility{&Fond::Montre_bouton_sommaire, &Fond::Montre_bouton_planetes,
+                           &Fond::Montre_bouton_visibilité, &Fond::Montre_bouton_quitter};
+const Sequence kZodiac{&Fond::Montre_bouton_sommaire, &Fond::Montre_bouton_visibilité,
+                       &Fond::Montre_bouton_change_date, &Fond::Montre_bouton_quitter,
+                       &Fond::Montre_bouton_zodiaque_antique};
+const Sequence kTurning{&Fond::Montre_bouton_tourne, &Fond::Montre_bouton_horloge};
+} // namespace
+
+class TestLayout : public QObject {
+    Q_OBJECT
+private slots:
+    void rows_data()
+    {
+        QTest::addColumn<int>("stageWidth"); // pixels
+        QTest::addColumn<Sequence>("before"); // what an earlier mode laid out
+        QTest::addColumn<Sequence>("sequence");
+        QTest::addColumn<QList<QVariantList>>("places"); // button, Left, Top
+
+        auto rows = [](std::initializer_list<Place> places) {
+            QList<QVariantList> list;
+            for (const Place &p : places)
+                list.append({QString::fromUtf8(p.button), p.left, p.top});
+            return list;
+        };
+        QTest::newRow("Révolutions") << 1024 << Sequence{} << kRevolutions
+                                     << rows({{"b_sommaire", 60, 60}, {"b_planetes", 1335, 60},
+                                              {"b_quitter", 14265, 60}, {"go", 60, 1350},
+                                              {"b_vitesses", 1335, 1350}, {"b_pas_a_pas", 60, 2025},
+                                              {"b_init", 1335, 2025}, {"b_angle", 120, 7140}});
+        QTest::newRow("Révolutions, 800 wide") << 800 << Sequence{} << kRevolutions
+                                               << rows({{"b_quitter", 10905, 60}, {"b_init", 1335, 2025}});
+        QTest::newRow("Visibilité, then turning")
+            << 1024 << kVisibility << kTurning
+            << rows({{"b_tourne", 60, 735}, {"b_horloge", 2595, 735}});
+        QTest::newRow("Zodiaque first") << 1024 << Sequence{} << kZodiac
+                                        << rows({{"b_terre", 1335, 60}, {"b_visibilité", 2640, 60},
+                                                 {"b_zod", 3900, 60}, {"b_quitter", 14265, 60}});
+        QTest::newRow("Zodiaque after Révolutions")
+            << 1024 << kRevolutions << kZodiac
+            << rows({{"b_terre", 1335, 60}, {"b_visibilité", 2595, 60}, {"b_zod", 3855, 60}});
+        QTest::newRow("each procedure twice") << 1024 << kRevolutions << kRevolutions
+                                              << rows({{"go", 60, 1350}, {"b_vitesses", 1335, 1350},
+                                                       {"b_pas_a_pas", 60, 2025}, {"b_init", 1335, 2025}});
+    }
+    void rows()
+    {
+        QFETCH(int, stageWidth);
+        QFETCH(Sequence, before);
+        QFETCH(Sequence, sequence);
+        QFETCH(QList<QVariantList>, places);
+        testkit::StageFixture fx(stageWidth, 768);
+        Fond &f = fx.fond;
+        for (Procedure p : before)
+            (f.*p)();
+        f.EffaceFond();
+        for (Procedure p : sequence)
+            (f.*p)();
+        for (const QVariantList &row : places) {
+            orb::Control &b = byName(f, row[0].toString());
+            QCOMPARE(b.Left(), row[1].toDouble());
+            QCOMPARE(b.Top(), row[2].toDouble());
+            QVERIFY(b.Visible());
+        }
+    }
+
+    void yearButtonsFollowTheirFrame()
+    {
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        f.année_bord.move(600, 1275);
+        f.Montre_bouton_reculer();
+        f.Montre_bouton_avancer();
+        QCOMPARE(f.b_recul.Left(), 510.0);
+        QCOMPARE(f.b_recul.Top(), 2070.0);
+        QCOMPARE(f.b_avance.Left(), 1785.0);
+        QCOMPARE(f.b_avance.Top(), 2070.0);
+    }
+
+    void goIsEnabledShownAndReadsGo()
+    {
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        f.go.setEnabled(false);
+        f.go.setCaption(QStringLiteral("Pause"));
+        f.Montre_bouton_go();
+        QVERIFY(f.go.Enabled());
+        QVERIFY(f.go.Visible());
+        QCOMPARE(f.go.Caption(), QStringLiteral("Go !"));
+        // the procedures set no size
+        QCOMPARE(f.go.Width(), 1215.0);
+        QCOMPARE(f.b_quitter.Width(), 855.0);
+    }
+};
+
+QTEST_MAIN(TestLayout)
+#include "test_layout.moc"

@@ -1,0 +1,208 @@
+// Start-up, the menu and the ways between modes, on the real windows with
+// their modal dialogs.
+#include "fixture.h"
+#include "fp.h"
+#include "fp2.h"
+#include "sommaire.h"
+
+#include <QApplication>
+#include <QTest>
+
+using testkit::whenModal;
+
+namespace {
+// The controls Form_Load must leave hidden: every one but the splash.
+std::vector<orb::Control *> stageControls(Fond &f)
+{
+    std::vector<orb::Control *> all{
+        &f.b_sommaire, &f.b_planetes, &f.b_vitesses, &f.b_quitter, &f.b_init, &f.b_visibilité, &f.go,
+        &f.b_terre, &f.b_pas_a_pas, &f.b_tourne, &f.b_horloge, &f.b_zod, &f.b_recul, &f.b_avance,
+        &f.b_angle, &f.HSAngle, &f.af_angle, &f.af_0, &f.af_360, &f.af_année, &f.année_bord, &f.af_ang,
+        &f.ang_bord, &f.h_bord, &f.horloge, &f.horloge1, &f.horloge2, &f.af_90, &f.af_180, &f.af_270,
+        &f.gamma, &f.Obs, &f.Soleil, &f.Mercure, &f.Vénus, &f.Terre, &f.Mars, &f.jupiter, &f.saturne,
+        &f.uranus, &f.neptune, &f.pluton};
+    for (auto &l : f.zodF)
+        all.push_back(l.get());
+    for (auto &l : f.zod)
+        all.push_back(l.get());
+    for (int i = 1; i <= 12; ++i)
+        all.push_back(f.mois[i].get());
+    return all;
+}
+
+void clickOk(QWidget *dialog)
+{
+    if (auto *fp = dynamic_cast<FP *>(dialog))
+        fp->Valide_planetes.click();
+    else if (auto *fp2 = dynamic_cast<FP2 *>(dialog))
+        fp2->Valide_planetes.click();
+    else
+        dialog->hide();
+}
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { testkit::prepareApplication(); }
+
+    void formLoad_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<double>("splashLeft");
+        QTest::addColumn<double>("splashTop");
+        QTest::newRow("1024 x 768") << QSize(1024, 768) << 1582.5 << 877.5;
+        QTest::newRow("800 x 600, the splash overhangs") << QSize(800, 600) << -97.5 << -382.5;
+    }
+    void formLoad()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(double, splashLeft);
+        QFETCH(double, splashTop);
+        Fond f(QRect(QPoint(0, 0), screen));
+        f.Form_Load();
+        QCOMPARE(f.Entrée.Left(), splashLeft);
+        QCOMPARE(f.Entrée.Top(), splashTop);
+        QVERIFY(f.Entrée.Visible());
+        for (orb::Control *c : stageControls(f))
+            QVERIFY(!c->Visible());
+        QCOMPARE(f.windowTitle(), QStringLiteral("Orbelune"));
+        QCOMPARE(f.pi, M_PI);
+        QCOMPARE(f.DrawWidth(), 2);
+        QVERIFY(!f.AutoRedraw());
+        QCOMPARE(f.Timer1.Interval(), 20);
+        QVERIFY(!f.Timer1.Enabled());
+        QCOMPARE(f.Timer2.Interval(), 2000);
+        QVERIFY(f.Timer2.Enabled());
+        f.Timer2.setEnabled(false);
+    }
+
+    // The menu opens once; Enter or space on it starts "Révolutions", whose
+    // dialog is centred on the stage.
+    void menuKeysStartRevolutions_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("space") << int(Qt::Key_Space);
+    }
+    void menuKeysStartRevolutions()
+    {
+        QFETCH(int, key);
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        f.Entrée.show();
+        bool sawMenu = false, sawPlanets = false;
+        QWidget *focus = nullptr;
+        double left = 0, top = 0;
+        whenModal([&](QWidget *menu) {
+            sawMenu = menu == &f.sommaire();
+            focus = menu->focusWidget();
+            QTest::keyClick(menu->focusWidget() ? menu->focusWidget() : menu, Qt::Key(key));
+            menu->hide(); // in case the key did nothing
+        });
+        whenModal([&](QWidget *dialog) {
+            sawPlanets = dialog == &f.fp();
+            left = f.fp().Left();
+            top = f.fp().Top();
+            clickOk(dialog);
+        });
+        f.Timer2_Timer();
+        QTRY_VERIFY(testkit::modalActionsDone());
+        QVERIFY(sawMenu);
+        QCOMPARE(focus, f.sommaire().révolutions.widget());
+        QVERIFY(sawPlanets);
+        QCOMPARE(left, 5535.0);
+        QCOMPARE(top, 3142.0);
+        QVERIFY(!f.Entrée.Visible());
+        QVERIFY(!f.Timer2.Enabled());
+        QCOMPARE(f.choix, std::int16_t(1));
+        QCOMPARE(f.X, 9369.6);
+        QCOMPARE(f.Y, 5760.0);
+    }
+
+    void finEndsTheProgram()
+    {
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        const int before = testkit::ends();
+        whenModal([&](QWidget *menu) {
+            f.sommaire().b_fin.click();
+            menu->hide(); // the program would have ended here
+        });
+        f.Timer2_Timer();
+        QCOMPARE(testkit::ends(), before + 1);
+        f.Montre_bouton_quitter();
+        f.b_quitter.click();
+        QCOMPARE(testkit::ends(), before + 2);
+    }
+
+    // "Sommaire" stops a running animation; "Révolutions" then starts with "Go !".
+    void sommaireStopsTheAnimation()
+    {
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        testkit::enterRevolutions(f, clickOk);
+        f.go.setCaption(QStringLiteral("Pause"));
+        f.Timer1.setEnabled(true);
+        bool stopped = false;
+        whenModal([&](QWidget *) {
+            stopped = !f.Timer1.Enabled();
+            f.sommaire().révolutions.click();
+        });
+        whenModal(clickOk);
+        f.Montre_bouton_sommaire();
+        f.b_sommaire.click();
+        QVERIFY(testkit::modalActionsDone());
+        QVERIFY(stopped);
+        QCOMPARE(f.go.Caption(), QStringLiteral("Go !"));
+        QVERIFY(!f.Timer1.Enabled());
+    }
+
+    // Modes whose dialog is not there yet go back to the menu.
+    void modesWithoutDialogReturnToTheMenu_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("Visibilité") << 2;
+        QTest::newRow("Zodiaque") << 4;
+    }
+    void modesWithoutDialogReturnToTheMenu()
+    {
+        QFETCH(int, mode);
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        bool menuAgain = false;
+        whenModal([&](QWidget *menu) {
+            menuAgain = menu == &f.sommaire();
+            if (mode == 2)
+                f.sommaire().positions.click();
+            else
+                f.sommaire().Zodiaque.click();
+        });
+        whenModal([&](QWidget *menu) {
+            menuAgain = menuAgain && menu == &f.sommaire();
+            menu->hide();
+        });
+        f.Timer2_Timer();
+        QTRY_VERIFY(testkit::modalActionsDone());
+        QVERIFY(menuAgain);
+        QCOMPARE(f.choix, std::int16_t(mode));
+    }
+
+    void stageButtonsReenterTheMode()
+    {
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        testkit::enterPositions(f, clickOk);
+        QCOMPARE(f.choix, std::int16_t(3));
+        bool reopened = false;
+        whenModal([&](QWidget *dialog) {
+            reopened = dialog == &f.fp2();
+            clickOk(dialog);
+        });
+        f.b_planetes_Click();
+        QVERIFY(reopened);
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "test_startup.moc"
