@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Starts the real orbelune on a virtual X screen of the given size, sees the
+# splash and then the menu, presses the menu's "Fin" and checks that the program
+# ends at once with status 0. The screenshots stay in the current folder.
+#   real_window.sh ORBELUNE WIDTH HEIGHT
+set -euo pipefail
+exe=$1 width=$2 height=$3
+shots=$PWD/real_window_${width}x${height}
+tmp=$(mktemp -d)
+xvfb=
+app=
+cleanup() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$tmp/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$tmp/display")
+
+pixel() { # colour of one screen pixel as "r,g,b"
+  import -window root "$tmp/shot.png"
+  convert "$tmp/shot.png" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:
+}
+fail() { echo "FAIL: $*"; exit 1; }
+
+"$exe" &
+app=$!
+start=$(date +%s%N)
+
+# The splash: the title's light-blue letters in the middle of the screen.
+cx=$((width / 2)) cy=$((height / 2))
+splash=no
+for _ in $(seq 30); do
+  sleep 0.1
+  import -window root "$tmp/shot.png"
+  # the brightest blue in a band across the title
+  blue=$(convert "$tmp/shot.png" -crop "600x120+$((cx - 300))+$((cy - 170))" -channel B -separate -format '%[fx:int(255*maxima)]' info:)
+  red=$(convert "$tmp/shot.png" -crop "600x120+$((cx - 300))+$((cy - 170))" -channel R -separate -format '%[fx:int(255*mean)]' info:)
+  if [ "$blue" -gt 200 ] && [ "$red" -lt 120 ]; then splash=yes; break; fi
+done
+cp "$tmp/shot.png" "${shots}_splash.png"
+[ $splash = yes ] || fail "no splash picture on the screen"
+
+# The menu: its pale yellow box in the middle of the screen, about 2 s after start.
+menu=no
+for _ in $(seq 60); do
+  [ "$(pixel $cx $((cy - 100)))" = "255,255,192" ] && { menu=yes; break; }
+  sleep 0.1
+done
+elapsed=$(( ($(date +%s%N) - start) / 1000000 ))
+cp "$tmp/shot.png" "${shots}_menu.png"
+[ $menu = yes ] || fail "the menu did not open"
+echo "menu seen ${elapsed} ms after start"
+[ "$elapsed" -ge 1500 ] || fail "the menu opened before the splash's 2 s"
+
+# "Fin": the fifth square button, 24 px from the menu's left and 184 px from its top.
+left=$(( (width - 312) / 2 )) top=$(( (height - 234) / 2 ))
+xdotool mousemove $((left + 36)) $((top + 196)) click 1
+for _ in $(seq 50); do
+  kill -0 "$app" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$app" 2>/dev/null && fail "the program did not end after \"Fin\""
+status=0
+wait "$app" || status=$?
+app=
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "1 passed, 0 failed"
