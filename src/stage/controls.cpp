@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <QFontMetrics>
+#include <algorithm>
 #include <cmath>
 
 namespace orb {
@@ -184,7 +186,7 @@ void Control::sync()
 Button::Button(QWidget *parent, const QString &caption, TwipRect place, const QFont &font, QColor back)
     : Control(make<QPushButton>(parent, font), place)
 {
-    button()->setText(caption);
+    setCaption(caption);
     button()->setFocusPolicy(Qt::StrongFocus);
     setColours(widget(), QColor(), back);
 }
@@ -196,12 +198,29 @@ QPushButton *Button::button() const
 
 QString Button::Caption() const
 {
-    return button()->text();
+    return caption_;
 }
 
 void Button::setCaption(const QString &caption)
 {
-    button()->setText(caption);
+    caption_ = caption;
+    // A caption wider than the button goes on two lines, broken at the space
+    // that leaves the longer line shortest.
+    const QFontMetrics metrics(button()->font());
+    const int room = button()->width() - 8;
+    QString shown = caption;
+    if (metrics.horizontalAdvance(caption) > room) {
+        int best = -1;
+        for (int i = caption.indexOf(QLatin1Char(' ')); i >= 0; i = caption.indexOf(QLatin1Char(' '), i + 1)) {
+            const int longer = std::max(metrics.horizontalAdvance(caption.left(i)),
+                                        metrics.horizontalAdvance(caption.mid(i + 1)));
+            if (best < 0 || longer < best) {
+                best = longer;
+                shown = caption.left(i) + QLatin1Char('\n') + caption.mid(i + 1);
+            }
+        }
+    }
+    button()->setText(shown);
 }
 
 void Button::onClick(std::function<void()> handler)

@@ -70,6 +70,9 @@ public:
     void onClick(std::function<void()> handler);
     void click();   // as if the user clicked it
     QPushButton *button() const;
+
+private:
+    QString caption_;
 };
 
 // A label; with no back colour it is transparent.
