@@ -3,17 +3,23 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace bench {
 
 double runAnimation(Fond &fond, int intervalMs, double seconds)
 {
-    long steps = 0;
-    bool counting = true;
-    fond.Timer1.onTick([&] {
-        if (counting)
-            ++steps;
+    // The counter stays connected to the timer after this run: it holds its own
+    // state, which the next runs leave alone.
+    struct Count {
+        long steps = 0;
+        bool counting = true;
+    };
+    auto count = std::make_shared<Count>();
+    fond.Timer1.onTick([count] {
+        if (count->counting)
+            ++count->steps;
     });
     fond.Timer1.setInterval(intervalMs);
     fond.go_Click(); // "Go !"
@@ -22,8 +28,8 @@ double runAnimation(Fond &fond, int intervalMs, double seconds)
     while (clock.elapsed() < seconds * 1000)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
     fond.go_Click(); // "Pause"
-    counting = false;
-    return steps / (clock.elapsed() / 1000.0);
+    count->counting = false;
+    return count->steps / (clock.elapsed() / 1000.0);
 }
 
 Figures stepCost(Fond &fond, int steps)

@@ -4,10 +4,51 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QVector>
 #include <algorithm>
 #include <cmath>
 
 namespace orb {
+
+namespace {
+
+// The area a circle's outline covers, `margin` pixels either side of it, so
+// that only the ring is repainted and not the disc inside. It is made of
+// horizontal bands on a fixed grid, one or two spans in each: the rings of
+// concentric circles share their bands, so the union of several stays a short
+// list of rectangles, cheap to build, merge and repaint.
+QRegion ringArea(QPointF c, double radius, int margin)
+{
+    constexpr int kBand = 32; // pixels
+    const double outer = radius + margin;
+    const double inner = std::max(0.0, radius - margin);
+    QVector<QRect> spans;
+    const int first = int(std::floor((c.y() - outer) / kBand)) * kBand;
+    for (int top = first; top < c.y() + outer; top += kBand) {
+        const double bottom = top + kBand;
+        // the nearest and farthest the band comes to the centre's row
+        const double near = (c.y() >= top && c.y() <= bottom) ? 0.0
+                                                              : std::min(std::abs(top - c.y()), std::abs(bottom - c.y()));
+        const double far = std::max(std::abs(top - c.y()), std::abs(bottom - c.y()));
+        if (near >= outer)
+            continue;
+        const double out = std::sqrt(outer * outer - near * near);
+        const double in = far < inner ? std::sqrt(inner * inner - far * far) : 0.0;
+        const int left0 = int(std::floor(c.x() - out)), left1 = int(std::ceil(c.x() - in));
+        const int right0 = int(std::floor(c.x() + in)), right1 = int(std::ceil(c.x() + out));
+        if (right0 <= left1) {
+            spans.push_back(QRect(left0, top, right1 - left0, kBand));
+        } else {
+            spans.push_back(QRect(left0, top, left1 - left0, kBand));
+            spans.push_back(QRect(right0, top, right1 - right0, kBand));
+        }
+    }
+    QRegion area;
+    area.setRects(spans.constData(), int(spans.size()));
+    return area;
+}
+
+} // namespace
 
 Stage::Stage(QWidget *parent) : QWidget(parent)
 {
@@ -64,22 +105,7 @@ void Stage::Circle(double x, double y, double radius, QColor colour)
         journal_->push_back({Drawn::Circle, x, y, radius, 0, colour.rgb(), autoRedraw_});
     const QPointF c(pixelsFromTwips(x), pixelsFromTwips(y));
     const double rp = pixelsFromTwips(std::abs(radius));
-    // Only the ring is repainted, not the disc inside it: the ring is covered by
-    // the boxes of short arcs, about 24 pixels of circumference each.
-    const int m = drawWidth_ + 2;
-    const int arcs = std::max(8, int(2 * M_PI * rp / 24));
-    QRegion dirty;
-    QPointF prev(c.x() + rp, c.y());
-    for (int i = 1; i <= arcs; ++i) {
-        const double t = 2 * M_PI * i / arcs;
-        const QPointF next(c.x() + rp * std::cos(t), c.y() + rp * std::sin(t));
-        // an arc bulges out of its chord by at most rp (1 - cos(pi / arcs))
-        const int bulge = int(std::ceil(rp * (1 - std::cos(M_PI / arcs))));
-        dirty += QRectF(prev, next).normalized().toAlignedRect().adjusted(-m - bulge, -m - bulge, m + bulge,
-                                                                            m + bulge);
-        prev = next;
-    }
-    draw(dirty, colour, [&](QPainter &p) { p.drawEllipse(c, rp, rp); });
+    draw(ringArea(c, rp, drawWidth_ + 2), colour, [&](QPainter &p) { p.drawEllipse(c, rp, rp); });
 }
 
 void Stage::Cls()
