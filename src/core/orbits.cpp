@@ -3,6 +3,7 @@
 #include "numbers.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace orb {
 
@@ -11,6 +12,11 @@ double period(Planet p)
     static constexpr std::array<double, kPlanetCount> kPeriods{
         0.24, 0.615, 1, 1.88, 11.86, 29.46, 84, 164.78, 247.67};
     return kPeriods[static_cast<int>(p)];
+}
+
+double revolutionStep(Planet p, int divisor)
+{
+    return std::numbers::pi / (divisor * period(p));
 }
 
 RevolutionScale revolutionScale(const PlanetChoice &chosen, double stageWidth)

@@ -25,6 +25,10 @@ inline constexpr std::array<Planet, kPlanetCount> kAllPlanets{
 // Orbital period in Earth years.
 double period(Planet p);
 
+// The angle a planet of "Révolutions" turns at each step for the step divisor:
+// pi / (divisor x period), so that the Earth goes round in 2 x divisor steps.
+double revolutionStep(Planet p, int divisor);
+
 // Which planets are chosen, indexed by Planet.
 using PlanetChoice = std::array<bool, kPlanetCount>;
 

@@ -31,6 +31,8 @@ FP::FP(Fond &fond)
       coche_uranus(this, QStringLiteral("Uranus"), {1920, 3480, 1455, 495}, boxFont(), kPaleYellow),
       coche_neptune(this, QStringLiteral("Neptune"), {1920, 4080, 1215, 375}, boxFont(), kPaleYellow),
       coche_pluton(this, QStringLiteral("Pluton"), {3240, 2520, 1575, 375}, boxFont(), kPaleYellow),
+      planetBoxes_{&coche_mercure, &coche_venus,   &coche_terre,   &coche_mars,  &coche_jupiter,
+                   &coche_saturne, &coche_uranus, &coche_neptune, &coche_pluton},
       fond_(fond)
 {
     setTabOrder(coche_mercure.widget(), coche_venus.widget());
@@ -53,17 +55,14 @@ FP::FP(Fond &fond)
 
 CheckBox &FP::box(Planet p)
 {
-    std::array<CheckBox *, kPlanetCount> boxes{&coche_mercure, &coche_venus,   &coche_terre,
-                                               &coche_mars,    &coche_jupiter, &coche_saturne,
-                                               &coche_uranus,  &coche_neptune, &coche_pluton};
-    return *boxes[static_cast<int>(p)];
+    return *planetBoxes_[static_cast<int>(p)];
 }
 
 PlanetChoice FP::choice() const
 {
     PlanetChoice chosen{};
-    for (Planet p : kAllPlanets)
-        chosen[static_cast<int>(p)] = const_cast<FP *>(this)->box(p).Value() == 1;
+    for (std::size_t i = 0; i < planetBoxes_.size(); ++i)
+        chosen[i] = planetBoxes_[i]->Value() == 1;
     return chosen;
 }
 

@@ -6,6 +6,8 @@
 #include "form.h"
 #include "orbits.h"
 
+#include <array>
+
 class Fond;
 
 class FP : public orb::Form {
@@ -30,5 +32,6 @@ public:
     orb::CheckBox coche_jupiter, coche_saturne, coche_uranus, coche_neptune, coche_pluton;
 
 private:
+    std::array<orb::CheckBox *, orb::kPlanetCount> planetBoxes_; // in drawing order
     Fond &fond_;
 };

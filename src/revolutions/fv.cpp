@@ -23,6 +23,8 @@ FV::FV(Fond &fond)
         Option1[i]->onClick([this, i] { Option1_Click(i); });
     }
     Option1[num]->setValue(true);
+    // "Rapide" reaches down over the top of "Ok": the button lies above it.
+    Command1.widget()->raise();
     setTabOrder(Option1[3]->widget(), Command1.widget());
     Command1.onClick([this] { Command1_Click(); });
 }

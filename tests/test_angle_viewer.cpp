@@ -1,0 +1,329 @@
+// The angle viewer of "Révolutions" and its protractor: switching on and off,
+// the ray set by the scroll bar, and a stage left clean by a ray that moves.
+#include "fixture.h"
+#include "fp.h"
+#include "services.h"
+
+#include <QCheckBox>
+#include <QPaintEvent>
+#include <QScrollBar>
+#include <QTest>
+#include <cmath>
+
+using namespace orb;
+
+namespace {
+const QRgb kRed = QBColor(4).rgb();
+const QRgb kGrey = QBColor(7).rgb();
+const QRgb kBlack = QBColor(0).rgb();
+
+bool near(double a, double b, double tolerance = 1e-6) { return std::abs(a - b) < tolerance; }
+
+// Enters the mode with the four inner planets.
+void enterInner(Fond &f)
+{
+    testkit::enterRevolutions(f, [&f](QWidget *) {
+        f.fp().coche_telluriques.box()->click();
+        f.fp().Valide_planetes.click();
+    });
+    QVERIFY(testkit::modalActionsDone());
+}
+
+struct Ray {
+    double x1, y1, x2, y2;
+};
+// The ray for `degrees`: from the rim of the Sun's picture to R_ang.
+Ray rayAt(const Fond &f, int degrees)
+{
+    const double t = degrees * M_PI / 180;
+    const double rim = f.Soleil.Width() / 2;
+    return {f.X - rim * std::sin(t), f.Y - rim * std::cos(t), f.X - f.R_ang * std::sin(t),
+            f.Y - f.R_ang * std::cos(t)};
+}
+bool isRay(const Drawn &d, const Ray &ray, QRgb colour)
+{
+    return d.kind == Drawn::Line && d.colour == colour && near(d.x1, ray.x1) && near(d.y1, ray.y1) &&
+           near(d.x2, ray.x2) && near(d.y2, ray.y2);
+}
+int count(const std::vector<Drawn> &drawn, std::size_t from, const std::function<bool(const Drawn &)> &which)
+{
+    return int(std::count_if(drawn.begin() + std::ptrdiff_t(from), drawn.end(), which));
+}
+
+// Records the areas the stage repaints.
+struct PaintSpy : QObject {
+    QRegion painted;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent *>(e)->region();
+        return false;
+    }
+};
+
+void flushRepaints()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    QCoreApplication::processEvents();
+}
+
+// Every pixel of `after` equals `before`, except the protractor's grey, which
+// may only lie where the stage was black.
+void verifySameButProtractor(const QImage &before, const QImage &after)
+{
+    int stray = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x) {
+            const QRgb now = after.pixel(x, y) & 0xFFFFFF, then = before.pixel(x, y) & 0xFFFFFF;
+            if (now == (kGrey & 0xFFFFFF) ? then != 0 : now != then)
+                ++stray;
+        }
+    QCOMPARE(stray, 0);
+}
+} // namespace
+
+class TestAngleViewer : public QObject {
+    Q_OBJECT
+private slots:
+    void switchingOn_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<double>("rAng");
+        QTest::addColumn<double>("outer"); // the protractor's radius
+        QTest::addColumn<double>("rimY");  // the ray at 180° starts below the Sun
+        QTest::newRow("1024 x 768") << 1024 << 768 << 4723.2 << 5120.0 << 6007.5;
+        QTest::newRow("800 x 600") << 800 << 600 << 3690.0 << 4000.0 << 4747.5;
+    }
+    void switchingOn()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(double, rAng);
+        QFETCH(double, outer);
+        QFETCH(double, rimY);
+        testkit::StageFixture fx(width, height);
+        Fond &f = fx.fond;
+        enterInner(f);
+        flushRepaints();
+        PaintSpy spy;
+        f.installEventFilter(&spy);
+        const std::size_t before = fx.journal.size();
+        f.b_angle.click();
+        flushRepaints();
+        f.removeEventFilter(&spy);
+
+        QCOMPARE(f.b_angle.Caption(), QStringLiteral("Cacher les angles"));
+        QVERIFY(near(f.R_ang, rAng));
+        QCOMPARE(f.ang_rev, 180);
+        QVERIFY(!f.debut);
+        QVERIFY(f.HSAngle.Visible());
+        QCOMPARE(f.HSAngle.Min(), 0);
+        QCOMPARE(f.HSAngle.Max(), 360);
+        QCOMPARE(f.HSAngle.Value(), 180);
+        QCOMPARE(f.HSAngle.bar()->singleStep(), 1);
+        QCOMPARE(f.HSAngle.bar()->pageStep(), 10);
+        QVERIFY(f.af_angle.Visible() && f.af_0.Visible() && f.af_360.Visible());
+        QCOMPARE(f.af_angle.Caption(), QStringLiteral("180°"));
+
+        // one red ray, straight down; nothing erased, as there was nothing to erase
+        const Ray down{f.X, rimY, f.X, f.Y + rAng};
+        const std::vector<Drawn> &j = fx.journal;
+        QCOMPARE(count(j, before, [&](const Drawn &d) { return isRay(d, down, kRed); }), 1);
+        QCOMPARE(count(j, before, [](const Drawn &d) { return d.colour == kBlack; }), 0);
+        QCOMPARE(testkit::pixelAt(f, f.X, f.Y + 2600), kRed & 0xFFFFFF);
+
+        // the protractor: two circles, then the 10°, 1° and 5° ticks from the outer circle inwards
+        std::vector<Drawn> grey;
+        std::copy_if(j.begin() + std::ptrdiff_t(before), j.end(), std::back_inserter(grey),
+                     [](const Drawn &d) { return d.colour == kGrey; });
+        QCOMPARE(int(grey.size()), 2 + 36 + 360 + 72);
+        QCOMPARE(grey[0].kind, Drawn::Circle);
+        QVERIFY(near(grey[0].x2, outer));
+        QVERIFY(near(grey[1].x2, outer - 300));
+        for (const Drawn &c : {grey[0], grey[1]})
+            QVERIFY(near(c.x1, f.X) && near(c.y1, f.Y));
+        struct Group {
+            int first, count;
+            double length;
+        };
+        for (const Group g : {Group{2, 36, 300}, Group{38, 360, 90}, Group{398, 72, 150}})
+            for (int i = 1; i <= g.count; ++i) {
+                const Drawn &d = grey[std::size_t(g.first + i - 1)];
+                const double t = M_PI * i / (g.count / 2);
+                QVERIFY(d.kind == Drawn::Line);
+                QVERIFY(near(d.x1, f.X + outer * std::cos(t)) && near(d.y1, f.Y + outer * std::sin(t)));
+                QVERIFY(near(d.x2, f.X + (outer - g.length) * std::cos(t)) &&
+                        near(d.y2, f.Y + (outer - g.length) * std::sin(t)));
+            }
+        // the ray ends inside the ring
+        QVERIFY(rAng < outer - 300);
+
+        // all of the ring shows at once: every grey pixel was repainted
+        const QImage &screen = f.screenLayer();
+        int unpainted = 0, greyPixels = 0;
+        for (int y = 0; y < screen.height(); ++y)
+            for (int x = 0; x < screen.width(); ++x)
+                if ((screen.pixel(x, y) & 0xFFFFFF) == (kGrey & 0xFFFFFF)) {
+                    ++greyPixels;
+                    unpainted += !spy.painted.contains(QPoint(x, y));
+                }
+        QVERIFY(greyPixels > 2000);
+        QCOMPARE(unpainted, 0);
+    }
+
+    void barSetsTheRay_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<double>("sinT"); // where the tip goes: (X - R_ang sin, Y - R_ang cos)
+        QTest::addColumn<double>("cosT");
+        QTest::newRow("90: to the left") << 90 << 1.0 << 0.0;
+        QTest::newRow("0: straight up") << 0 << 0.0 << 1.0;
+        QTest::newRow("360: straight up") << 360 << 0.0 << 1.0;
+        QTest::newRow("270: to the right") << 270 << -1.0 << 0.0;
+        QTest::newRow("245") << 245 << std::sin(245 * M_PI / 180) << std::cos(245 * M_PI / 180);
+    }
+    void barSetsTheRay()
+    {
+        QFETCH(int, value);
+        QFETCH(double, sinT);
+        QFETCH(double, cosT);
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        enterInner(f);
+        f.b_angle.click();
+        const Ray old = rayAt(f, 180);
+        const std::size_t before = fx.journal.size();
+        f.HSAngle.setValue(value);
+
+        QCOMPARE(f.af_angle.Caption(), QString::number(value) + QStringLiteral("°"));
+        QCOMPARE(f.ang_rev, value);
+        QVERIFY(near(f.Xang, f.X - 4723.2 * sinT) && near(f.Yang, f.Y - 4723.2 * cosT));
+        // the old ray goes in black, then the new one is drawn before the planets
+        const std::vector<Drawn> &j = fx.journal;
+        QVERIFY(isRay(j[before], old, kBlack));
+        QVERIFY(isRay(j[before + 1], rayAt(f, value), kRed));
+        QCOMPARE(count(j, before, [](const Drawn &d) { return d.kind == Drawn::Circle; }), 4);
+    }
+
+    void arrowsAndClicksInTheBar()
+    {
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        enterInner(f);
+        f.b_angle.click();
+        f.HSAngle.bar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(f.ang_rev, 181);
+        f.HSAngle.bar()->triggerAction(QAbstractSlider::SliderPageStepSub);
+        QCOMPARE(f.ang_rev, 171);
+        QCOMPARE(f.af_angle.Caption(), QStringLiteral("171°"));
+    }
+
+    // The ray follows the thumb through every value, and what it leaves behind
+    // is the same as one jump to the final value. Switched off, the stage is as
+    // it was before, the protractor aside: no stray line, no gap in an orbit.
+    void draggingLeavesNoStrayLine_data()
+    {
+        QTest::addColumn<bool>("afterGo");
+        QTest::newRow("starting picture") << false;
+        QTest::newRow("after Go and Pause") << true;
+    }
+    void draggingLeavesNoStrayLine()
+    {
+        QFETCH(bool, afterGo);
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        enterInner(f);
+        if (afterGo) {
+            f.go.click();
+            QTRY_VERIFY(f.a_terre > M_PI + 2 * M_PI / 180);
+            f.go.click();
+        }
+        // the viewer's redrawing adds the start marks to the starting picture
+        f.Place_Planètes();
+        const QImage before = f.screenLayer().copy();
+        f.b_angle.click();
+        f.HSAngle.setValue(245);
+        const QImage jumped = f.screenLayer().copy();
+
+        QScrollBar *bar = f.HSAngle.bar();
+        int moves = 0;
+        bar->setSliderDown(true);
+        for (int v = 244; v >= 0; --v, ++moves)
+            bar->setSliderPosition(v);
+        for (int v = 1; v <= 245; ++v, ++moves)
+            bar->setSliderPosition(v);
+        bar->setSliderDown(false);
+        QCOMPARE(f.ang_rev, 245);
+        QCOMPARE(moves, 490);
+        QVERIFY(f.screenLayer() == jumped);
+
+        f.b_angle.click();
+        QCOMPARE(f.b_angle.Caption(), QStringLiteral("Voir les angles"));
+        QVERIFY(!f.HSAngle.Visible() && !f.af_angle.Visible() && !f.af_0.Visible() && !f.af_360.Visible());
+        QCOMPARE(f.af_angle.Caption(), QString());
+        verifySameButProtractor(before, f.screenLayer());
+    }
+
+    void everySwitchOnStartsAt180()
+    {
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        enterInner(f);
+        f.b_angle.click();
+        f.HSAngle.setValue(245);
+        f.b_angle.click();
+        const std::size_t before = fx.journal.size();
+        f.b_angle.click();
+        QCOMPARE(f.HSAngle.Value(), 180);
+        QCOMPARE(f.ang_rev, 180);
+        QCOMPARE(f.af_angle.Caption(), QStringLiteral("180°"));
+        QVERIFY(near(f.Xang, f.X) && near(f.Yang, f.Y + f.R_ang));
+        QCOMPARE(count(fx.journal, before, [](const Drawn &d) { return d.colour == kBlack; }), 0);
+        QCOMPARE(testkit::pixelAt(f, f.X, f.Y + 2600), kRed & 0xFFFFFF);
+    }
+
+    void theAnimationKeepsTheRay()
+    {
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        enterInner(f);
+        f.b_angle.click();
+        f.HSAngle.setValue(245);
+        const Ray ray = rayAt(f, 245);
+        for (int i = 0; i < 3; ++i) {
+            const std::size_t before = fx.journal.size();
+            f.b_pas_a_pas.click();
+            QVERIFY(isRay(fx.journal[before], ray, kRed));
+        }
+        f.go.click();
+        QTRY_VERIFY(f.a_terre > M_PI + 6 * M_PI / 180);
+        f.go.click();
+        QCOMPARE(f.ang_rev, 245);
+        QVERIFY(isRay(fx.journal[fx.journal.size() - 9], ray, kRed)); // the last step: ray, 4 orbits, 4 marks
+        QCOMPARE(testkit::pixelAt(f, (ray.x1 + ray.x2) / 2, (ray.y1 + ray.y2) / 2), kRed & 0xFFFFFF);
+    }
+
+    void choosingThePlanetsAgainClosesTheViewer()
+    {
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        enterInner(f);
+        f.b_angle.click();
+        f.HSAngle.setValue(245);
+        testkit::whenModal([&f](QWidget *) { f.fp().Valide_planetes.click(); });
+        f.b_planetes.click();
+        QCOMPARE(f.b_angle.Caption(), QStringLiteral("Voir les angles"));
+        QVERIFY(f.b_angle.Visible() && !f.HSAngle.Visible());
+        // the starting picture has no line; a step draws no ray
+        auto lastCls = std::find_if(fx.journal.rbegin(), fx.journal.rend(),
+                                    [](const Drawn &d) { return d.kind == Drawn::Cls; });
+        QVERIFY(std::none_of(lastCls.base(), fx.journal.end(), [](const Drawn &d) { return d.kind == Drawn::Line; }));
+        const Ray ray = rayAt(f, 245);
+        f.b_pas_a_pas.click();
+        QCOMPARE(testkit::pixelAt(f, (ray.x1 + ray.x2) / 2, (ray.y1 + ray.y2) / 2), QRgb(0));
+    }
+};
+
+QTEST_MAIN(TestAngleViewer)
+#include "test_angle_viewer.moc"

@@ -1,0 +1,204 @@
+// The orbit rules of "Révolutions": the scale chosen from the planets, the
+// radii, the places at an angle, the pace of each planet, and the angles that
+// grow without end yet keep every body where it belongs after millions of steps.
+#include "orbits.h"
+
+#include <QTest>
+#include <cmath>
+#include <numbers>
+
+using namespace orb;
+
+Q_DECLARE_METATYPE(orb::Planet)
+Q_DECLARE_METATYPE(orb::PlanetChoice)
+
+namespace {
+constexpr double kWidth = 15360; // a 1024 x 768 stage
+constexpr double kPi = M_PI;
+
+PlanetChoice choose(std::initializer_list<Planet> planets)
+{
+    PlanetChoice chosen{};
+    for (Planet p : planets)
+        chosen[static_cast<int>(p)] = true;
+    return chosen;
+}
+} // namespace
+
+class TestOrbits : public QObject {
+    Q_OBJECT
+private slots:
+    void scaleFollowsTheOutermostPlanet_data()
+    {
+        QTest::addColumn<PlanetChoice>("chosen");
+        QTest::addColumn<double>("r");
+        QTest::addColumn<int>("divisor");
+        const PlanetChoice inner = choose({Planet::Mercure, Planet::Venus, Planet::Terre, Planet::Mars});
+        QTest::newRow("inner planets") << inner << 3072.0 << 180;
+        QTest::newRow("no planet") << PlanetChoice{} << 3072.0 << 180;
+        QTest::newRow("a giant") << choose({Planet::Terre, Planet::Neptune}) << kWidth / 17 << 45;
+        QTest::newRow("Pluton alone") << choose({Planet::Pluton}) << 768.0 << 20;
+        QTest::newRow("all nine") << choose({Planet::Mercure, Planet::Venus, Planet::Terre, Planet::Mars,
+                                             Planet::Jupiter, Planet::Saturne, Planet::Uranus, Planet::Neptune,
+                                             Planet::Pluton})
+                                  << 768.0 << 20;
+    }
+    void scaleFollowsTheOutermostPlanet()
+    {
+        QFETCH(PlanetChoice, chosen);
+        QFETCH(double, r);
+        QFETCH(int, divisor);
+        const RevolutionScale scale = revolutionScale(chosen, kWidth);
+        QCOMPARE(scale.r, r);
+        QCOMPARE(scale.angle, divisor);
+        if (divisor == 45) // the giants' unit shown to two decimals
+            QCOMPARE(std::round(scale.r * 100) / 100, 903.53);
+    }
+
+    void radii_data()
+    {
+        QTest::addColumn<Planet>("planet");
+        QTest::addColumn<double>("r");
+        QTest::addColumn<double>("radius");
+        QTest::addColumn<double>("tick");
+        QTest::newRow("Mercure") << Planet::Mercure << 3072.0 << 1198.08 << 1198.08;
+        QTest::newRow("Vénus") << Planet::Venus << 3072.0 << 2211.84 << 2211.84;
+        QTest::newRow("Terre") << Planet::Terre << 3072.0 << 3072.0 << 3072.0;
+        QTest::newRow("Mars, 9216 \\ 2") << Planet::Mars << 3072.0 << 4608.0 << 4608.0;
+        QTest::newRow("Pluton alone, 9984 \\ 2") << Planet::Pluton << 768.0 << 4992.0 << 4992.0;
+        // 5 x 903.53 = 4517.65, rounded 4518, halved: the mark stays on the unrounded radius
+        QTest::newRow("Jupiter, giants' unit") << Planet::Jupiter << kWidth / 17 << 2259.0 << 5 * kWidth / 17 / 2;
+        // 7 x 768 = 5376 exactly
+        QTest::newRow("Saturne, Pluton's unit") << Planet::Saturne << 768.0 << 2688.0 << 2688.0;
+    }
+    void radii()
+    {
+        QFETCH(Planet, planet);
+        QFETCH(double, r);
+        QFETCH(double, radius);
+        QFETCH(double, tick);
+        const OrbitPlace place = revolutionPlace(planet, r, kPi);
+        QVERIFY(std::abs(place.radius - radius) < 1e-9);
+        QVERIFY(std::abs(place.tick - tick) < 1e-9);
+        // at the start the planet stands at the top of its drawn orbit
+        QVERIFY(std::abs(place.dx) < 1e-9);
+        QVERIFY(std::abs(place.dy + radius) < 1e-9);
+    }
+
+    void places_data()
+    {
+        QTest::addColumn<Planet>("planet");
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("dx");
+        QTest::addColumn<double>("dy");
+        // anticlockwise on the screen: left, then down, then right
+        QTest::newRow("Terre a quarter on: left") << Planet::Terre << 1.5 * kPi << -3072.0 << 0.0;
+        QTest::newRow("Terre half way: below") << Planet::Terre << 2 * kPi << 0.0 << 3072.0;
+        QTest::newRow("Mars three quarters: right") << Planet::Mars << 2.5 * kPi << 4608.0 << 0.0;
+        // 4.5 r = 13824: 27648 sin(a) = -13824 and 27648 cos(a) = -23943.67, both rounded
+        // to whole twips before halving
+        QTest::newRow("Uranus, whole twips") << Planet::Uranus << kPi + kPi / 6 << -6912.0 << -11972.0;
+    }
+    void places()
+    {
+        QFETCH(Planet, planet);
+        QFETCH(double, a);
+        QFETCH(double, dx);
+        QFETCH(double, dy);
+        const OrbitPlace place = revolutionPlace(planet, 3072, a);
+        QVERIFY2(std::abs(place.dx - dx) < 1e-6, qPrintable(QString::number(place.dx)));
+        QVERIFY2(std::abs(place.dy - dy) < 1e-6, qPrintable(QString::number(place.dy)));
+    }
+
+    void pace_data()
+    {
+        QTest::addColumn<Planet>("planet");
+        QTest::addColumn<int>("divisor");
+        QTest::addColumn<double>("degreesPerStep");
+        QTest::addColumn<double>("stepsPerRevolution");
+        QTest::newRow("Terre, inner scale") << Planet::Terre << 180 << 1.0 << 360.0;
+        QTest::newRow("Mercure, inner scale") << Planet::Mercure << 180 << 4.1667 << 86.4;
+        QTest::newRow("Vénus, inner scale") << Planet::Venus << 180 << 1.6260 << 221.4;
+        QTest::newRow("Mars, inner scale") << Planet::Mars << 180 << 0.5319 << 676.8;
+        QTest::newRow("Terre, giants' scale") << Planet::Terre << 45 << 4.0 << 90.0;
+        QTest::newRow("Saturne, giants' scale") << Planet::Saturne << 45 << 0.1358 << 2651.4;
+        QTest::newRow("Terre, Pluton's scale") << Planet::Terre << 20 << 9.0 << 40.0;
+        QTest::newRow("Pluton") << Planet::Pluton << 20 << 0.0363 << 9906.8;
+    }
+    void pace()
+    {
+        QFETCH(Planet, planet);
+        QFETCH(int, divisor);
+        QFETCH(double, degreesPerStep);
+        QFETCH(double, stepsPerRevolution);
+        const double step = revolutionStep(planet, divisor);
+        QVERIFY2(std::abs(step * 180 / kPi - degreesPerStep) < 5e-5, qPrintable(QString::number(step * 180 / kPi)));
+        QVERIFY(std::abs(2 * kPi / step - stepsPerRevolution) < 0.05);
+    }
+
+    void earthComesBackToTheTop()
+    {
+        GrowingAngle a(kPi);
+        for (int i = 0; i < 360; ++i)
+            a.advance(revolutionStep(Planet::Terre, 180));
+        const OrbitPlace place = revolutionPlace(Planet::Terre, 3072, a);
+        QVERIFY(std::abs(place.dx) < 1e-6);
+        QVERIFY(std::abs(place.dy + 3072) < 1e-6);
+    }
+
+    void aResetStartsAfresh()
+    {
+        GrowingAngle a(kPi);
+        for (int i = 0; i < 1000; ++i)
+            a.advance(revolutionStep(Planet::Mercure, 180));
+        a = GrowingAngle(kPi);
+        QCOMPARE(a.value(), kPi);
+        a.advance(revolutionStep(Planet::Mercure, 45)); // another scale after the reset
+        QCOMPARE(a.value(), kPi + revolutionStep(Planet::Mercure, 45));
+    }
+
+    // Ten million steps are more than a day of the fastest speed. Each body must
+    // still stand within a twip of where the exact angle start + n x step puts it.
+    void placesHoldOverTenMillionSteps_data()
+    {
+        QTest::addColumn<int>("divisor");
+        QTest::addColumn<double>("r");
+        QTest::newRow("inner scale") << 180 << 3072.0;
+        QTest::newRow("giants' scale") << 45 << kWidth / 17;
+        QTest::newRow("Pluton's scale") << 20 << 768.0;
+    }
+    void placesHoldOverTenMillionSteps()
+    {
+        QFETCH(int, divisor);
+        QFETCH(double, r);
+        const std::int64_t checkpoints[] = {1000, 1'000'000, 3'333'333, 10'000'000};
+        for (Planet p : kAllPlanets) {
+            const double step = revolutionStep(p, divisor);
+            const long double exactStep = std::numbers::pi_v<long double> / (divisor * (long double)period(p));
+            GrowingAngle a(kPi);
+            std::int64_t n = 0;
+            for (std::int64_t checkpoint : checkpoints) {
+                for (; n < checkpoint; ++n)
+                    a.advance(step);
+                const long double exact = std::numbers::pi_v<long double> + n * exactStep;
+                // the exact offset: k/2 units for the outer planets, unrounded
+                const OrbitPlace atStart = revolutionPlace(p, r, kPi);
+                const long double extent = static_cast<int>(p) <= static_cast<int>(Planet::Terre)
+                                               ? (long double)atStart.radius
+                                               : (long double)atStart.tick;
+                const OrbitPlace place = revolutionPlace(p, r, a);
+                const long double dx = place.dx - extent * std::sin(exact);
+                const long double dy = place.dy - extent * std::cos(exact);
+                QVERIFY2(std::abs(dx) < 1 && std::abs(dy) < 1,
+                         qPrintable(QStringLiteral("planet %1 after %2 steps: off by (%3, %4) twips")
+                                        .arg(static_cast<int>(p))
+                                        .arg(n)
+                                        .arg(double(dx))
+                                        .arg(double(dy))));
+            }
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOrbits)
+#include "test_orbits.moc"
