@@ -1,6 +1,8 @@
 #include "fp2.h"
 
 #include "fond.h"
+#include "relative_motion.h"
+#include "services.h"
 
 using namespace orb;
 
@@ -46,7 +48,48 @@ void FP2::Valide_planetes_Click()
     Place_Planètes();
 }
 
+// The starting picture: the Earth at the top of its orbit and the chosen planet on
+// the same vertical above the Sun, in conjunction (Mercure, Vénus) or opposition
+// (the others), with a red line from the Sun to each. The Sun's place and the
+// scale are the stage's own X, Y and r, set here by the rule the stage applies
+// again once the dialog has closed, so that picture and steps share one centre.
 void FP2::Place_Planètes()
 {
-    // the starting picture of "Positions particulières" comes with that mode
+    Fond &f = fond_;
+    const QColor red = QBColor(4);
+    const Companion chosen = selected();
+    const CompanionData &c = companion(chosen);
+
+    f.X = sunX(f.Width(), f.Height());
+    f.Y = sunY(f.Height());
+    Fond::centre(f.Soleil, f.X, f.Y);
+    f.Soleil.show();
+    f.r = f.Width() / c.scaleDivisor;
+    for (Picture *p : {&f.Mercure, &f.Vénus, &f.Terre, &f.Mars, &f.jupiter, &f.saturne})
+        p->hide();
+
+    Fond::centre(f.Terre, f.X, f.Y - f.r);
+    f.Circle(f.X, f.Y, f.r, red);
+    positions::storeCentre(f.Terre, f.Xc_t, f.Yc_t);
+    f.Line(f.X, f.Y, f.Xc_t, f.Yc_t, red);
+    f.Terre.show();
+
+    const positions::CompanionBody planet = positions::companionBody(f, chosen);
+    Fond::centre(planet.picture, f.X, f.Y - c.k * f.r);
+    f.Circle(f.X, f.Y, c.k * f.r, red);
+    positions::storeCentre(planet.picture, planet.xc, planet.yc);
+    f.af_ang.setCaption(QString::fromUtf8(c.startText));
+    f.Line(f.X, f.Y, planet.xc, planet.yc, red);
+    planet.picture.show();
+
+    f.Soleil.show();
+    f.Montre_bouton_sommaire();
+    f.Montre_bouton_planetes();
+    f.Montre_bouton_go();
+    f.Montre_bouton_vitesses();
+    f.Montre_bouton_quitter();
+    f.Montre_bouton_pasApas();
+    f.Montre_bouton_init();
+    f.Montre_Angle();
+    f.go.setCaption(QStringLiteral("Go !"));
 }

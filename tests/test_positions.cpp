@@ -1,0 +1,350 @@
+// "Positions particulières" on a 15360 x 11520-twip stage: the dialog, the
+// starting picture, the angle shown step after step, the Earth's year, and the
+// moving lines that must leave no trail on the screen.
+#include "fixture.h"
+#include "fp2.h"
+#include "services.h"
+
+#include <QLocale>
+#include <QRadioButton>
+#include <QTest>
+#include <cmath>
+
+using namespace orb;
+
+Q_DECLARE_METATYPE(orb::Companion)
+
+namespace {
+const QRgb kRed = 0x800000;
+const double kTwip = 1.0;
+
+OptionButton &option(FP2 &d, Companion c)
+{
+    switch (c) {
+    case Companion::Venus: return d.coche_venus;
+    case Companion::Mars: return d.coche_mars;
+    case Companion::Jupiter: return d.coche_jupiter;
+    case Companion::Saturne: return d.coche_saturne;
+    case Companion::Mercure: break;
+    }
+    return d.coche_mercure;
+}
+
+// Enters the mode from the menu, choosing `c` in the dialog as a user would.
+void enter(Fond &f, Companion c)
+{
+    testkit::enterPositions(f, [&f, c](QWidget *) {
+        option(f.fp2(), c).option()->click();
+        f.fp2().Valide_planetes.click();
+    });
+    QVERIFY(testkit::modalActionsDone());
+}
+
+Picture &pictureOf(Fond &f, Companion c)
+{
+    const std::array<Picture *, kCompanionCount> pictures{&f.Mercure, &f.Vénus, &f.Mars, &f.jupiter, &f.saturne};
+    return *pictures[static_cast<int>(c)];
+}
+
+GrowingAngle &angleOf(Fond &f, Companion c)
+{
+    const std::array<GrowingAngle *, kCompanionCount> angles{&f.a_mercure, &f.a_venus, &f.a_mars, &f.a_jupiter,
+                                                              &f.a_saturne};
+    return *angles[static_cast<int>(c)];
+}
+
+// The display's number, read back from its text ("22,8°" -> 22.8).
+double shown(const Fond &f)
+{
+    QString text = f.af_ang.Caption();
+    if (!text.endsWith(QStringLiteral("°")))
+        return std::nan("");
+    text.chop(1);
+    return text.replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+}
+
+bool near(double a, double b, double tolerance = kTwip) { return std::abs(a - b) < tolerance; }
+
+// The drawing since the stage was last cleared.
+std::vector<Drawn> sinceLastCls(const std::vector<Drawn> &journal)
+{
+    auto it = journal.end();
+    while (it != journal.begin() && std::prev(it)->kind != Drawn::Cls)
+        --it;
+    return {it, journal.end()};
+}
+} // namespace
+
+class TestPositions : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        // A locale with a decimal point: the display must keep its comma.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    void startingPicture_data()
+    {
+        QTest::addColumn<Companion>("planet");
+        QTest::addColumn<double>("r");
+        QTest::addColumn<int>("angle");
+        QTest::addColumn<double>("orbit");
+        QTest::addColumn<double>("left"); // the planet's picture
+        QTest::addColumn<double>("top");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Mercure") << Companion::Mercure << 5120.0 << 360 << 1981.44 << 9279.6 << 3688.56
+                                 << QStringLiteral("0°");
+        QTest::newRow("Vénus") << Companion::Venus << 5120.0 << 180 << 3701.76 << 9219.6 << 1908.24
+                               << QStringLiteral("0°");
+        // 225 twips wide: Left = X - 112, half a twip off the centre
+        QTest::newRow("Mars") << Companion::Mars << 3072.0 << 180 << 4681.728 << 9257.6 << 966.272
+                              << QStringLiteral("180°");
+        QTest::newRow("Jupiter") << Companion::Jupiter << 15360.0 / 17 << 180 << 5.203 * 15360 / 17 << 9122.6
+                                 << 5760 - 5.203 * 15360 / 17 - 240 << QStringLiteral("180°");
+        QTest::newRow("Saturne") << Companion::Saturne << 512.0 << 180 << 4883.968 << 8919.6 << 644.032
+                                 << QStringLiteral("180°");
+    }
+    void startingPicture()
+    {
+        QFETCH(Companion, planet);
+        QFETCH(double, r);
+        QFETCH(int, angle);
+        QFETCH(double, orbit);
+        QFETCH(double, left);
+        QFETCH(double, top);
+        QFETCH(QString, text);
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        enter(f, planet);
+
+        QCOMPARE(f.X, 9369.6);
+        QCOMPARE(f.Y, 5760.0);
+        QVERIFY(near(f.r, r, 1e-9));
+        QCOMPARE(f.Angle, angle);
+        QCOMPARE(f.Terre.Left(), 9219.6);
+        QVERIFY(near(f.Terre.Top(), 5760 - r - 150, 1e-9));
+        Picture &p = pictureOf(f, planet);
+        QVERIFY(near(p.Left(), left, 1e-9));
+        QVERIFY(near(p.Top(), top, 1e-9));
+        QCOMPARE(f.af_ang.Caption(), text);
+
+        // Only the Sun, the Earth and the chosen planet are shown.
+        for (Companion c : {Companion::Mercure, Companion::Venus, Companion::Mars, Companion::Jupiter,
+                            Companion::Saturne})
+            QCOMPARE(pictureOf(f, c).Visible(), c == planet);
+        QVERIFY(f.Terre.Visible() && f.Soleil.Visible());
+        QCOMPARE(f.Soleil.Left(), 9369.6 - 247);
+
+        // The Earth's orbit and line, then the planet's, red on the persistent picture.
+        const std::vector<Drawn> drawn = sinceLastCls(fx.journal);
+        QCOMPARE(drawn.size(), std::size_t(4));
+        for (const Drawn &d : drawn)
+            QVERIFY(d.colour == QBColor(4).rgb() && d.persistent);
+        QVERIFY(drawn[0].kind == Drawn::Circle && near(drawn[0].x2, r, 1e-9));
+        QVERIFY(drawn[2].kind == Drawn::Circle && near(drawn[2].x2, orbit, 1e-9));
+        QVERIFY(drawn[1].kind == Drawn::Line && near(drawn[1].x2, f.X) && near(drawn[1].y2, f.Y - r));
+        QVERIFY(drawn[3].kind == Drawn::Line && near(drawn[3].x2, f.X, 0.5 + 1e-3)
+                && near(drawn[3].y2, f.Y - orbit, 0.5 + 1e-3));
+        // the ends of the lines the first step erases
+        QCOMPARE(double(f.Xc_t), double(drawn[1].x2));
+        QCOMPARE(double(f.Yc_t), double(drawn[1].y2));
+
+        // The angle display beside the first row of buttons, and the mode's buttons.
+        QCOMPARE(f.ang_bord.Left(), 3150.0);
+        QCOMPARE(f.ang_bord.Top(), 600.0);
+        QCOMPARE(f.af_ang.Left(), 3225.0);
+        QCOMPARE(f.af_ang.Top(), 675.0);
+        QVERIFY(f.af_ang.Visible() && f.ang_bord.Visible());
+        for (Control *b : std::initializer_list<Control *>{&f.b_sommaire, &f.b_planetes, &f.go, &f.b_vitesses,
+                                                            &f.b_quitter, &f.b_pas_a_pas, &f.b_init})
+            QVERIFY(b->Visible());
+        QVERIFY(f.go.Enabled());
+        QCOMPARE(f.go.Caption(), QStringLiteral("Go !"));
+        QVERIFY(!f.b_angle.Visible());
+    }
+
+    void dialogOpensWithMercureEachTime()
+    {
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        enter(f, Companion::Jupiter);
+        QCOMPARE(f.fp2().selected(), Companion::Jupiter);
+        bool mercureAtOpening = false;
+        testkit::whenModal([&](QWidget *) {
+            mercureAtOpening = f.fp2().coche_mercure.Value() && f.fp2().selected() == Companion::Mercure;
+            f.fp2().Valide_planetes.click();
+        });
+        f.b_planetes_Click();
+        QVERIFY(mercureAtOpening);
+        QVERIFY(f.Mercure.Visible() && !f.jupiter.Visible());
+        QCOMPARE(f.r, 5120.0);
+        QCOMPARE(f.Angle, 360);
+    }
+
+    // The first three steps, then the extremes over a stretch long enough to
+    // reach them: greatest elongation for the inner planets, conjunction and
+    // the next opposition for the outer ones.
+    void stepSequence_data()
+    {
+        QTest::addColumn<Companion>("planet");
+        QTest::addColumn<QStringList>("firstThree");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<double>("lowest");
+        QTest::addColumn<double>("highest");
+        QTest::newRow("Mercure") << Companion::Mercure << QStringList{"1°", "2°", "3°"} << 720 << 0.0 << 22.8;
+        // Vénus's superior conjunction falls between two steps
+        QTest::newRow("Vénus") << Companion::Venus << QStringList{"1,6°", "3,3°", "4,9°"} << 584 << 0.1 << 46.3;
+        QTest::newRow("Mars") << Companion::Mars << QStringList{"179°", "177°", "176°"} << 780 << 0.0 << 180.0;
+        QTest::newRow("Jupiter") << Companion::Jupiter << QStringList{"179°", "178°", "177°"} << 399 << 0.0
+                                 << 180.0;
+        QTest::newRow("Saturne") << Companion::Saturne << QStringList{"179°", "178°", "177°"} << 378 << 0.0
+                                 << 180.0;
+    }
+    void stepSequence()
+    {
+        QFETCH(Companion, planet);
+        QFETCH(QStringList, firstThree);
+        QFETCH(int, steps);
+        QFETCH(double, lowest);
+        QFETCH(double, highest);
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        enter(f, planet);
+        QStringList first;
+        double low = 180, high = 0;
+        for (int i = 0; i < steps; ++i) {
+            f.Avance_Planetes2();
+            if (i < 3)
+                first << f.af_ang.Caption();
+            const double a = shown(f);
+            QVERIFY2(a >= 0 && a <= 180, qPrintable(f.af_ang.Caption()));
+            low = std::min(low, a);
+            high = std::max(high, a);
+        }
+        QCOMPARE(first, firstThree);
+        QCOMPARE(low, lowest);
+        QCOMPARE(high, highest);
+    }
+
+    void aYearBringsTheEarthBack_data()
+    {
+        QTest::addColumn<Companion>("planet");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("Mercure") << Companion::Mercure << 720;
+        QTest::newRow("Vénus") << Companion::Venus << 360;
+        QTest::newRow("Mars") << Companion::Mars << 360;
+        QTest::newRow("Jupiter") << Companion::Jupiter << 360;
+        QTest::newRow("Saturne") << Companion::Saturne << 360;
+    }
+    void aYearBringsTheEarthBack()
+    {
+        QFETCH(Companion, planet);
+        QFETCH(int, steps);
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        // values the mode must leave alone
+        f.a_uranus = GrowingAngle(1.25);
+        f.a_neptune = GrowingAngle(2.5);
+        f.a_pluton = GrowingAngle(0.75);
+        enter(f, planet);
+        const double startLeft = f.Terre.Left(), startTop = f.Terre.Top();
+        for (int i = 0; i < steps; ++i)
+            f.Avance_Planetes2();
+
+        QVERIFY(near(f.Terre.Left(), startLeft));
+        QVERIFY(near(f.Terre.Top(), startTop));
+        QVERIFY(near(f.Xc_t, f.X) && near(f.Yc_t, f.Y - f.r));
+        QVERIFY(near(f.a_terre, 3 * M_PI, 1e-9));
+        const double T = companion(planet).period;
+        QVERIFY(near(angleOf(f, planet), M_PI + steps * M_PI / (f.Angle * T), 1e-9));
+        for (Companion c : {Companion::Mercure, Companion::Venus, Companion::Mars, Companion::Jupiter,
+                            Companion::Saturne})
+            if (c != planet)
+                QCOMPARE(angleOf(f, c).value(), M_PI);
+        QCOMPARE(f.a_uranus.value(), 1.25);
+        QCOMPARE(f.a_neptune.value(), 2.5);
+        QCOMPARE(f.a_pluton.value(), 0.75);
+    }
+
+    void resetRedrawsTheStartingPicture()
+    {
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        enter(f, Companion::Mars);
+        for (int i = 0; i < 100; ++i)
+            f.Avance_Planetes2();
+        f.b_init_Click();
+        QCOMPARE(f.af_ang.Caption(), QStringLiteral("180°"));
+        QCOMPARE(f.Terre.Top(), 5760.0 - 3072 - 150);
+        QVERIFY(near(f.Mars.Top(), 966.272, 1e-9));
+        QVERIFY(near(f.Yc_ma, 966.272 + 112.5, 1e-3));
+        QCOMPARE(f.a_mars.value(), M_PI);
+        f.Avance_Planetes2();
+        QCOMPARE(f.af_ang.Caption(), QStringLiteral("179°"));
+    }
+
+    // After any number of steps the screen holds, in red, only the two current
+    // lines, the two orbits and the two start marks: the pixels of a stage on
+    // which just these are drawn. Points of an orbit or of the Earth's start mark
+    // that the erasing blackened after they were drawn stay black until the next
+    // step draws them again, so a few of those may be missing.
+    void movingLinesLeaveNoTrail_data()
+    {
+        QTest::addColumn<Companion>("planet");
+        QTest::addColumn<bool>("persistent"); // "Pas à pas" after the dialog, or after "Go !"
+        QTest::addColumn<int>("steps");
+        QTest::newRow("Mercure, 1 step, persistent") << Companion::Mercure << true << 1;
+        QTest::newRow("Mercure, 137 steps, transient") << Companion::Mercure << false << 137;
+        QTest::newRow("Vénus, 250 steps, persistent") << Companion::Venus << true << 250;
+        QTest::newRow("Mars, 1 step, transient") << Companion::Mars << false << 1;
+        QTest::newRow("Mars, 290 steps, transient") << Companion::Mars << false << 290;
+        QTest::newRow("Jupiter, 45 steps, persistent") << Companion::Jupiter << true << 45;
+        QTest::newRow("Saturne, 200 steps, transient") << Companion::Saturne << false << 200;
+    }
+    void movingLinesLeaveNoTrail()
+    {
+        QFETCH(Companion, planet);
+        QFETCH(bool, persistent);
+        QFETCH(int, steps);
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        enter(f, planet);
+        f.setAutoRedraw(persistent); // "Go !" switches it off; the dialog leaves it on
+        for (int i = 0; i < steps; ++i)
+            f.Avance_Planetes2();
+
+        Stage expected;
+        expected.setGeometry(f.geometry());
+        expected.show();
+        expected.setDrawWidth(f.DrawWidth());
+        const QColor red = QBColor(4);
+        const double R = companion(planet).k * f.r;
+        const float xp = pictureOf(f, planet).Left() + pictureOf(f, planet).Width() / 2;
+        const float yp = pictureOf(f, planet).Top() + pictureOf(f, planet).Height() / 2;
+        expected.Circle(f.X, f.Y, f.r, red);
+        expected.Circle(f.X, f.Y, R, red);
+        expected.Line(f.X, f.Y - f.r - 120, f.X, f.Y - f.r + 120, red);
+        expected.Line(f.X, f.Y - R - 120, f.X, f.Y - R + 120, red);
+        expected.Line(f.X, f.Y, f.Xc_t, f.Yc_t, red);
+        expected.Line(f.Xc_t, f.Yc_t, xp, yp, red);
+
+        const QImage &screen = f.screenLayer();
+        const QImage &want = expected.screenLayer();
+        QCOMPARE(screen.size(), want.size());
+        int extra = 0, missing = 0, wanted = 0;
+        for (int y = 0; y < screen.height(); ++y)
+            for (int x = 0; x < screen.width(); ++x) {
+                const bool red = (screen.pixel(x, y) & 0xFFFFFF) == kRed;
+                const bool redWanted = (want.pixel(x, y) & 0xFFFFFF) == kRed;
+                extra += red && !redWanted;
+                missing += redWanted && !red;
+                wanted += redWanted;
+            }
+        QCOMPARE(extra, 0);
+        QVERIFY2(missing < wanted / 100, qPrintable(QStringLiteral("%1 of %2").arg(missing).arg(wanted)));
+    }
+};
+
+QTEST_MAIN(TestPositions)
+#include "test_positions.moc"
