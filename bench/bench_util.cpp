@@ -54,7 +54,9 @@ Figures stepCost(Fond &fond, int steps)
 
 void print(const char *what, const Figures &f)
 {
-    std::printf("%-48s %8.1f steps/s   step median %.3f ms   p90 %.3f ms\n", what, f.stepsPerSecond,
+    // padded by characters, not bytes, so that accented names line up
+    const QByteArray name = QString::fromUtf8(what).leftJustified(52).toUtf8();
+    std::printf("%s %6.1f steps/s   step median %.3f ms   p90 %.3f ms\n", name.constData(), f.stepsPerSecond,
                 f.medianStepMs, f.p90StepMs);
     std::fflush(stdout);
 }
