@@ -5,6 +5,8 @@
 #include "fond.h"
 
 #include <QImage>
+#include <QPaintEvent>
+#include <QRegion>
 #include <functional>
 #include <vector>
 
@@ -45,5 +47,16 @@ void enterPositions(Fond &fond, std::function<void(QWidget *)> choose);
 QRgb pixelAt(const Fond &fond, double xTwips, double yTwips);
 // Counts the pixels of a colour on the screen layer.
 int countPixels(const Fond &fond, QRgb colour);
+
+// Records the areas a widget repaints: install it as the widget's event filter.
+struct PaintSpy : QObject {
+    QRegion painted;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent *>(e)->region();
+        return false;
+    }
+};
 
 } // namespace testkit

@@ -50,16 +50,6 @@ int count(const std::vector<Drawn> &drawn, std::size_t from, const std::function
     return int(std::count_if(drawn.begin() + std::ptrdiff_t(from), drawn.end(), which));
 }
 
-// Records the areas the stage repaints.
-struct PaintSpy : QObject {
-    QRegion painted;
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent *>(e)->region();
-        return false;
-    }
-};
 
 void flushRepaints()
 {
@@ -106,7 +96,7 @@ private slots:
         Fond &f = fx.fond;
         enterInner(f);
         flushRepaints();
-        PaintSpy spy;
+        testkit::PaintSpy spy;
         f.installEventFilter(&spy);
         const std::size_t before = fx.journal.size();
         f.b_angle.click();

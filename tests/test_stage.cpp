@@ -13,16 +13,6 @@ using testkit::pixelAt;
 namespace {
 const QRgb kRed = 0x800000;
 
-// Records the areas the stage repaints.
-struct PaintSpy : QObject {
-    QRegion painted;
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent *>(e)->region();
-        return false;
-    }
-};
 } // namespace
 
 class TestStage : public QObject {
@@ -117,7 +107,7 @@ private slots:
         testkit::StageFixture fx;
         Fond &f = fx.fond;
         QApplication::processEvents();
-        PaintSpy spy;
+        testkit::PaintSpy spy;
         f.installEventFilter(&spy);
 
         f.Line(3000, 3000, 4500, 3000, QBColor(4));

@@ -24,9 +24,6 @@ using namespace orb;
 
 namespace {
 
-const QColor kPaleYellow(0xFF, 0xFF, 0xC0);
-const QColor kLightGrey(0xC0, 0xC0, 0xC0);
-
 QFont buttonFont() { return stageFont(QStringLiteral("MS Sans Serif"), 8.25, true); }
 QFont comic(double points) { return stageFont(QStringLiteral("Comic Sans MS"), points, true); }
 QFont sans(double points) { return stageFont(QStringLiteral("MS Sans Serif"), points); }

@@ -74,6 +74,9 @@ public:
     void Montre_bouton_avancer();
     void Montre_bouton_angle();
     void Montre_bouton_horloge();
+    // The buttons of the two animated modes, in their order: sommaire, planetes,
+    // go, vitesses, quitter, pasApas, init.
+    void Montre_boutons_animation();
 
     // ---- "Révolutions"
     void Avance_Planetes();

@@ -92,3 +92,14 @@ void Fond::Montre_bouton_horloge()
 {
     place(b_horloge, b_tourne.Top(), b_visibilité.Left());
 }
+
+void Fond::Montre_boutons_animation()
+{
+    Montre_bouton_sommaire();
+    Montre_bouton_planetes();
+    Montre_bouton_go();
+    Montre_bouton_vitesses();
+    Montre_bouton_quitter();
+    Montre_bouton_pasApas();
+    Montre_bouton_init();
+}

@@ -10,7 +10,6 @@
 using namespace orb;
 
 namespace {
-const QColor kPaleYellow(0xFF, 0xFF, 0xC0);
 QFont menuFont() { return stageFont(QStringLiteral("MS Sans Serif"), 12); }
 QFont squareFont() { return stageFont(QStringLiteral("MS Sans Serif"), 8.25, true); }
 } // namespace

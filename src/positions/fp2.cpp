@@ -7,7 +7,6 @@
 using namespace orb;
 
 namespace {
-const QColor kPaleYellow(0xFF, 0xFF, 0xC0);
 QFont optionFont() { return stageFont(QStringLiteral("MS Sans Serif"), 9.75); }
 } // namespace
 
@@ -83,13 +82,7 @@ void FP2::Place_Planètes()
     planet.picture.show();
 
     f.Soleil.show();
-    f.Montre_bouton_sommaire();
-    f.Montre_bouton_planetes();
-    f.Montre_bouton_go();
-    f.Montre_bouton_vitesses();
-    f.Montre_bouton_quitter();
-    f.Montre_bouton_pasApas();
-    f.Montre_bouton_init();
+    f.Montre_boutons_animation();
     f.Montre_Angle();
     f.go.setCaption(QStringLiteral("Go !"));
 }

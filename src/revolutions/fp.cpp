@@ -1,11 +1,11 @@
 #include "fp.h"
 
 #include "fond.h"
+#include "services.h"
 
 using namespace orb;
 
 namespace {
-const QColor kPaleYellow(0xFF, 0xFF, 0xC0);
 QFont boxFont() { return stageFont(QStringLiteral("MS Sans Serif"), 9.75); }
 QFont boldFont() { return stageFont(QStringLiteral("MS Sans Serif"), 9.75, true); }
 } // namespace

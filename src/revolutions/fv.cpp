@@ -1,11 +1,11 @@
 #include "fv.h"
 
 #include "fond.h"
+#include "services.h"
 
 using namespace orb;
 
 namespace {
-const QColor kPaleYellow(0xFF, 0xFF, 0xC0);
 // Timer1's interval for each speed: 10, 25, 50 and 100 steps a second.
 constexpr std::array<int, 4> kIntervals{100, 40, 20, 10};
 } // namespace

@@ -35,13 +35,7 @@ void FP::Place_Planètes()
     }
     f.Soleil.show();
 
-    f.Montre_bouton_sommaire();
-    f.Montre_bouton_planetes();
-    f.Montre_bouton_go();
-    f.Montre_bouton_vitesses();
-    f.Montre_bouton_quitter();
-    f.Montre_bouton_pasApas();
-    f.Montre_bouton_init();
+    f.Montre_boutons_animation();
     f.Montre_bouton_angle();
     f.b_angle.setCaption(showAnglesCaption());
     f.go.setCaption(QStringLiteral("Go !"));

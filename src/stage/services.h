@@ -15,6 +15,10 @@ namespace orb {
 // 4 (128,0,0), 7 (192,192,192), ...
 QColor QBColor(int n);
 inline QColor RGB(int red, int green, int blue) { return QColor(red, green, blue); }
+// The pale yellow of the dialogs, the menu and the displays, and the light grey
+// of the frames and the calendar.
+inline const QColor kPaleYellow{0xFF, 0xFF, 0xC0};
+inline const QColor kLightGrey{0xC0, 0xC0, 0xC0};
 
 // The font faces the program names, mapped to the ones Debian ships.
 void installFontSubstitutes();
