@@ -7,7 +7,7 @@
 #include "services.h"
 #include "sommaire.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QIcon>
 #include <QScreen>
 #include <QTimer>
@@ -93,7 +93,12 @@ Fond::Fond(QRect screen)
       screen_(screen)
 {
     setWindowTitle(QStringLiteral("Orbelune"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon32.png")));
+    // every window of the program carries the icon, at 32 and 16 pixels
+    registerPictures();
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/pictures/icon32.png"));
+    icon.addFile(QStringLiteral(":/pictures/icon16.png"));
+    QApplication::setWindowIcon(icon);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setGeometry(105 / 15, 105 / 15, 12600 / 15, 9495 / 15);
 
@@ -229,8 +234,10 @@ void Fond::Clic_b_planetes()
         for (Planet p : kAllPlanets)
             angleOf(p) = GrowingAngle(pi);
     }
-    if (choix == 2)
+    if (choix == 2) {
+        resetTurningButtons();
         backToMenu(); // "Visibilité" has no dialog yet
+    }
     if (choix == 3) {
         Timer1.setEnabled(false);
         go.setCaption(QStringLiteral("Go !"));
@@ -247,8 +254,20 @@ void Fond::Clic_b_planetes()
                          Planet::Saturne})
             angleOf(p) = GrowingAngle(pi);
     }
-    if (choix == 4)
+    if (choix == 4) {
+        resetTurningButtons();
         backToMenu(); // "Zodiaque" has no dialog yet
+    }
+}
+
+// "Visibilité" and "Zodiaque" start with the Earth still and the clock hidden:
+// their toggles read as switched off, and their pictures are kept.
+void Fond::resetTurningButtons()
+{
+    setAutoRedraw(true);
+    b_tourne.setCaption(QStringLiteral("Tourner"));
+    b_visibilité.setCaption(QStringLiteral("Visibilité"));
+    b_horloge.setCaption(QStringLiteral("Voir l'horloge"));
 }
 
 void Fond::backToMenu()

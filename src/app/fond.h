@@ -124,6 +124,7 @@ public:
     orb::Timer Timer1, Timer2;
 
 private:
+    void resetTurningButtons();
     void backToMenu();
     QRect screen_;
     std::unique_ptr<Sommaire> sommaire_;
