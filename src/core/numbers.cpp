@@ -6,8 +6,8 @@ namespace orb {
 
 std::int64_t roundHalfEven(double v)
 {
-    // nearbyint follows the current rounding mode, which is round-to-nearest-even
-    // unless someone changed it; std::remainder-free and exact for halves.
+    // nearbyint rounds in the current rounding mode, which the program leaves at
+    // its default, to nearest with halves to even.
     return static_cast<std::int64_t>(std::nearbyint(v));
 }
 
