@@ -17,6 +17,10 @@
 // must be registered by hand before the first picture is loaded.
 static void registerPictures()
 {
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
     Q_INIT_RESOURCE(pictures);
 }
 
@@ -94,7 +98,6 @@ Fond::Fond(QRect screen)
 {
     setWindowTitle(QStringLiteral("Orbelune"));
     // every window of the program carries the icon, at 32 and 16 pixels
-    registerPictures();
     QIcon icon;
     icon.addFile(QStringLiteral(":/pictures/icon32.png"));
     icon.addFile(QStringLiteral(":/pictures/icon16.png"));
