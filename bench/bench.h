@@ -1,27 +1,83 @@
-// Measuring the animation: steps achieved per second at a speed, and the cost of
-// one step including its repaint.
+// Measuring the animation where the user sees it: each case runs in a process
+// of its own, started as the program starts (the splash first), so that the
+// time to the first frame and the peak memory are the program's own.
 #pragma once
 
 #include "fond.h"
 
-#include <cstdio>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <vector>
 
 namespace bench {
 
+// What one case measured. Times in milliseconds, memory in megabytes.
 struct Figures {
-    double stepsPerSecond = 0;
-    double medianStepMs = 0;
-    double p90StepMs = 0;
+    double stepsOnScreen = 0;    // steps a second that reached the screen
+    double cpuPerStep = 0;       // the process's user + system time per step made
+    double serverCpuPerStep = -1; // the X server's, when it is known
+    double flushMedian = 0;      // a step's start to the end of the flush that shows it
+    double flushP99 = 0;
+    double firstFrame = 0;       // launch to the first frame of the splash flushed
+    double peakRss = 0;
+    double redrawMedian = -1;    // a whole redraw of the mode to its flush, when the case has one
 };
 
-// Runs Timer1 at `intervalMs` for `seconds` after "Go !" and counts the steps it
-// makes; the animation must be ready to go (mode entered, stopped).
-double runAnimation(Fond &fond, int intervalMs, double seconds);
-// Times `steps` single steps, each with the repaint of what it changed.
-Figures stepCost(Fond &fond, int steps);
-void print(const char *what, const Figures &f);
+// The application, watching the events that carry a step to the screen: the
+// timer's tick that starts a step, and the stage window's repaint that ends
+// with the flush.
+class App : public QApplication {
+public:
+    App(int &argc, char **argv);
+    bool notify(QObject *receiver, QEvent *event) override;
 
-void benchRevolutions(Fond &fond);
-void benchPositions(Fond &fond);
+    void watch(Fond *stage) { stage_ = stage; }
+    // Milliseconds since the process was launched (the driver passes the launch time).
+    double sinceLaunch() const;
+    double now() const { return clock_.nsecsElapsed() / 1e6; }
+
+    // Set once the stage's first frame has been flushed.
+    double firstFrame = -1;
+    // Flushes of the stage since the process started.
+    long frames = 0;
+    double lastFrameEnd = 0;
+    double lastTickStart = 0;
+
+private:
+    Fond *stage_ = nullptr;
+    QElapsedTimer clock_;
+    double launchOffset_ = 0; // ms from the launch to clock_'s start
+};
+
+// Runs the animation ("Go !") for `seconds` and fills in the steps on screen,
+// the CPU per step and the step-to-flush times.
+void runAnimation(App &app, Fond &fond, double seconds, Figures &f);
+// Makes `steps` steps one after the other, each with its repaint, as fast as they
+// go: the part to count instructions on.
+void syncSteps(Fond &fond, int steps);
+// A call that redraws the stage, timed to the flush of what it drew.
+template <class Redraw>
+double redrawToFlush(App &app, Redraw redraw);
+double medianOf(std::vector<double> v);
+
+// The cases: each enters its mode, as a user would, ready to go.
+void enterRevolutions(Fond &fond);
+void enterPositions(Fond &fond, int planet); // 0 Mercure ... 4 Saturne
+const char *positionsPlanet(int planet);
+void chooseRapide(Fond &fond);
+
+template <class Redraw>
+double redrawToFlush(App &app, Redraw redraw)
+{
+    QApplication::processEvents();
+    const long before = app.frames;
+    const double start = app.now();
+    redraw();
+    QElapsedTimer guard;
+    guard.start();
+    while (app.frames == before && guard.elapsed() < 1000)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    return app.lastFrameEnd - start;
+}
 
 } // namespace bench

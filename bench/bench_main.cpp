@@ -1,20 +1,184 @@
+// The benchmark driver. Without arguments it runs every case, each in a process
+// of its own launched from here (so that the time to the first frame counts from
+// the launch), on the platform QT_QPA_PLATFORM names, and prints the medians of
+// the runs. Figures are printed, never judged.
+//
+//   orbelune_bench [--runs N] [--seconds S]       every case, N runs each
+//   orbelune_bench --child K [--seconds S] [--sync STEPS]
+//                                                 one run of case K; --sync makes
+//                                                 STEPS steps back to back instead
+//                                                 of the timed animation (to count
+//                                                 instructions)
 #include "bench.h"
 #include "services.h"
 
-#include <QApplication>
 #include <QStyleFactory>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int kCases = 6; // 0: Révolutions; 1 to 5: Positions particulières, one per planet
+
+std::string caseName(int k)
+{
+    if (k == 0)
+        return "Révolutions, 9 planètes + angles, Rapide";
+    return std::string("Positions particulières, ") + bench::positionsPlanet(k - 1) + ", Rapide";
+}
+
+int childRun(int argc, char **argv, int k, double seconds, int syncSteps)
+{
+    bench::App app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    orb::installFontSubstitutes();
+    bench::Figures f;
+    {
+        // The stage as the program opens it, 1920 x 1080, with its splash.
+        Fond fond(QRect(0, 0, 1920, 1080));
+        app.watch(&fond);
+        fond.Form_Load();
+        while (app.firstFrame < 0 && app.now() < 10000)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        f.firstFrame = app.firstFrame;
+        fond.Timer2.setEnabled(false);
+        fond.Entrée.hide();
+
+        if (k == 0)
+            bench::enterRevolutions(fond);
+        else
+            bench::enterPositions(fond, k - 1);
+        bench::chooseRapide(fond);
+        if (syncSteps > 0) {
+            fond.setAutoRedraw(false); // as the animation draws, after "Go !"
+            bench::syncSteps(fond, syncSteps);
+        }
+        if (seconds > 0) {
+            bench::Figures warm;
+            bench::runAnimation(app, fond, 0.5, warm);
+            bench::runAnimation(app, fond, seconds, f);
+        }
+        if (k > 0) {
+            // "Réinitialiser": the whole starting picture drawn again
+            std::vector<double> redraws;
+            for (int i = 0; i < 15; ++i)
+                redraws.push_back(bench::redrawToFlush(app, [&fond] { fond.b_init_Click(); }));
+            f.redrawMedian = bench::medianOf(redraws);
+        }
+        app.watch(nullptr);
+    }
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    f.peakRss = u.ru_maxrss / 1024.0;
+    if (const char *fd = std::getenv("ORBELUNE_BENCH_FD")) {
+        if (write(std::atoi(fd), &f, sizeof f) != ssize_t(sizeof f))
+            return 1;
+    } else {
+        std::printf("%s: %.1f steps/s, CPU %.3f ms/step, X %.3f ms/step, flush %.3f / %.3f ms, first frame "
+                    "%.1f ms, peak %.1f MB\n",
+                    caseName(k).c_str(), f.stepsOnScreen, f.cpuPerStep, f.serverCpuPerStep, f.flushMedian,
+                    f.flushP99, f.firstFrame, f.peakRss);
+    }
+    return 0;
+}
+
+bool launch(const char *self, int k, double seconds, bench::Figures &f)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return false;
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    const std::string launched = std::to_string(t.tv_sec * 1e3 + t.tv_nsec / 1e6);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        setenv("ORBELUNE_BENCH_LAUNCH_MS", launched.c_str(), 1);
+        setenv("ORBELUNE_BENCH_FD", std::to_string(fds[1]).c_str(), 1);
+        const std::string kArg = std::to_string(k), sArg = std::to_string(seconds);
+        execl(self, self, "--child", kArg.c_str(), "--seconds", sArg.c_str(), static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    const bool read_ = read(fds[0], &f, sizeof f) == ssize_t(sizeof f);
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return read_ && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void printFigures(const std::string &name, const char *platform, const bench::Figures &f, int runs)
+{
+    // padded by characters, not bytes, so that accented names line up
+    const QByteArray padded = QString::fromStdString(name).leftJustified(44).toUtf8();
+    std::printf("%s %-9s %6.1f steps/s on screen   CPU %.3f ms/step", padded.constData(), platform,
+                f.stepsOnScreen, f.cpuPerStep);
+    if (f.serverCpuPerStep >= 0)
+        std::printf("   X server %.3f ms/step", f.serverCpuPerStep);
+    std::printf("   step→flush median %.3f ms, p99 %.3f ms   first splash frame %.0f ms   peak RSS %.1f MB",
+                f.flushMedian, f.flushP99, f.firstFrame, f.peakRss);
+    if (f.redrawMedian >= 0)
+        std::printf("   Réinitialiser→flush %.2f ms", f.redrawMedian);
+    std::printf("   (median of %d)\n", runs);
+    std::fflush(stdout);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    orb::installFontSubstitutes();
-    // A 1920 x 1080 stage, started as the program starts, without the menu.
-    Fond fond(QRect(0, 0, 1920, 1080));
-    fond.Form_Load();
-    fond.Timer2.setEnabled(false);
-    fond.Entrée.hide();
-    bench::benchRevolutions(fond);
-    bench::benchPositions(fond);
+    int child = -1, runs = 3, syncSteps = 0;
+    double seconds = 5;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (!std::strcmp(argv[i], "--child"))
+            child = std::atoi(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--runs"))
+            runs = std::max(1, std::atoi(argv[i + 1]));
+        else if (!std::strcmp(argv[i], "--seconds"))
+            seconds = std::atof(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--sync"))
+            syncSteps = std::atoi(argv[i + 1]);
+    }
+    if (child >= 0)
+        return childRun(argc, argv, child, seconds, syncSteps);
+
+    const char *platform = std::getenv("QT_QPA_PLATFORM");
+    platform = platform ? platform : "default";
+    // The runs of the cases alternate, so that a busy spell of the machine
+    // spreads over all of them rather than spoiling one.
+    std::vector<std::vector<bench::Figures>> results(kCases);
+    for (int run = 0; run < runs; ++run)
+        for (int k = 0; k < kCases; ++k) {
+            bench::Figures f;
+            if (launch("/proc/self/exe", k, seconds, f))
+                results[k].push_back(f);
+            else
+                std::fprintf(stderr, "%s: the run failed\n", caseName(k).c_str());
+        }
+    for (int k = 0; k < kCases; ++k) {
+        if (results[k].empty())
+            continue;
+        auto median = [&](double bench::Figures::*field) {
+            std::vector<double> v;
+            for (const bench::Figures &f : results[k])
+                v.push_back(f.*field);
+            return bench::medianOf(v);
+        };
+        bench::Figures m;
+        for (auto field : {&bench::Figures::stepsOnScreen, &bench::Figures::cpuPerStep,
+                           &bench::Figures::serverCpuPerStep, &bench::Figures::flushMedian,
+                           &bench::Figures::flushP99, &bench::Figures::firstFrame, &bench::Figures::peakRss,
+                           &bench::Figures::redrawMedian})
+            m.*field = median(field);
+        printFigures(caseName(k), platform, m, int(results[k].size()));
+    }
     return 0;
 }

@@ -1,43 +1,35 @@
-// "Positions particulières" with each of its five planets at "Rapide" (10 ms):
-// the cost of one step with its repaint, and the steps the timer achieves.
+// "Positions particulières" with one of its five planets.
 #include "bench.h"
 
 #include "fp2.h"
-#include "fv.h"
 #include "sommaire.h"
 
 #include <QTimer>
 
-void bench::benchPositions(Fond &fond)
-{
-    FV &fv = fond.fv();
-    fv.Option1[3]->setValue(true); // "Rapide"
-    fv.Option1_Click(3);
-    fv.Command1_Click();
+namespace {
+struct Choice {
+    const char *name;
+    orb::OptionButton FP2::*option;
+};
+constexpr Choice kChoices[] = {{"Mercure", &FP2::coche_mercure},
+                               {"Vénus", &FP2::coche_venus},
+                               {"Mars", &FP2::coche_mars},
+                               {"Jupiter", &FP2::coche_jupiter},
+                               {"Saturne", &FP2::coche_saturne}};
+} // namespace
 
+const char *bench::positionsPlanet(int planet)
+{
+    return kChoices[planet].name;
+}
+
+void bench::enterPositions(Fond &fond, int planet)
+{
     FP2 &fp2 = fond.fp2();
-    struct Choice {
-        const char *name;
-        orb::OptionButton *option;
-    };
-    const Choice choices[] = {{"Mercure", &fp2.coche_mercure},
-                              {"Vénus", &fp2.coche_venus},
-                              {"Mars", &fp2.coche_mars},
-                              {"Jupiter", &fp2.coche_jupiter},
-                              {"Saturne", &fp2.coche_saturne}};
-    for (const Choice &c : choices) {
-        // the planet then "Ok", once the dialog is open
-        QTimer::singleShot(0, &fp2, [&fp2, &c] {
-            c.option->setValue(true);
-            fp2.Valide_planetes.click();
-        });
-        fond.sommaire().Pos_part_Click();
-        fond.setAutoRedraw(false); // as the animation draws, after "Go !"
-        Figures f = stepCost(fond, 1000);
-        f.stepsPerSecond = runAnimation(fond, fond.Timer1.Interval(), 5);
-        char what[96];
-        std::snprintf(what, sizeof what, "Positions particulières, %s, Rapide (%d ms)", c.name,
-                      fond.Timer1.Interval());
-        print(what, f);
-    }
+    // the planet then "Ok", once the dialog is open
+    QTimer::singleShot(0, &fp2, [&fp2, planet] {
+        (fp2.*kChoices[planet].option).setValue(true);
+        fp2.Valide_planetes.click();
+    });
+    fond.sommaire().Pos_part_Click();
 }

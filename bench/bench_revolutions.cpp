@@ -1,5 +1,4 @@
-// "Révolutions" at its heaviest: all nine planets, the angle viewer on, each of
-// the four speeds chosen in "Choix de la vitesse".
+// "Révolutions" at its heaviest: all nine planets and the angle viewer.
 #include "bench.h"
 
 #include "fp.h"
@@ -8,7 +7,7 @@
 
 #include <QTimer>
 
-void bench::benchRevolutions(Fond &fond)
+void bench::enterRevolutions(Fond &fond)
 {
     FP &fp = fond.fp();
     // "Les 9 planètes" then "Ok", once the dialog is open.
@@ -19,18 +18,16 @@ void bench::benchRevolutions(Fond &fond)
     });
     fond.sommaire().révolutions_Click();
     fond.b_angle_Click();
+}
 
+// "Vitesse", "Rapide", "Ok".
+void bench::chooseRapide(Fond &fond)
+{
     FV &fv = fond.fv();
-    static constexpr const char *kSpeeds[] = {"Très lente", "Lente", "Moyenne", "Rapide"};
-    for (int speed = 0; speed < 4; ++speed) {
-        fv.Option1[speed]->setValue(true);
-        fv.Option1_Click(speed);
+    QTimer::singleShot(0, &fv, [&fv] {
+        fv.Option1[3]->setValue(true);
+        fv.Option1_Click(3);
         fv.Command1_Click();
-        Figures f = stepCost(fond, 1000);
-        f.stepsPerSecond = runAnimation(fond, fond.Timer1.Interval(), 5);
-        char what[96];
-        std::snprintf(what, sizeof what, "Révolutions, 9 planets + viewer, %s (%d ms)", kSpeeds[speed],
-                      fond.Timer1.Interval());
-        print(what, f);
-    }
+    });
+    fond.b_vitesses_Click();
 }
