@@ -77,7 +77,8 @@ bool App::notify(QObject *receiver, QEvent *event)
     const bool repaint = stage_ && (type == QEvent::UpdateRequest || type == QEvent::Expose)
                          && (receiver == stage_ || receiver == stage_->windowHandle());
     const bool result = QApplication::notify(receiver, event);
-    if (repaint) {
+    // Nothing reaches the screen before the window is exposed.
+    if (repaint && stage_->windowHandle() && stage_->windowHandle()->isExposed()) {
         lastFrameEnd = now();
         ++frames;
         if (firstFrame < 0)
