@@ -3,7 +3,8 @@
 // the launch), on the platform QT_QPA_PLATFORM names, and prints the medians of
 // the runs. Figures are printed, never judged.
 //
-//   orbelune_bench [--runs N] [--seconds S]       every case, N runs each
+//   orbelune_bench [--runs N] [--seconds S] [--case K]
+//                                                 every case (or case K), N runs each
 //   orbelune_bench --child K [--seconds S] [--sync STEPS]
 //                                                 one run of case K; --sync makes
 //                                                 STEPS steps back to back instead
@@ -135,7 +136,7 @@ void printFigures(const std::string &name, const char *platform, const bench::Fi
 
 int main(int argc, char *argv[])
 {
-    int child = -1, runs = 3, syncSteps = 0;
+    int child = -1, runs = 3, syncSteps = 0, only = -1;
     double seconds = 5;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--child"))
@@ -144,6 +145,8 @@ int main(int argc, char *argv[])
             runs = std::max(1, std::atoi(argv[i + 1]));
         else if (!std::strcmp(argv[i], "--seconds"))
             seconds = std::atof(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--case"))
+            only = std::atoi(argv[i + 1]);
         else if (!std::strcmp(argv[i], "--sync"))
             syncSteps = std::atoi(argv[i + 1]);
     }
@@ -157,6 +160,8 @@ int main(int argc, char *argv[])
     std::vector<std::vector<bench::Figures>> results(kCases);
     for (int run = 0; run < runs; ++run)
         for (int k = 0; k < kCases; ++k) {
+            if (only >= 0 && k != only)
+                continue;
             bench::Figures f;
             if (launch("/proc/self/exe", k, seconds, f))
                 results[k].push_back(f);

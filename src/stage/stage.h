@@ -10,9 +10,17 @@
 // made again from the persistent picture. Cls with AutoRedraw off does the same
 // on purpose. Ordinary updates (a line drawn, a picture moved, a dialog closed
 // over the stage) repaint only their area from the screen layer and keep it.
+//
+// Drawing costs what it changes. Each layer remembers the shapes it holds
+// intact (every pixel still as the shape left it), and a shape asked for again
+// exactly as it stands there is not drawn again: lines and circles are opaque
+// and not antialiased, so drawing it would change no pixel. Only the area of a
+// shape actually drawn on the screen layer is repainted. Until something
+// transient is drawn, the screen layer is the persistent picture itself.
 #pragma once
 
 #include <QImage>
+#include <QPointF>
 #include <QWidget>
 #include <vector>
 
@@ -46,8 +54,8 @@ public:
     // The drawing journal: off unless a test switches it on.
     void setJournal(std::vector<Drawn> *journal) { journal_ = journal; }
 
-    const QImage &persistentLayer() const { return persistent_; }
-    const QImage &screenLayer() const { return screen_; }
+    const QImage &persistentLayer() const { return persistent_.image; }
+    const QImage &screenLayer() const { return screenLayerHolder().image; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -55,12 +63,38 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    template <class DrawFn>
-    void draw(const QRegion &dirty, QColor colour, DrawFn fn);
+    // A stroke: a line or a circle as it is drawn, in pixels, with its colour and pen.
+    struct Stroke {
+        Drawn::Kind kind;
+        QPointF a, b;   // a line's ends; a circle's centre in a
+        double radius;  // a circle's
+        QRgb colour;
+        int pen;
+        // exactly the same, to the last bit of every number
+        bool operator==(const Stroke &other) const;
+        // True when some pixel this shape may light could also be lit by `other`.
+        bool mayTouch(const Stroke &other) const;
+    };
+    struct Layer {
+        QImage image;
+        // The shapes whose pixels all still stand as they drew them, the least
+        // recently drawn or asked for first; a bounded memory, since forgetting
+        // one only costs drawing it again.
+        std::vector<Stroke> intact;
+        bool holds(const Stroke &shape);
+        void paint(const Stroke &shape);
+        void clear();
+    };
+
+    void draw(const Stroke &shape);
+    void makeLayer();
+    Layer &screenLayerHolder();
+    const Layer &screenLayerHolder() const;
     void dropTransient();
 
-    QImage persistent_;
-    QImage screen_;
+    Layer persistent_;
+    Layer screen_;              // unused while the screen shows the persistent picture alone
+    bool screenShared_ = true;  // the screen layer is the persistent layer
     int drawWidth_ = 1;
     bool autoRedraw_ = true;
     std::vector<Drawn> *journal_ = nullptr;
