@@ -11,16 +11,17 @@
 // on purpose. Ordinary updates (a line drawn, a picture moved, a dialog closed
 // over the stage) repaint only their area from the screen layer and keep it.
 //
-// Drawing costs what it changes. Each layer remembers the shapes it holds
-// intact (every pixel still as the shape left it), and a shape asked for again
-// exactly as it stands there is not drawn again: lines and circles are opaque
-// and not antialiased, so drawing it would change no pixel. Only the area of a
-// shape actually drawn on the screen layer is repainted. Until something
-// transient is drawn, the screen layer is the persistent picture itself.
+// Drawing costs what it changes. Each layer remembers the shapes that stand on
+// it (layer.h): a shape asked for again exactly as it was drawn is drawn again
+// only where something of another colour may have covered it since, and not at
+// all when nothing did. Only what was drawn on the screen layer is repainted.
+// Until something transient is drawn, the screen layer is the persistent
+// picture itself.
 #pragma once
 
+#include "layer.h"
+
 #include <QImage>
-#include <QPointF>
 #include <QWidget>
 #include <vector>
 
@@ -63,33 +64,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // A stroke: a line or a circle as it is drawn, in pixels, with its colour and pen.
-    struct Stroke {
-        Drawn::Kind kind;
-        QPointF a, b;   // a line's ends; a circle's centre in a
-        double radius;  // a circle's
-        QRgb colour;
-        int pen;
-        // exactly the same, to the last bit of every number
-        bool operator==(const Stroke &other) const;
-        // True when some pixel this shape may light could also be lit by `other`.
-        bool mayTouch(const Stroke &other) const;
-    };
-    struct Layer {
-        QImage image;
-        // The shapes whose pixels all still stand as they drew them, the least
-        // recently drawn or asked for first; a bounded memory, since forgetting
-        // one only costs drawing it again.
-        std::vector<Stroke> intact;
-        bool holds(const Stroke &shape);
-        void paint(const Stroke &shape);
-        void clear();
-    };
-
-    void draw(const Stroke &shape);
-    void makeLayer();
-    Layer &screenLayerHolder();
-    const Layer &screenLayerHolder() const;
+    void draw(const Stroke &stroke);
+    Layer &screenLayerHolder() { return screenShared_ ? persistent_ : screen_; }
+    const Layer &screenLayerHolder() const { return screenShared_ ? persistent_ : screen_; }
     void dropTransient();
 
     Layer persistent_;

@@ -1,0 +1,265 @@
+#include "layer.h"
+
+#include <QPainter>
+#include <QVector>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace orb {
+
+namespace {
+
+// Areas are cut in bands of this many pixels, on a fixed grid.
+constexpr int kBand = 32;
+// How many strokes a layer remembers: a step draws about twenty.
+constexpr std::size_t kRemembered = 64;
+// How many places of damage a stroke may have before it is forgotten: a stroke
+// covered in many places is cheaper to draw again whole.
+constexpr std::size_t kDamagePlaces = 8;
+
+// The area a circle's outline covers, `margin` pixels either side of it, so
+// that only the ring is repainted and not the disc inside. It is made of
+// horizontal bands on a fixed grid, one or two spans in each: the rings of
+// concentric circles share their bands, so the union of several stays a short
+// list of rectangles, cheap to build, merge and repaint.
+QRegion ringArea(QPointF c, double radius, int margin)
+{
+    const double outer = radius + margin;
+    const double inner = std::max(0.0, radius - margin);
+    QVector<QRect> spans;
+    const int first = int(std::floor((c.y() - outer) / kBand)) * kBand;
+    for (int top = first; top < c.y() + outer; top += kBand) {
+        const double bottom = top + kBand;
+        // the nearest and farthest the band comes to the centre's row
+        const double near = (c.y() >= top && c.y() <= bottom) ? 0.0
+                                                              : std::min(std::abs(top - c.y()), std::abs(bottom - c.y()));
+        const double far = std::max(std::abs(top - c.y()), std::abs(bottom - c.y()));
+        if (near >= outer)
+            continue;
+        const double out = std::sqrt(outer * outer - near * near);
+        const double in = far < inner ? std::sqrt(inner * inner - far * far) : 0.0;
+        const int left0 = int(std::floor(c.x() - out)), left1 = int(std::ceil(c.x() - in));
+        const int right0 = int(std::floor(c.x() + in)), right1 = int(std::ceil(c.x() + out));
+        if (right0 <= left1) {
+            spans.push_back(QRect(left0, top, right1 - left0, kBand));
+        } else {
+            spans.push_back(QRect(left0, top, left1 - left0, kBand));
+            spans.push_back(QRect(right0, top, right1 - right0, kBand));
+        }
+    }
+    QRegion area;
+    area.setRects(spans.constData(), int(spans.size()));
+    return area;
+}
+
+// The area a line covers, `margin` pixels around it. A long oblique line gets a
+// chain of small boxes, one per band across its longer direction, rather than
+// its whole bounding box.
+QRegion lineArea(QPointF a, QPointF b, int margin)
+{
+    const QRect whole = QRectF(a, b).normalized().toAlignedRect().adjusted(-margin, -margin, margin, margin);
+    if (whole.width() <= 2 * kBand || whole.height() <= 2 * kBand)
+        return QRegion(whole);
+    // u runs along the longer direction, v across it
+    const bool wide = std::abs(b.x() - a.x()) >= std::abs(b.y() - a.y());
+    auto u = [wide](QPointF p) { return wide ? p.x() : p.y(); };
+    auto v = [wide](QPointF p) { return wide ? p.y() : p.x(); };
+    const double u0 = std::min(u(a), u(b)), u1 = std::max(u(a), u(b));
+    const double slope = (v(b) - v(a)) / (u(b) - u(a));
+    auto vAt = [&](double at) { return v(a) + (at - u(a)) * slope; };
+    QRegion area;
+    for (double s = std::floor(u0 / kBand) * kBand; s < u1; s += kBand) {
+        const double lo = std::max(s, u0), hi = std::min(s + kBand, u1);
+        const double vlo = std::min(vAt(lo), vAt(hi)), vhi = std::max(vAt(lo), vAt(hi));
+        const int uFrom = int(std::floor(lo)) - margin, uTo = int(std::ceil(hi)) + margin;
+        const int vFrom = int(std::floor(vlo)) - margin, vTo = int(std::ceil(vhi)) + margin;
+        area += wide ? QRect(QPoint(uFrom, vFrom), QPoint(uTo, vTo)) : QRect(QPoint(vFrom, uFrom), QPoint(vTo, uTo));
+    }
+    return area;
+}
+
+double length(QPointF d)
+{
+    return std::hypot(d.x(), d.y());
+}
+
+double distanceToSegment(QPointF p, QPointF a, QPointF b)
+{
+    const QPointF d = b - a;
+    const double squared = QPointF::dotProduct(d, d);
+    const double t = squared > 0 ? std::clamp(QPointF::dotProduct(p - a, d) / squared, 0.0, 1.0) : 0.0;
+    return length(p - (a + t * d));
+}
+
+bool segmentsCross(QPointF a, QPointF b, QPointF c, QPointF d)
+{
+    auto side = [](QPointF o, QPointF p, QPointF q) {
+        const double cross = (p.x() - o.x()) * (q.y() - o.y()) - (p.y() - o.y()) * (q.x() - o.x());
+        return (cross > 0) - (cross < 0);
+    };
+    return side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0;
+}
+
+double segmentsDistance(QPointF a, QPointF b, QPointF c, QPointF d)
+{
+    if (segmentsCross(a, b, c, d))
+        return 0;
+    return std::min({distanceToSegment(a, c, d), distanceToSegment(b, c, d), distanceToSegment(c, a, b),
+                     distanceToSegment(d, a, b)});
+}
+
+// Whether the segment a-b enters the rectangle (clipped as Liang and Barsky do).
+bool segmentEnters(QPointF a, QPointF b, const QRectF &r)
+{
+    double t0 = 0, t1 = 1;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    auto clip = [&](double p, double q) {
+        if (p == 0)
+            return q >= 0;
+        const double t = q / p;
+        if (p < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        return t0 <= t1;
+    };
+    return clip(-dx, a.x() - r.left()) && clip(dx, r.right() - a.x()) && clip(-dy, a.y() - r.top())
+           && clip(dy, r.bottom() - a.y());
+}
+
+} // namespace
+
+// ---- strokes
+
+bool Stroke::operator==(const Stroke &o) const
+{
+    // QPointF compares fuzzily: the coordinates are compared one by one
+    return kind == o.kind && a.x() == o.a.x() && a.y() == o.a.y() && b.x() == o.b.x() && b.y() == o.b.y()
+           && radius == o.radius && colour == o.colour && pen == o.pen;
+}
+
+double Stroke::reach() const
+{
+    // half the pen, the square caps, the pixel's own size, and for a circle the
+    // small departure of the drawn curve from the true circle; with room to spare
+    return pen + 2 + (kind == Circle ? 1e-3 * radius : 0.0);
+}
+
+QRegion Stroke::area() const
+{
+    const int margin = int(std::ceil(reach()));
+    return kind == Line ? lineArea(a, b, margin) : ringArea(a, radius, margin);
+}
+
+bool Stroke::mayTouch(const Stroke &other) const
+{
+    const double room = reach() + other.reach();
+    if (kind == Line && other.kind == Line)
+        return segmentsDistance(a, b, other.a, other.b) <= room;
+    if (kind == Circle && other.kind == Circle) {
+        // two rings meet unless they lie apart or one lies in the other's hole
+        const double d = length(a - other.a);
+        return d <= radius + other.radius + room && radius + d + room >= other.radius
+               && other.radius + d + room >= radius;
+    }
+    const Stroke &line = kind == Line ? *this : other;
+    const Stroke &circle = kind == Line ? other : *this;
+    const double nearest = distanceToSegment(circle.a, line.a, line.b);
+    const double farthest = std::max(length(line.a - circle.a), length(line.b - circle.a));
+    return nearest <= circle.radius + room && farthest >= circle.radius - room;
+}
+
+bool Stroke::mayTouch(const QRect &rect) const
+{
+    const double room = reach();
+    const QRectF r = QRectF(rect).adjusted(-room, -room, room, room);
+    if (kind == Line)
+        return segmentEnters(a, b, r);
+    // the ring meets the box unless the box lies beyond it or in its hole
+    const double nx = std::clamp(a.x(), r.left(), r.right()), ny = std::clamp(a.y(), r.top(), r.bottom());
+    const double fx = std::max(std::abs(a.x() - r.left()), std::abs(a.x() - r.right()));
+    const double fy = std::max(std::abs(a.y() - r.top()), std::abs(a.y() - r.bottom()));
+    return length(a - QPointF(nx, ny)) <= radius && std::hypot(fx, fy) >= radius;
+}
+
+// ---- the layer
+
+Need Layer::need(const Stroke &stroke)
+{
+    const auto found = std::find_if(held_.rbegin(), held_.rend(), [&](const Held &h) { return h.stroke == stroke; });
+    if (found == held_.rend())
+        return {};
+    std::rotate(found.base() - 1, found.base(), held_.end());
+    Need need{false, QRegion()};
+    for (const QRect &r : held_.back().damage)
+        need.part += r;
+    return need;
+}
+
+QRegion Layer::paint(const Stroke &stroke, const Need &need)
+{
+    const QRegion drawn = need.whole ? stroke.area() : need.part;
+    if (!image.isNull()) {
+        // Without antialiasing, so that the same stroke drawn again in black
+        // covers exactly the pixels it had lit. Drawn over part of its place,
+        // it lights there the very pixels it lit when drawn whole.
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        QPen pen(QColor::fromRgb(stroke.colour), stroke.pen);
+        pen.setCapStyle(Qt::SquareCap);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        if (!need.whole)
+            p.setClipRegion(need.part);
+        if (stroke.kind == Stroke::Line)
+            p.drawLine(stroke.a, stroke.b);
+        else
+            p.drawEllipse(stroke.a, stroke.radius, stroke.radius);
+    }
+    // Strokes of another colour may now be covered where it drew near them;
+    // those of its own colour keep every pixel as it was.
+    for (auto h = held_.begin(); h != held_.end();) {
+        if (h->stroke.colour == stroke.colour || !h->stroke.mayTouch(stroke)) {
+            ++h;
+            continue;
+        }
+        bool forget = false;
+        for (const QRect &r : drawn) {
+            if (!h->stroke.mayTouch(r)
+                || std::any_of(h->damage.begin(), h->damage.end(), [&](const QRect &d) { return d.contains(r); }))
+                continue;
+            if (h->damage.size() == kDamagePlaces) {
+                forget = true;
+                break;
+            }
+            h->damage.push_back(r);
+        }
+        h = forget ? held_.erase(h) : h + 1;
+    }
+    if (!need.whole && !held_.empty() && held_.back().stroke == stroke) {
+        held_.back().damage.clear();
+    } else {
+        if (held_.size() >= kRemembered)
+            held_.erase(held_.begin());
+        held_.push_back({stroke, {}});
+    }
+    return drawn;
+}
+
+void Layer::clear()
+{
+    image.fill(Qt::black);
+    held_.clear();
+}
+
+void Layer::copyFrom(const Layer &other)
+{
+    if (!image.isNull() && image.size() == other.image.size() && image.format() == other.image.format())
+        std::memcpy(image.bits(), other.image.constBits(), std::size_t(other.image.sizeInBytes()));
+    else
+        image = other.image.copy();
+    held_ = other.held_;
+}
+
+} // namespace orb

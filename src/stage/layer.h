@@ -1,0 +1,75 @@
+// One drawing layer of the stage, and its memory of the strokes that stand on
+// it, so that a stroke asked for again costs only what it changes.
+//
+// A layer remembers the strokes drawn on it, each with its damage: where a
+// later stroke of another colour may have drawn over it. A stroke asked for
+// again exactly as it was drawn needs drawing only over its damage, and not at
+// all when it has none: lines and circles are opaque and not antialiased, so
+// drawing one again changes no pixel outside the places something else covered.
+#pragma once
+
+#include <QImage>
+#include <QPointF>
+#include <QRegion>
+#include <vector>
+
+namespace orb {
+
+// A line or a circle as the stage draws it, in pixels, with its colour and its
+// pen width in pixels.
+struct Stroke {
+    enum Kind { Line, Circle } kind;
+    QPointF a, b;      // a line's ends; a circle's centre in a
+    double radius = 0; // a circle's
+    QRgb colour = 0;
+    int pen = 1;
+
+    // The very same stroke, to the last bit of every number.
+    bool operator==(const Stroke &other) const;
+    // How far from its geometric line or circle its pixels may lie.
+    double reach() const;
+    // The pixels it may light, as a few rectangles.
+    QRegion area() const;
+    // False only when no pixel this stroke lights can be lit by `other`.
+    bool mayTouch(const Stroke &other) const;
+    // False only when this stroke lights no pixel of `rect`.
+    bool mayTouch(const QRect &rect) const;
+};
+
+// Where a stroke must be drawn again on a layer: all of it, some places, or none.
+struct Need {
+    bool whole = true;
+    QRegion part;
+    bool nothing() const { return !whole && part.isEmpty(); }
+};
+
+class Layer {
+public:
+    QImage image;
+
+    // Where drawing `stroke` would change the layer. A stroke it holds becomes
+    // its most recently used.
+    Need need(const Stroke &stroke);
+    // Draws the stroke where `need` says; returns the area drawn.
+    QRegion paint(const Stroke &stroke, const Need &need);
+    // Black all over, holding nothing.
+    void clear();
+    // Holds nothing, whatever the picture shows.
+    void forget() { held_.clear(); }
+    // The same picture and memory as `other`, reusing this layer's picture if
+    // it has the size.
+    void copyFrom(const Layer &other);
+
+private:
+    struct Held {
+        Stroke stroke;
+        // where later strokes of another colour may have covered it: a few
+        // rectangles, or the stroke is forgotten
+        std::vector<QRect> damage;
+    };
+    // Least recently used first; bounded, since forgetting a stroke only costs
+    // drawing it again.
+    std::vector<Held> held_;
+};
+
+} // namespace orb
