@@ -53,29 +53,31 @@ QRegion ringArea(QPointF c, double radius, int margin)
     return area;
 }
 
-// The area a line covers, `margin` pixels around it. A long oblique line gets a
-// chain of small boxes, one per band across its longer direction, rather than
-// its whole bounding box.
+// The area a line covers, `margin` pixels around it, in the same bands as a
+// ring: in each band, the span of the line's columns there. A long oblique
+// line gets a chain of small boxes rather than its whole bounding box.
 QRegion lineArea(QPointF a, QPointF b, int margin)
 {
-    const QRect whole = QRectF(a, b).normalized().toAlignedRect().adjusted(-margin, -margin, margin, margin);
-    if (whole.width() <= 2 * kBand || whole.height() <= 2 * kBand)
-        return QRegion(whole);
-    // u runs along the longer direction, v across it
-    const bool wide = std::abs(b.x() - a.x()) >= std::abs(b.y() - a.y());
-    auto u = [wide](QPointF p) { return wide ? p.x() : p.y(); };
-    auto v = [wide](QPointF p) { return wide ? p.y() : p.x(); };
-    const double u0 = std::min(u(a), u(b)), u1 = std::max(u(a), u(b));
-    const double slope = (v(b) - v(a)) / (u(b) - u(a));
-    auto vAt = [&](double at) { return v(a) + (at - u(a)) * slope; };
-    QRegion area;
-    for (double s = std::floor(u0 / kBand) * kBand; s < u1; s += kBand) {
-        const double lo = std::max(s, u0), hi = std::min(s + kBand, u1);
-        const double vlo = std::min(vAt(lo), vAt(hi)), vhi = std::max(vAt(lo), vAt(hi));
-        const int uFrom = int(std::floor(lo)) - margin, uTo = int(std::ceil(hi)) + margin;
-        const int vFrom = int(std::floor(vlo)) - margin, vTo = int(std::ceil(vhi)) + margin;
-        area += wide ? QRect(QPoint(uFrom, vFrom), QPoint(uTo, vTo)) : QRect(QPoint(vFrom, uFrom), QPoint(vTo, uTo));
+    const double y0 = std::min(a.y(), b.y()), y1 = std::max(a.y(), b.y());
+    const double dy = b.y() - a.y();
+    auto xAt = [&](double y) { return a.x() + (y - a.y()) * (b.x() - a.x()) / dy; };
+    const int top = int(std::floor(y0)) - margin, bottom = int(std::ceil(y1)) + margin;
+    QVector<QRect> spans;
+    for (int t = top; t < bottom;) {
+        const int next = std::min(bottom, int(std::floor(double(t) / kBand) + 1) * kBand);
+        // the rows of the line whose pixels may reach into this band
+        const double from = std::min(std::max(y0, double(t - margin)), y1);
+        const double to = std::max(std::min(y1, double(next + margin)), y0);
+        double xa = std::min(a.x(), b.x()), xb = std::max(a.x(), b.x());
+        if (dy != 0) {
+            xa = std::min(xAt(from), xAt(to));
+            xb = std::max(xAt(from), xAt(to));
+        }
+        spans.push_back(QRect(QPoint(int(std::floor(xa)) - margin, t), QPoint(int(std::ceil(xb)) + margin, next - 1)));
+        t = next;
     }
+    QRegion area;
+    area.setRects(spans.constData(), int(spans.size()));
     return area;
 }
 
