@@ -12,8 +12,9 @@ namespace {
 
 // Areas are cut in bands of this many pixels, on a fixed grid.
 constexpr int kBand = 32;
-// How many strokes a layer remembers: a step draws about twenty.
-constexpr std::size_t kRemembered = 64;
+// How many strokes a layer remembers: a step draws about twenty, the
+// protractor about five hundred once.
+constexpr std::size_t kRemembered = 1024;
 // How many places of damage a stroke may have before it is forgotten: a stroke
 // covered in many places is cheaper to draw again whole.
 constexpr std::size_t kDamagePlaces = 8;
@@ -154,6 +155,15 @@ QRegion Stroke::area() const
     return kind == Line ? lineArea(a, b, margin) : ringArea(a, radius, margin);
 }
 
+QRect Stroke::bounds() const
+{
+    const double room = reach() + (kind == Circle ? radius : 0.0);
+    const QPointF far = kind == Line ? b : a;
+    return QRectF(QPointF(std::min(a.x(), far.x()) - room, std::min(a.y(), far.y()) - room),
+                  QPointF(std::max(a.x(), far.x()) + room, std::max(a.y(), far.y()) + room))
+        .toAlignedRect();
+}
+
 bool Stroke::mayTouch(const Stroke &other) const
 {
     const double room = reach() + other.reach();
@@ -221,8 +231,9 @@ QRegion Layer::paint(const Stroke &stroke, const Need &need)
     }
     // Strokes of another colour may now be covered where it drew near them;
     // those of its own colour keep every pixel as it was.
+    const QRect bounds = stroke.bounds();
     for (auto h = held_.begin(); h != held_.end();) {
-        if (h->stroke.colour == stroke.colour || !h->stroke.mayTouch(stroke)) {
+        if (!h->bounds.intersects(bounds) || h->stroke.colour == stroke.colour || !h->stroke.mayTouch(stroke)) {
             ++h;
             continue;
         }
@@ -244,7 +255,7 @@ QRegion Layer::paint(const Stroke &stroke, const Need &need)
     } else {
         if (held_.size() >= kRemembered)
             held_.erase(held_.begin());
-        held_.push_back({stroke, {}});
+        held_.push_back({stroke, bounds, {}});
     }
     return drawn;
 }

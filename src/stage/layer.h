@@ -28,8 +28,9 @@ struct Stroke {
     bool operator==(const Stroke &other) const;
     // How far from its geometric line or circle its pixels may lie.
     double reach() const;
-    // The pixels it may light, as a few rectangles.
+    // The pixels it may light, as a few rectangles, and the box round them.
     QRegion area() const;
+    QRect bounds() const;
     // False only when no pixel this stroke lights can be lit by `other`.
     bool mayTouch(const Stroke &other) const;
     // False only when this stroke lights no pixel of `rect`.
@@ -63,6 +64,7 @@ public:
 private:
     struct Held {
         Stroke stroke;
+        QRect bounds;
         // where later strokes of another colour may have covered it: a few
         // rectangles, or the stroke is forgotten
         std::vector<QRect> damage;
