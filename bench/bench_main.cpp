@@ -5,11 +5,12 @@
 //
 //   orbelune_bench [--runs N] [--seconds S] [--case K]
 //                                                 every case (or case K), N runs each
-//   orbelune_bench --child K [--seconds S] [--sync STEPS]
+//   orbelune_bench --child K [--seconds S] [--sync STEPS] [--start-only 1]
 //                                                 one run of case K; --sync makes
 //                                                 STEPS steps back to back instead
 //                                                 of the timed animation (to count
-//                                                 instructions)
+//                                                 instructions); --start-only
+//                                                 ends at the first frame
 #include "bench.h"
 #include "services.h"
 
@@ -36,7 +37,7 @@ std::string caseName(int k)
     return std::string("Positions particulières, ") + bench::positionsPlanet(k - 1) + ", Rapide";
 }
 
-int childRun(int argc, char **argv, int k, double seconds, int syncSteps)
+int childRun(int argc, char **argv, int k, double seconds, int syncSteps, bool startOnly)
 {
     bench::App app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -50,6 +51,10 @@ int childRun(int argc, char **argv, int k, double seconds, int syncSteps)
         while (app.firstFrame < 0 && app.now() < 10000)
             QApplication::processEvents(QEventLoop::AllEvents, 5);
         f.firstFrame = app.firstFrame;
+        if (startOnly) {
+            std::printf("first splash frame %.1f ms\n", f.firstFrame);
+            return 0;
+        }
         fond.Timer2.setEnabled(false);
         fond.Entrée.hide();
 
@@ -137,6 +142,7 @@ void printFigures(const std::string &name, const char *platform, const bench::Fi
 int main(int argc, char *argv[])
 {
     int child = -1, runs = 3, syncSteps = 0, only = -1;
+    bool startOnly = false;
     double seconds = 5;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--child"))
@@ -147,11 +153,13 @@ int main(int argc, char *argv[])
             seconds = std::atof(argv[i + 1]);
         else if (!std::strcmp(argv[i], "--case"))
             only = std::atoi(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--start-only"))
+            startOnly = std::atoi(argv[i + 1]) != 0;
         else if (!std::strcmp(argv[i], "--sync"))
             syncSteps = std::atoi(argv[i + 1]);
     }
     if (child >= 0)
-        return childRun(argc, argv, child, seconds, syncSteps);
+        return childRun(argc, argv, child, seconds, syncSteps, startOnly);
 
     const char *platform = std::getenv("QT_QPA_PLATFORM");
     platform = platform ? platform : "default";
