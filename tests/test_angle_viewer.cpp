@@ -1,8 +1,8 @@
 // The angle viewer of "Révolutions" and its protractor: switching on and off,
 // the ray set by the scroll bar, and a stage left clean by a ray that moves.
 #include "fixture.h"
-#include "fp.h"
-#include "services.h"
+#include "revolutions/fp.h"
+#include "stage/services.h"
 
 #include <QCheckBox>
 #include <QPaintEvent>
@@ -20,11 +20,12 @@ const QRgb kBlack = QBColor(0).rgb();
 bool near(double a, double b, double tolerance = 1e-6) { return std::abs(a - b) < tolerance; }
 
 // Enters the mode with the four inner planets.
-void enterInner(Fond &f)
+void enterInner(testkit::StageFixture &fx)
 {
-    testkit::enterRevolutions(f, [&f](QWidget *) {
-        f.fp().coche_telluriques.box()->click();
-        f.fp().Valide_planetes.click();
+    Fond &f = fx.fond;
+    testkit::enterRevolutions(f, [&fx](QWidget *) {
+        fx.revolutions.fp().coche_telluriques.box()->click();
+        fx.revolutions.fp().Valide_planetes.click();
     });
     QVERIFY(testkit::modalActionsDone());
 }
@@ -94,7 +95,7 @@ private slots:
         QFETCH(double, rimY);
         testkit::StageFixture fx(width, height);
         Fond &f = fx.fond;
-        enterInner(f);
+        enterInner(fx);
         flushRepaints();
         testkit::PaintSpy spy;
         f.installEventFilter(&spy);
@@ -180,7 +181,7 @@ private slots:
         QFETCH(double, cosT);
         testkit::StageFixture fx;
         Fond &f = fx.fond;
-        enterInner(f);
+        enterInner(fx);
         f.b_angle.click();
         const Ray old = rayAt(f, 180);
         const std::size_t before = fx.journal.size();
@@ -200,7 +201,7 @@ private slots:
     {
         testkit::StageFixture fx;
         Fond &f = fx.fond;
-        enterInner(f);
+        enterInner(fx);
         f.b_angle.click();
         f.HSAngle.bar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         QCOMPARE(f.ang_rev, 181);
@@ -223,14 +224,14 @@ private slots:
         QFETCH(bool, afterGo);
         testkit::StageFixture fx;
         Fond &f = fx.fond;
-        enterInner(f);
+        enterInner(fx);
         if (afterGo) {
             f.go.click();
             QTRY_VERIFY(f.a_terre > M_PI + 2 * M_PI / 180);
             f.go.click();
         }
         // the viewer's redrawing adds the start marks to the starting picture
-        f.Place_Planètes();
+        fx.revolutions.Place_Planètes();
         const QImage before = f.screenLayer().copy();
         f.b_angle.click();
         f.HSAngle.setValue(245);
@@ -259,7 +260,7 @@ private slots:
     {
         testkit::StageFixture fx;
         Fond &f = fx.fond;
-        enterInner(f);
+        enterInner(fx);
         f.b_angle.click();
         f.HSAngle.setValue(245);
         f.b_angle.click();
@@ -277,7 +278,7 @@ private slots:
     {
         testkit::StageFixture fx;
         Fond &f = fx.fond;
-        enterInner(f);
+        enterInner(fx);
         f.b_angle.click();
         f.HSAngle.setValue(245);
         const Ray ray = rayAt(f, 245);
@@ -298,10 +299,10 @@ private slots:
     {
         testkit::StageFixture fx;
         Fond &f = fx.fond;
-        enterInner(f);
+        enterInner(fx);
         f.b_angle.click();
         f.HSAngle.setValue(245);
-        testkit::whenModal([&f](QWidget *) { f.fp().Valide_planetes.click(); });
+        testkit::whenModal([&fx](QWidget *) { fx.revolutions.fp().Valide_planetes.click(); });
         f.b_planetes.click();
         QCOMPARE(f.b_angle.Caption(), QStringLiteral("Voir les angles"));
         QVERIFY(f.b_angle.Visible() && !f.HSAngle.Visible());

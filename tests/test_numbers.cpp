@@ -1,6 +1,6 @@
 // The number rules and the calendar: roundings of computed places, the French dates.
-#include "calendar.h"
-#include "numbers.h"
+#include "core/calendar.h"
+#include "core/numbers.h"
 
 #include <QTest>
 

@@ -2,9 +2,9 @@
 // sets, the starting picture, the step, "Go !"/"Pause", "Pas à pas",
 // "Réinitialiser" and the speed dialog.
 #include "fixture.h"
-#include "fp.h"
-#include "fv.h"
-#include "services.h"
+#include "revolutions/fp.h"
+#include "animation/fv.h"
+#include "stage/services.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -39,11 +39,12 @@ void click(FP &d, const QStringList &boxes)
 }
 
 // Enters the mode from the menu, clicking `boxes` in the dialog, then "Ok".
-void enter(Fond &f, const QStringList &boxes)
+void enter(testkit::StageFixture &fx, const QStringList &boxes)
 {
-    testkit::enterRevolutions(f, [&f, boxes](QWidget *) {
-        click(f.fp(), boxes);
-        f.fp().Valide_planetes.click();
+    Fond &f = fx.fond;
+    testkit::enterRevolutions(f, [&fx, boxes](QWidget *) {
+        click(fx.revolutions.fp(), boxes);
+        fx.revolutions.fp().Valide_planetes.click();
     });
     QVERIFY(testkit::modalActionsDone());
 }
@@ -101,7 +102,7 @@ private slots:
         QFETCH(bool, planetsEnabled);
         QFETCH(QString, sets);
         testkit::StageFixture fx;
-        FP &d = fx.fond.fp();
+        FP &d = fx.revolutions.fp();
         click(d, clicks);
         QString got;
         for (Planet p : kAllPlanets) {
@@ -127,7 +128,7 @@ private slots:
             static_cast<FP *>(dialog)->Valide_planetes.click();
         });
         QVERIFY(testkit::modalActionsDone());
-        FP &d = f.fp();
+        FP &d = fx.revolutions.fp();
         const QList<QWidget *> expected{
             d.coche_mercure.widget(), d.coche_venus.widget(),   d.coche_terre.widget(),
             d.coche_mars.widget(),    d.Valide_planetes.widget(), d.coche_telluriques.widget(),
@@ -158,7 +159,7 @@ private slots:
         QFETCH(QList<double>, radii);
         testkit::StageFixture fx;
         Fond &f = fx.fond;
-        enter(f, clicks);
+        enter(fx, clicks);
         QVERIFY(near(f.X, kX) && f.Y == kY);
         QVERIFY(near(f.r, r));
         QCOMPARE(f.Angle, divisor);
@@ -181,7 +182,7 @@ private slots:
         for (Planet p : kAllPlanets) {
             Picture &pic = f.picture(p);
             QCOMPARE(f.angleOf(p).value(), M_PI);
-            QCOMPARE(pic.Visible(), f.fp().box(p).Value() == 1);
+            QCOMPARE(pic.Visible(), fx.revolutions.fp().box(p).Value() == 1);
             if (pic.Visible())
                 verifyCentredOn(pic, kX, kY - radii[shown++]);
         }
@@ -199,7 +200,7 @@ private slots:
     {
         testkit::StageFixture fx;
         Fond &f = fx.fond;
-        enter(f, kInner);
+        enter(fx, kInner);
         QVERIFY(near(f.Mars.Left(), kX - 112));
         QCOMPARE(f.Mars.Top(), kY - 4608 - 112);
         f.b_pas_a_pas.click();
@@ -213,7 +214,7 @@ private slots:
     {
         testkit::StageFixture fx;
         Fond &f = fx.fond;
-        enter(f, kInner);
+        enter(fx, kInner);
         const std::size_t before = fx.journal.size();
         f.b_pas_a_pas.click();
 
@@ -257,7 +258,7 @@ private slots:
     {
         testkit::StageFixture fx;
         Fond &f = fx.fond;
-        enter(f, kInner);
+        enter(fx, kInner);
         f.go.click();
         QCOMPARE(f.go.Caption(), QStringLiteral("Pause"));
         QVERIFY(f.Timer1.Enabled());
@@ -278,7 +279,7 @@ private slots:
     {
         testkit::StageFixture fx;
         Fond &f = fx.fond;
-        enter(f, kInner);
+        enter(fx, kInner);
         f.go.click();
         QTRY_VERIFY(f.a_terre > M_PI + 2 * M_PI / 180);
         const double running = f.a_terre;
@@ -294,7 +295,7 @@ private slots:
     {
         testkit::StageFixture fx;
         Fond &f = fx.fond;
-        enter(f, kInner);
+        enter(fx, kInner);
         f.b_angle.click();
         f.HSAngle.setValue(245);
         f.go.click();
@@ -352,7 +353,7 @@ private slots:
         QFETCH(int, interval);
         testkit::StageFixture fx;
         Fond &f = fx.fond;
-        enter(f, kInner);
+        enter(fx, kInner);
         if (running)
             f.go.click();
         const QString caption = f.go.Caption();
@@ -384,13 +385,13 @@ private slots:
         QVERIFY(!f.AutoRedraw());
         // the dialog shows the speed in force when it opens again
         const int kIntervals[] = {100, 40, 20, 10};
-        QCOMPARE(kIntervals[f.fv().num], interval);
+        QCOMPARE(kIntervals[fx.animation.fv().num], interval);
     }
 
     void okLiesAboveTheOptions()
     {
         testkit::StageFixture fx;
-        FV &fv = fx.fond.fv();
+        FV &fv = fx.animation.fv();
         // "Rapide" (Top 1560, 495 high) reaches 135 twips down over "Ok" (Top 1920)
         const QPoint overlap(int((1320 + 675 / 2) / 15), int((1920 + 60) / 15));
         QCOMPARE(fv.childAt(overlap), fv.Command1.widget());
@@ -400,13 +401,13 @@ private slots:
     {
         testkit::StageFixture fx;
         Fond &f = fx.fond;
-        enter(f, kInner);
+        enter(fx, kInner);
         auto open = [&](int option, bool &rapideShown) {
-            testkit::whenModal([&f, option, &rapideShown](QWidget *) {
-                rapideShown = f.fv().Option1[3]->Value();
+            testkit::whenModal([&fx, option, &rapideShown](QWidget *) {
+                rapideShown = fx.animation.fv().Option1[3]->Value();
                 if (option >= 0)
-                    f.fv().Option1[option]->option()->click();
-                f.fv().Command1.click();
+                    fx.animation.fv().Option1[option]->option()->click();
+                fx.animation.fv().Command1.click();
             });
             f.b_vitesses.click();
         };
@@ -418,7 +419,7 @@ private slots:
         QCOMPARE(f.Timer1.Interval(), 10);
         open(3, rapide); // the same choice again changes nothing
         QCOMPARE(f.Timer1.Interval(), 10);
-        QCOMPARE(f.fv().num, std::int16_t(3));
+        QCOMPARE(fx.animation.fv().num, std::int16_t(3));
     }
 };
 

@@ -1,9 +1,9 @@
 // Start-up, the menu and the ways between modes, on the real windows with
 // their modal dialogs.
 #include "fixture.h"
-#include "fp.h"
-#include "fp2.h"
-#include "sommaire.h"
+#include "revolutions/fp.h"
+#include "positions/fp2.h"
+#include "app/sommaire.h"
 
 #include <QApplication>
 #include <QTest>
@@ -101,9 +101,9 @@ private slots:
             menu->hide(); // in case the key did nothing
         });
         whenModal([&](QWidget *dialog) {
-            sawPlanets = dialog == &f.fp();
-            left = f.fp().Left();
-            top = f.fp().Top();
+            sawPlanets = dialog == &fx.revolutions.fp();
+            left = fx.revolutions.fp().Left();
+            top = fx.revolutions.fp().Top();
             clickOk(dialog);
         });
         f.Timer2_Timer();
@@ -196,7 +196,7 @@ private slots:
         QCOMPARE(f.choix, std::int16_t(3));
         bool reopened = false;
         whenModal([&](QWidget *dialog) {
-            reopened = dialog == &f.fp2();
+            reopened = dialog == &fx.positions.fp2();
             clickOk(dialog);
         });
         f.b_planetes_Click();
