@@ -1,6 +1,7 @@
 // The angle viewer of "Révolutions" and its protractor: switching on and off,
 // the ray set by the scroll bar, and a stage left clean by a ray that moves.
 #include "fixture.h"
+#include "fuzzy.h"
 #include "revolutions/fp.h"
 #include "stage/services.h"
 
@@ -17,7 +18,6 @@ const QRgb kRed = QBColor(4).rgb();
 const QRgb kGrey = QBColor(7).rgb();
 const QRgb kBlack = QBColor(0).rgb();
 
-bool near(double a, double b, double tolerance = 1e-6) { return std::abs(a - b) < tolerance; }
 
 // Enters the mode with the four inner planets.
 void enterInner(testkit::StageFixture &fx)
@@ -43,8 +43,8 @@ Ray rayAt(const Fond &f, int degrees)
 }
 bool isRay(const Drawn &d, const Ray &ray, QRgb colour)
 {
-    return d.kind == Drawn::Line && d.colour == colour && near(d.x1, ray.x1) && near(d.y1, ray.y1) &&
-           near(d.x2, ray.x2) && near(d.y2, ray.y2);
+    return d.kind == Drawn::Line && d.colour == colour && fuzzy::near(d.x1, ray.x1, 1e-6) &&
+           fuzzy::near(d.y1, ray.y1, 1e-6) && fuzzy::near(d.x2, ray.x2, 1e-6) && fuzzy::near(d.y2, ray.y2, 1e-6);
 }
 int count(const std::vector<Drawn> &drawn, std::size_t from, const std::function<bool(const Drawn &)> &which)
 {
@@ -105,7 +105,7 @@ private slots:
         f.removeEventFilter(&spy);
 
         QCOMPARE(f.b_angle.Caption(), QStringLiteral("Cacher les angles"));
-        QVERIFY(near(f.R_ang, rAng));
+        QCOMPARE_NEAR(f.R_ang, rAng, 1e-6);
         QCOMPARE(f.ang_rev, 180);
         QVERIFY(!f.debut);
         QVERIFY(f.HSAngle.Visible());
@@ -130,10 +130,12 @@ private slots:
                      [](const Drawn &d) { return d.colour == kGrey; });
         QCOMPARE(int(grey.size()), 2 + 36 + 360 + 72);
         QCOMPARE(grey[0].kind, Drawn::Circle);
-        QVERIFY(near(grey[0].x2, outer));
-        QVERIFY(near(grey[1].x2, outer - 300));
-        for (const Drawn &c : {grey[0], grey[1]})
-            QVERIFY(near(c.x1, f.X) && near(c.y1, f.Y));
+        QCOMPARE_NEAR(grey[0].x2, outer, 1e-6);
+        QCOMPARE_NEAR(grey[1].x2, outer - 300, 1e-6);
+        for (const Drawn &c : {grey[0], grey[1]}) {
+            QCOMPARE_NEAR(c.x1, f.X, 1e-6);
+            QCOMPARE_NEAR(c.y1, f.Y, 1e-6);
+        }
         struct Group {
             int first, count;
             double length;
@@ -143,9 +145,10 @@ private slots:
                 const Drawn &d = grey[std::size_t(g.first + i - 1)];
                 const double t = M_PI * i / (g.count / 2);
                 QVERIFY(d.kind == Drawn::Line);
-                QVERIFY(near(d.x1, f.X + outer * std::cos(t)) && near(d.y1, f.Y + outer * std::sin(t)));
-                QVERIFY(near(d.x2, f.X + (outer - g.length) * std::cos(t)) &&
-                        near(d.y2, f.Y + (outer - g.length) * std::sin(t)));
+                QCOMPARE_NEAR(d.x1, f.X + outer * std::cos(t), 1e-6);
+                QCOMPARE_NEAR(d.y1, f.Y + outer * std::sin(t), 1e-6);
+                QCOMPARE_NEAR(d.x2, f.X + (outer - g.length) * std::cos(t), 1e-6);
+                QCOMPARE_NEAR(d.y2, f.Y + (outer - g.length) * std::sin(t), 1e-6);
             }
         // the ray ends inside the ring
         QVERIFY(rAng < outer - 300);
@@ -189,7 +192,8 @@ private slots:
 
         QCOMPARE(f.af_angle.Caption(), QString::number(value) + QStringLiteral("°"));
         QCOMPARE(f.ang_rev, value);
-        QVERIFY(near(f.Xang, f.X - 4723.2 * sinT) && near(f.Yang, f.Y - 4723.2 * cosT));
+        QCOMPARE_NEAR(f.Xang, f.X - 4723.2 * sinT, 1e-6);
+        QCOMPARE_NEAR(f.Yang, f.Y - 4723.2 * cosT, 1e-6);
         // the old ray goes in black, then the new one is drawn before the planets
         const std::vector<Drawn> &j = fx.journal;
         QVERIFY(isRay(j[before], old, kBlack));
@@ -269,7 +273,8 @@ private slots:
         QCOMPARE(f.HSAngle.Value(), 180);
         QCOMPARE(f.ang_rev, 180);
         QCOMPARE(f.af_angle.Caption(), QStringLiteral("180°"));
-        QVERIFY(near(f.Xang, f.X) && near(f.Yang, f.Y + f.R_ang));
+        QCOMPARE_NEAR(f.Xang, f.X, 1e-6);
+        QCOMPARE_NEAR(f.Yang, f.Y + f.R_ang, 1e-6);
         QCOMPARE(count(fx.journal, before, [](const Drawn &d) { return d.colour == kBlack; }), 0);
         QCOMPARE(testkit::pixelAt(f, f.X, f.Y + 2600), kRed & 0xFFFFFF);
     }

@@ -2,6 +2,7 @@
 // starting picture, the angle shown step after step, the Earth's year, and the
 // moving lines that must leave no trail on the screen.
 #include "fixture.h"
+#include "fuzzy.h"
 #include "positions/fp2.h"
 #include "stage/services.h"
 
@@ -51,7 +52,6 @@ double shown(const Fond &f)
     return text.replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
 }
 
-bool near(double a, double b, double tolerance = kTwip) { return std::abs(a - b) < tolerance; }
 
 // The drawing since the stage was last cleared.
 std::vector<Drawn> sinceLastCls(const std::vector<Drawn> &journal)
@@ -108,13 +108,13 @@ private slots:
 
         QCOMPARE(f.X, 9369.6);
         QCOMPARE(f.Y, 5760.0);
-        QVERIFY(near(f.r, r, 1e-9));
+        QCOMPARE_NEAR(f.r, r, 1e-9);
         QCOMPARE(f.Angle, angle);
         QCOMPARE(f.Terre.Left(), 9219.6);
-        QVERIFY(near(f.Terre.Top(), 5760 - r - 150, 1e-9));
+        QCOMPARE_NEAR(f.Terre.Top(), 5760 - r - 150, 1e-9);
         Picture &p = f.picture(planet);
-        QVERIFY(near(p.Left(), left, 1e-9));
-        QVERIFY(near(p.Top(), top, 1e-9));
+        QCOMPARE_NEAR(p.Left(), left, 1e-9);
+        QCOMPARE_NEAR(p.Top(), top, 1e-9);
         QCOMPARE(f.af_ang.Caption(), text);
 
         // Only the Sun, the Earth and the chosen planet are shown.
@@ -129,11 +129,14 @@ private slots:
         QCOMPARE(drawn.size(), std::size_t(4));
         for (const Drawn &d : drawn)
             QVERIFY(d.colour == QBColor(4).rgb() && d.persistent);
-        QVERIFY(drawn[0].kind == Drawn::Circle && near(drawn[0].x2, r, 1e-9));
-        QVERIFY(drawn[2].kind == Drawn::Circle && near(drawn[2].x2, orbit, 1e-9));
-        QVERIFY(drawn[1].kind == Drawn::Line && near(drawn[1].x2, f.X) && near(drawn[1].y2, f.Y - r));
-        QVERIFY(drawn[3].kind == Drawn::Line && near(drawn[3].x2, f.X, 0.5 + 1e-3)
-                && near(drawn[3].y2, f.Y - orbit, 0.5 + 1e-3));
+        QVERIFY(drawn[0].kind == Drawn::Circle && drawn[2].kind == Drawn::Circle);
+        QCOMPARE_NEAR(drawn[0].x2, r, 1e-9);
+        QCOMPARE_NEAR(drawn[2].x2, orbit, 1e-9);
+        QVERIFY(drawn[1].kind == Drawn::Line && drawn[3].kind == Drawn::Line);
+        QCOMPARE_NEAR(drawn[1].x2, f.X, kTwip);
+        QCOMPARE_NEAR(drawn[1].y2, f.Y - r, kTwip);
+        QCOMPARE_NEAR(drawn[3].x2, f.X, 0.5 + 1e-3);
+        QCOMPARE_NEAR(drawn[3].y2, f.Y - orbit, 0.5 + 1e-3);
         // the ends of the lines the first step erases
         QCOMPARE(double(f.Xc_t), double(drawn[1].x2));
         QCOMPARE(double(f.Yc_t), double(drawn[1].y2));
@@ -240,12 +243,13 @@ private slots:
         for (int i = 0; i < steps; ++i)
             fx.positions.Avance_Planetes2();
 
-        QVERIFY(near(f.Terre.Left(), startLeft));
-        QVERIFY(near(f.Terre.Top(), startTop));
-        QVERIFY(near(f.Xc_t, f.X) && near(f.Yc_t, f.Y - f.r));
-        QVERIFY(near(f.a_terre, 3 * M_PI, 1e-9));
+        QCOMPARE_NEAR(f.Terre.Left(), startLeft, kTwip);
+        QCOMPARE_NEAR(f.Terre.Top(), startTop, kTwip);
+        QCOMPARE_NEAR(f.Xc_t, f.X, kTwip);
+        QCOMPARE_NEAR(f.Yc_t, f.Y - f.r, kTwip);
+        QCOMPARE_NEAR(f.a_terre, 3 * M_PI, 1e-9);
         const double T = period(planet);
-        QVERIFY(near(f.angleOf(planet), M_PI + steps * M_PI / (f.Angle * T), 1e-9));
+        QCOMPARE_NEAR(f.angleOf(planet), M_PI + steps * M_PI / (f.Angle * T), 1e-9);
         for (Planet c : {Planet::Mercure, Planet::Venus, Planet::Mars, Planet::Jupiter,
                             Planet::Saturne})
             if (c != planet)
@@ -265,8 +269,8 @@ private slots:
         fx.animation.b_init_Click();
         QCOMPARE(f.af_ang.Caption(), QStringLiteral("180°"));
         QCOMPARE(f.Terre.Top(), 5760.0 - 3072 - 150);
-        QVERIFY(near(f.Mars.Top(), 966.272, 1e-9));
-        QVERIFY(near(f.Yc_ma, 966.272 + 112.5, 1e-3));
+        QCOMPARE_NEAR(f.Mars.Top(), 966.272, 1e-9);
+        QCOMPARE_NEAR(f.Yc_ma, 966.272 + 112.5, 1e-3);
         QCOMPARE(f.a_mars.value(), M_PI);
         fx.positions.Avance_Planetes2();
         QCOMPARE(f.af_ang.Caption(), QStringLiteral("179°"));

@@ -2,6 +2,7 @@
 // sets, the starting picture, the step, "Go !"/"Pause", "Pas à pas",
 // "Réinitialiser" and the speed dialog.
 #include "fixture.h"
+#include "fuzzy.h"
 #include "revolutions/fp.h"
 #include "animation/fv.h"
 #include "stage/services.h"
@@ -16,7 +17,6 @@ using namespace orb;
 namespace {
 constexpr double kX = 9369.6, kY = 5760; // the Sun on this stage
 
-bool near(double a, double b, double tolerance = 1e-6) { return std::abs(a - b) < tolerance; }
 
 CheckBox &boxNamed(FP &d, const QString &name)
 {
@@ -68,8 +68,8 @@ std::vector<Drawn> sinceLastCls(const std::vector<Drawn> &journal)
 // the unit in single precision, a few millionths of a twip off.
 void verifyCentredOn(const Picture &p, double x, double y)
 {
-    QVERIFY2(near(p.Left() + halfSize(p.Width()), x, 1e-3) && near(p.Top() + halfSize(p.Height()), y, 1e-3),
-             qPrintable(QStringLiteral("at %1, %2").arg(p.Left(), 0, 'f', 3).arg(p.Top(), 0, 'f', 3)));
+    QCOMPARE_NEAR(p.Left() + halfSize(p.Width()), x, 1e-3);
+    QCOMPARE_NEAR(p.Top() + halfSize(p.Height()), y, 1e-3);
 }
 
 const QRgb kRed = QBColor(4).rgb();
@@ -160,8 +160,9 @@ private slots:
         testkit::StageFixture fx;
         Fond &f = fx.fond;
         enter(fx, clicks);
-        QVERIFY(near(f.X, kX) && f.Y == kY);
-        QVERIFY(near(f.r, r));
+        QCOMPARE_NEAR(f.X, kX, 1e-6);
+        QCOMPARE(f.Y, kY);
+        QCOMPARE_NEAR(f.r, r, 1e-6);
         QCOMPARE(f.Angle, divisor);
 
         // the Sun and one circle per chosen planet, kept; no start marks yet
@@ -170,8 +171,9 @@ private slots:
         for (int i = 0; i < radii.size(); ++i) {
             const Drawn &c = drawn[std::size_t(i)];
             QCOMPARE(c.kind, Drawn::Circle);
-            QVERIFY(near(c.x1, kX) && c.y1 == kY);
-            QVERIFY2(near(c.x2, radii[i], 1e-3), qPrintable(QString::number(c.x2, 'f', 4)));
+            QCOMPARE_NEAR(c.x1, kX, 1e-6);
+            QCOMPARE(c.y1, kY);
+            QCOMPARE_NEAR(c.x2, radii[i], 1e-3);
             QCOMPARE(c.colour, kRed);
             QVERIFY(c.persistent);
         }
@@ -201,12 +203,12 @@ private slots:
         testkit::StageFixture fx;
         Fond &f = fx.fond;
         enter(fx, kInner);
-        QVERIFY(near(f.Mars.Left(), kX - 112));
+        QCOMPARE_NEAR(f.Mars.Left(), kX - 112, 1e-6);
         QCOMPARE(f.Mars.Top(), kY - 4608 - 112);
         f.b_pas_a_pas.click();
         QVERIFY(f.Mars.Left() < kX - 112 - 15); // a step moves it to the left
         f.b_init.click();
-        QVERIFY(near(f.Mars.Left(), kX - 112));
+        QCOMPARE_NEAR(f.Mars.Left(), kX - 112, 1e-6);
         QCOMPARE(f.Mars.Top(), kY - 4608 - 112);
     }
 
@@ -221,9 +223,9 @@ private slots:
         for (Planet p : kAllPlanets) {
             const bool chosen = static_cast<int>(p) <= static_cast<int>(Planet::Mars);
             const double expected = M_PI + (chosen ? revolutionStep(p, 180) : 0);
-            QVERIFY(near(f.angleOf(p), expected, 1e-12));
+            QCOMPARE_NEAR(f.angleOf(p), expected, 1e-12);
         }
-        QVERIFY(near(f.a_terre - M_PI, M_PI / 180, 1e-12)); // a degree a step
+        QCOMPARE_NEAR(f.a_terre - M_PI, M_PI / 180, 1e-12); // a degree a step
         QVERIFY(!f.jupiter.Visible());
 
         // per planet, in order: its orbit then its start mark, 240 twips across the top;
@@ -235,10 +237,12 @@ private slots:
             const Drawn &orbit = drawn[std::size_t(2 * i)];
             const Drawn &mark = drawn[std::size_t(2 * i + 1)];
             QCOMPARE(orbit.kind, Drawn::Circle);
-            QVERIFY(near(orbit.x2, radii[i], 1e-3));
+            QCOMPARE_NEAR(orbit.x2, radii[i], 1e-3);
             QCOMPARE(mark.kind, Drawn::Line);
-            QVERIFY(near(mark.x1, kX) && near(mark.x2, kX));
-            QVERIFY(near(mark.y1, kY - radii[i] - 120, 1e-3) && near(mark.y2, kY - radii[i] + 120, 1e-3));
+            QCOMPARE_NEAR(mark.x1, kX, 1e-6);
+            QCOMPARE_NEAR(mark.x2, kX, 1e-6);
+            QCOMPARE_NEAR(mark.y1, kY - radii[i] - 120, 1e-3);
+            QCOMPARE_NEAR(mark.y2, kY - radii[i] + 120, 1e-3);
             for (const Drawn *d : {&orbit, &mark}) {
                 QCOMPARE(d->colour, kRed);
                 QVERIFY(d->persistent);
@@ -286,9 +290,9 @@ private slots:
         f.b_pas_a_pas.click();
         QVERIFY(!f.Timer1.Enabled());
         QCOMPARE(f.go.Caption(), QStringLiteral("Go !"));
-        QVERIFY(near(f.a_terre, running + M_PI / 180, 1e-12));
+        QCOMPARE_NEAR(f.a_terre, running + M_PI / 180, 1e-12);
         QTest::qWait(80);
-        QVERIFY(near(f.a_terre, running + M_PI / 180, 1e-12));
+        QCOMPARE_NEAR(f.a_terre, running + M_PI / 180, 1e-12);
     }
 
     void resetPutsThePlanetsBack()
