@@ -61,6 +61,8 @@ StageFixture::StageFixture(int widthPixels, int heightPixels) : Program(QRect(0,
 
 StageFixture::~StageFixture()
 {
+    // actions a failed test left waiting would act on the next test's dialogs
+    pending.clear();
     fond.Timer1.setEnabled(false);
     fond.setJournal(nullptr);
 }

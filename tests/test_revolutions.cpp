@@ -389,7 +389,29 @@ private slots:
         QVERIFY(!f.AutoRedraw());
         // the dialog shows the speed in force when it opens again
         const int kIntervals[] = {100, 40, 20, 10};
-        QCOMPARE(kIntervals[fx.animation.fv().num], interval);
+        FV &fv = fx.animation.fv();
+        QCOMPARE(kIntervals[fv.num], interval);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(fv.Option1[i]->Value(), i == fv.num);
+    }
+
+    // The first opening shows "Moyenne", the 20 ms the stage starts with.
+    void speedDialogOpensOnMoyenne()
+    {
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        enter(fx, kInner);
+        std::array<bool, 4> shown{};
+        testkit::whenModal([&](QWidget *dialog) {
+            FV &fv = *static_cast<FV *>(dialog);
+            for (int i = 0; i < 4; ++i)
+                shown[std::size_t(i)] = fv.Option1[i]->Value();
+            fv.Command1.click();
+        });
+        f.b_vitesses.click();
+        QVERIFY(testkit::modalActionsDone());
+        QCOMPARE(shown, (std::array<bool, 4>{false, false, true, false}));
+        QCOMPARE(f.Timer1.Interval(), 20);
     }
 
     void okLiesAboveTheOptions()
