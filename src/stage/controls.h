@@ -26,7 +26,7 @@ namespace orb {
 // drops it (QObject::disconnect).
 using Connection = QMetaObject::Connection;
 template <class R>
-std::function<void()> call(R *receiver, void (R::*handler)())
+std::function<void()> memberHandler(R *receiver, void (R::*handler)())
 {
     return [receiver, handler] { (receiver->*handler)(); };
 }
@@ -78,7 +78,7 @@ public:
     template <class R>
     Connection onClick(R *receiver, void (R::*handler)())
     {
-        return onClick(receiver, call(receiver, handler));
+        return onClick(receiver, memberHandler(receiver, handler));
     }
     void click();   // as if the user clicked it
     QPushButton *button() const;
@@ -108,7 +108,7 @@ public:
     template <class R>
     Connection onClick(R *receiver, void (R::*handler)())
     {
-        return onClick(receiver, call(receiver, handler));
+        return onClick(receiver, memberHandler(receiver, handler));
     }
     QCheckBox *box() const;
 };
@@ -123,7 +123,7 @@ public:
     template <class R>
     Connection onClick(R *receiver, void (R::*handler)())
     {
-        return onClick(receiver, call(receiver, handler));
+        return onClick(receiver, memberHandler(receiver, handler));
     }
     QRadioButton *option() const;
 };
@@ -159,7 +159,7 @@ public:
     template <class R>
     Connection onChange(R *receiver, void (R::*handler)())
     {
-        return onChange(receiver, call(receiver, handler));
+        return onChange(receiver, memberHandler(receiver, handler));
     }
     QScrollBar *bar() const;
 };
@@ -179,7 +179,7 @@ public:
     template <class R>
     Connection onTick(R *receiver, void (R::*handler)())
     {
-        return onTick(receiver, call(receiver, handler));
+        return onTick(receiver, memberHandler(receiver, handler));
     }
 
 private:
