@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <algorithm>
@@ -125,6 +127,20 @@ protected:
             return;
         }
         e->accept();
+    }
+
+    // With the focus, a dotted frame inside the thumb shows that the keys move it.
+    void paintEvent(QPaintEvent *e) override
+    {
+        QScrollBar::paintEvent(e);
+        if (!hasFocus())
+            return;
+        QStyleOptionSlider opt;
+        initStyleOption(&opt);
+        const QRect thumb = style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, this);
+        QPainter p(this);
+        p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        p.drawRect(thumb.adjusted(2, 2, -3, -3));
     }
 };
 

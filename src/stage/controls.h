@@ -148,7 +148,8 @@ public:
 // A horizontal scroll bar. onChange runs for every new value, whether it comes
 // from the arrows, a click in the bar, the thumb being dragged, the keys or the
 // program. It takes the focus when clicked or tabbed to; then Left/Right move it
-// by SmallChange, Page Up/Page Down by LargeChange, Home/End to Min/Max.
+// by SmallChange, Page Up/Page Down by LargeChange, Home/End to Min/Max, and a
+// dotted frame in its thumb shows the focus.
 class ScrollBar : public Control {
 public:
     ScrollBar(QWidget *parent, TwipRect place);
