@@ -47,6 +47,16 @@ void clickInWindow(Form &d, QPoint inDialog)
     QTest::mouseClick(d.windowHandle(), Qt::LeftButton, Qt::NoModifier, inDialog);
 }
 
+// Enters "Révolutions" with the four inner planets.
+void enterInner(testkit::StageFixture &fx)
+{
+    testkit::enterRevolutions(fx.fond, [&fx](QWidget *) {
+        fx.revolutions.fp().coche_telluriques.box()->click();
+        fx.revolutions.fp().Valide_planetes.click();
+    });
+    QVERIFY(testkit::modalActionsDone());
+}
+
 void press(QWidget *w, int key)
 {
     const Qt::KeyboardModifiers mods = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
@@ -179,11 +189,7 @@ private slots:
         Fond &f = fx.fond;
 
         if (where == QLatin1String("stage")) {
-            testkit::enterRevolutions(f, [&fx](QWidget *) {
-                fx.revolutions.fp().coche_telluriques.box()->click();
-                fx.revolutions.fp().Valide_planetes.click();
-            });
-            QVERIFY(testkit::modalActionsDone());
+            enterInner(fx);
             QCOMPARE(f.b_pas_a_pas.Caption(), control);
             f.b_pas_a_pas.widget()->setFocus();
             QCOMPARE(f.focusWidget(), f.b_pas_a_pas.widget());
@@ -206,14 +212,8 @@ private slots:
         Button *ok = where == QLatin1String("FP")   ? &fx.revolutions.fp().Valide_planetes
                      : where == QLatin1String("FV") ? &fx.animation.fv().Command1
                                                    : &fx.positions.fp2().Valide_planetes;
-        if (where == QLatin1String("FV")) {
-            // the speed dialog opens from the mode
-            testkit::enterRevolutions(f, [&fx](QWidget *) {
-                fx.revolutions.fp().coche_telluriques.box()->click();
-                fx.revolutions.fp().Valide_planetes.click();
-            });
-            QVERIFY(testkit::modalActionsDone());
-        }
+        if (where == QLatin1String("FV")) // the speed dialog opens from the mode
+            enterInner(fx);
 
         bool stillOpen = false, checkedBefore = false, checkedAfter = false;
         QWidget *focus = nullptr;
@@ -255,11 +255,7 @@ private slots:
     {
         testkit::StageFixture fx;
         Fond &f = fx.fond;
-        testkit::enterRevolutions(f, [&fx](QWidget *) {
-            fx.revolutions.fp().coche_telluriques.box()->click();
-            fx.revolutions.fp().Valide_planetes.click();
-        });
-        QVERIFY(testkit::modalActionsDone());
+        enterInner(fx);
         f.b_angle.click();
         QCOMPARE(f.HSAngle.Value(), 180);
 
