@@ -3,7 +3,7 @@
 // time to the first frame and the peak memory are the program's own.
 #pragma once
 
-#include "fond.h"
+#include "program/program.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -31,7 +31,7 @@ public:
     App(int &argc, char **argv);
     bool notify(QObject *receiver, QEvent *event) override;
 
-    void watch(Fond *stage) { stage_ = stage; }
+    void watch(orb::Stage *stage) { stage_ = stage; }
     // Milliseconds since the process was launched (the driver passes the launch time).
     double sinceLaunch() const;
     double now() const { return clock_.nsecsElapsed() / 1e6; }
@@ -44,27 +44,27 @@ public:
     double lastTickStart = 0;
 
 private:
-    Fond *stage_ = nullptr;
+    orb::Stage *stage_ = nullptr;
     QElapsedTimer clock_;
     double launchOffset_ = 0; // ms from the launch to clock_'s start
 };
 
 // Runs the animation ("Go !") for `seconds` and fills in the steps on screen,
 // the CPU per step and the step-to-flush times.
-void runAnimation(App &app, Fond &fond, double seconds, Figures &f);
+void runAnimation(App &app, Program &program, double seconds, Figures &f);
 // Makes `steps` steps one after the other, each with its repaint, as fast as they
 // go: the part to count instructions on.
-void syncSteps(Fond &fond, int steps);
+void syncSteps(Program &program, int steps);
 // A call that redraws the stage, timed to the flush of what it drew.
 template <class Redraw>
 double redrawToFlush(App &app, Redraw redraw);
 double medianOf(std::vector<double> v);
 
 // The cases: each enters its mode, as a user would, ready to go.
-void enterRevolutions(Fond &fond);
-void enterPositions(Fond &fond, int planet); // 0 Mercure ... 4 Saturne
+void enterRevolutions(Program &program);
+void enterPositions(Program &program, int planet); // 0 Mercure ... 4 Saturne
 const char *positionsPlanet(int planet);
-void chooseRapide(Fond &fond);
+void chooseRapide(Program &program);
 
 template <class Redraw>
 double redrawToFlush(App &app, Redraw redraw)

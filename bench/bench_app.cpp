@@ -87,8 +87,9 @@ bool App::notify(QObject *receiver, QEvent *event)
     return result;
 }
 
-void runAnimation(App &app, Fond &fond, double seconds, Figures &f)
+void runAnimation(App &app, Program &program, double seconds, Figures &f)
 {
+    Fond &fond = program.fond;
     // Each step records when its tick began; the next flush shows the latest
     // step made, and the steps it skipped never reached the screen.
     struct Record {
@@ -98,13 +99,13 @@ void runAnimation(App &app, Fond &fond, double seconds, Figures &f)
     auto record = std::make_shared<Record>();
     record->stepStarts.reserve(size_t(seconds * 1000));
     App *a = &app;
-    fond.Timer1.onTick([record, a] {
+    const orb::Connection recorder = fond.Timer1.onTick(&fond, [record, a] {
         if (record->on)
             record->stepStarts.push_back(a->lastTickStart);
     });
 
     const double cpu0 = processCpuMs(), server0 = serverCpuMs();
-    fond.go_Click(); // "Go !"
+    program.animation.go_Click(); // "Go !"
     const double start = app.now();
     std::vector<double> toFlush;
     size_t shown = 0;
@@ -119,9 +120,10 @@ void runAnimation(App &app, Fond &fond, double seconds, Figures &f)
             }
         }
     }
-    fond.go_Click(); // "Pause"
+    program.animation.go_Click(); // "Pause"
     const double elapsed = app.now() - start;
     record->on = false;
+    QObject::disconnect(recorder);
     const double cpu1 = processCpuMs(), server1 = serverCpuMs();
 
     const double steps = double(std::max<size_t>(1, record->stepStarts.size()));
@@ -135,10 +137,10 @@ void runAnimation(App &app, Fond &fond, double seconds, Figures &f)
     }
 }
 
-void syncSteps(Fond &fond, int steps)
+void syncSteps(Program &program, int steps)
 {
     for (int i = 0; i < steps; ++i) {
-        fond.Timer1_Timer();
+        program.animation.Timer1_Timer();
         // paints what the step marked dirty, and only that
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         QApplication::processEvents();

@@ -12,9 +12,7 @@
 //                                                 instructions); --start-only
 //                                                 ends at the first frame
 #include "bench.h"
-#include "services.h"
 
-#include <QStyleFactory>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -40,12 +38,12 @@ std::string caseName(int k)
 int childRun(int argc, char **argv, int k, double seconds, int syncSteps, bool startOnly)
 {
     bench::App app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    orb::installFontSubstitutes();
+    prepareApplication();
     bench::Figures f;
     {
-        // The stage as the program opens it, 1920 x 1080, with its splash.
-        Fond fond(QRect(0, 0, 1920, 1080));
+        // The program as it opens, on a 1920 x 1080 stage, with its splash.
+        Program program(QRect(0, 0, 1920, 1080));
+        Fond &fond = program.fond;
         app.watch(&fond);
         fond.Form_Load();
         while (app.firstFrame < 0 && app.now() < 10000)
@@ -59,24 +57,24 @@ int childRun(int argc, char **argv, int k, double seconds, int syncSteps, bool s
         fond.Entrée.hide();
 
         if (k == 0)
-            bench::enterRevolutions(fond);
+            bench::enterRevolutions(program);
         else
-            bench::enterPositions(fond, k - 1);
-        bench::chooseRapide(fond);
+            bench::enterPositions(program, k - 1);
+        bench::chooseRapide(program);
         if (syncSteps > 0) {
             fond.setAutoRedraw(false); // as the animation draws, after "Go !"
-            bench::syncSteps(fond, syncSteps);
+            bench::syncSteps(program, syncSteps);
         }
         if (seconds > 0) {
             bench::Figures warm;
-            bench::runAnimation(app, fond, 0.5, warm);
-            bench::runAnimation(app, fond, seconds, f);
+            bench::runAnimation(app, program, 0.5, warm);
+            bench::runAnimation(app, program, seconds, f);
         }
         if (k > 0) {
             // "Réinitialiser": the whole starting picture drawn again
             std::vector<double> redraws;
             for (int i = 0; i < 15; ++i)
-                redraws.push_back(bench::redrawToFlush(app, [&fond] { fond.b_init_Click(); }));
+                redraws.push_back(bench::redrawToFlush(app, [&program] { program.animation.b_init_Click(); }));
             f.redrawMedian = bench::medianOf(redraws);
         }
         app.watch(nullptr);

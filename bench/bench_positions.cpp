@@ -1,8 +1,7 @@
 // "Positions particulières" with one of its five planets.
 #include "bench.h"
 
-#include "fp2.h"
-#include "sommaire.h"
+#include "app/sommaire.h"
 
 #include <QTimer>
 
@@ -23,13 +22,13 @@ const char *bench::positionsPlanet(int planet)
     return kChoices[planet].name;
 }
 
-void bench::enterPositions(Fond &fond, int planet)
+void bench::enterPositions(Program &program, int planet)
 {
-    FP2 &fp2 = fond.fp2();
+    FP2 &fp2 = program.positions.fp2();
     // the planet then "Ok", once the dialog is open
     QTimer::singleShot(0, &fp2, [&fp2, planet] {
         (fp2.*kChoices[planet].option).setValue(true);
         fp2.Valide_planetes.click();
     });
-    fond.sommaire().Pos_part_Click();
+    program.fond.sommaire().Pos_part_Click();
 }

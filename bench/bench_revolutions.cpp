@@ -1,33 +1,31 @@
 // "Révolutions" at its heaviest: all nine planets and the angle viewer.
 #include "bench.h"
 
-#include "fp.h"
-#include "fv.h"
-#include "sommaire.h"
+#include "app/sommaire.h"
 
 #include <QTimer>
 
-void bench::enterRevolutions(Fond &fond)
+void bench::enterRevolutions(Program &program)
 {
-    FP &fp = fond.fp();
+    FP &fp = program.revolutions.fp();
     // "Les 9 planètes" then "Ok", once the dialog is open.
     QTimer::singleShot(0, &fp, [&fp] {
         fp.coche_tout.setValue(1);
         fp.coche_tout_Click();
         fp.Valide_planetes.click();
     });
-    fond.sommaire().révolutions_Click();
-    fond.b_angle_Click();
+    program.fond.sommaire().révolutions_Click();
+    program.revolutions.b_angle_Click();
 }
 
 // "Vitesse", "Rapide", "Ok".
-void bench::chooseRapide(Fond &fond)
+void bench::chooseRapide(Program &program)
 {
-    FV &fv = fond.fv();
+    FV &fv = program.animation.fv();
     QTimer::singleShot(0, &fv, [&fv] {
         fv.Option1[3]->setValue(true);
         fv.Option1_Click(3);
         fv.Command1_Click();
     });
-    fond.b_vitesses_Click();
+    program.animation.b_vitesses_Click();
 }

@@ -5,9 +5,10 @@
 // full on its layers. Both layers, and the window as it was last painted (away
 // from the controls), must match it pixel for pixel.
 #include "fixture.h"
-#include "fp.h"
-#include "fp2.h"
-#include "numbers.h"
+
+#include "core/numbers.h"
+#include "positions/fp2.h"
+#include "revolutions/fp.h"
 
 #include <QPainter>
 #include <QRadioButton>
@@ -128,7 +129,7 @@ class TestPixelIdentity : public QObject {
     void steps(int n, const char *where)
     {
         for (int i = 0; i < n; ++i) {
-            f().Timer1_Timer();
+            fx->animation.Timer1_Timer();
             // each step reaches the window before the next, as at "Rapide"
             QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
             QApplication::processEvents();
@@ -139,7 +140,7 @@ class TestPixelIdentity : public QObject {
     // "Go !", with the ticks made here one by one rather than by the clock.
     void go()
     {
-        f().go_Click();
+        fx->animation.go_Click();
         f().Timer1.setEnabled(false);
     }
 
@@ -155,8 +156,8 @@ class TestPixelIdentity : public QObject {
     {
         f().Timer1.setEnabled(false);
         testkit::enterPositions(f(), [this, planet](QWidget *) {
-            (f().fp2().*planet).option()->click();
-            f().fp2().Valide_planetes.click();
+            (fx->positions.fp2().*planet).option()->click();
+            fx->positions.fp2().Valide_planetes.click();
         });
         QVERIFY(testkit::modalActionsDone());
     }
@@ -178,17 +179,17 @@ private slots:
     void revolutionsWithTheAngleViewer()
     {
         testkit::enterRevolutions(f(), [this](QWidget *) {
-            f().fp().coche_tout.setValue(1);
-            f().fp().coche_tout_Click();
-            f().fp().Valide_planetes.click();
+            fx->revolutions.fp().coche_tout.setValue(1);
+            fx->revolutions.fp().coche_tout_Click();
+            fx->revolutions.fp().Valide_planetes.click();
         });
         QVERIFY(testkit::modalActionsDone());
         check("starting picture");
         for (int i = 0; i < 3; ++i)
-            f().b_pas_a_pas_Click(); // on the persistent layer
+            fx->animation.b_pas_a_pas_Click(); // on the persistent layer
         check("steps on the persistent layer");
 
-        f().b_angle_Click();
+        fx->revolutions.b_angle_Click();
         check("angles shown");
         f().HSAngle.bar()->setValue(200);
         f().HSAngle.bar()->setValue(251);
@@ -201,21 +202,21 @@ private slots:
         f().HSAngle.bar()->setValue(12);
         f().HSAngle.bar()->setValue(13);
         steps(3, "viewer moved again");
-        f().go_Click(); // "Pause"
+        fx->animation.go_Click(); // "Pause"
         check("paused");
-        f().b_pas_a_pas_Click();
+        fx->animation.b_pas_a_pas_Click();
         check("one step while paused");
-        f().b_angle_Click(); // angles hidden
+        fx->revolutions.b_angle_Click(); // angles hidden
         steps(5, "angles hidden");
         fullRepaint("full repaint");
         go();
         steps(10, "running after the full repaint");
 
-        f().b_init_Click();
+        fx->animation.b_init_Click();
         check("Réinitialiser");
         go();
         steps(12, "running after Réinitialiser");
-        f().b_angle_Click();
+        fx->revolutions.b_angle_Click();
         f().HSAngle.bar()->setValue(90);
         steps(8, "angles shown while running");
     }
@@ -225,15 +226,15 @@ private slots:
         enterPositions(&FP2::coche_mars);
         check("Mars, starting picture");
         for (int i = 0; i < 3; ++i)
-            f().b_pas_a_pas_Click(); // on the persistent layer
+            fx->animation.b_pas_a_pas_Click(); // on the persistent layer
         check("Mars, steps on the persistent layer");
         go();
         steps(40, "Mars, running");
-        f().go_Click(); // "Pause"
+        fx->animation.go_Click(); // "Pause"
         fullRepaint("Mars, full repaint while paused");
         go();
         steps(10, "Mars, running after the full repaint");
-        f().b_init_Click();
+        fx->animation.b_init_Click();
         check("Mars, Réinitialiser");
         steps(10, "Mars, after Réinitialiser");
 
@@ -244,9 +245,9 @@ private slots:
 
         f().Timer1.setEnabled(false);
         testkit::enterRevolutions(f(), [this](QWidget *) {
-            f().fp().coche_telluriques.setValue(1);
-            f().fp().coche_telluriques_Click();
-            f().fp().Valide_planetes.click();
+            fx->revolutions.fp().coche_telluriques.setValue(1);
+            fx->revolutions.fp().coche_telluriques_Click();
+            fx->revolutions.fp().Valide_planetes.click();
         });
         QVERIFY(testkit::modalActionsDone());
         check("back to Révolutions");

@@ -1,6 +1,6 @@
-#include "controls.h"
+#include "stage/controls.h"
 
-#include "numbers.h"
+#include "core/numbers.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -8,20 +8,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTimer>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <algorithm>
 #include <cmath>
 
 namespace orb {
-
-QFont stageFont(const QString &family, double points, bool bold)
-{
-    QFont font(family);
-    font.setPixelSize(int(std::lround(points * 4 / 3)));
-    font.setBold(bold);
-    return font;
-}
 
 namespace {
 
@@ -53,6 +47,102 @@ W *make(QWidget *parent, const QFont &font)
     w->setFont(font);
     return w;
 }
+
+// A command button pressed by the keyboard as the stage's buttons are: space and
+// Enter press it while it has the focus. It is never a dialog's default button,
+// so Enter with the focus elsewhere (a check box, an option) presses nothing.
+class PushButton : public QPushButton {
+public:
+    explicit PushButton(QWidget *parent) : QPushButton(parent)
+    {
+        setAutoDefault(false);
+        setDefault(false);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+        const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+        if (enter && mods == Qt::NoModifier) {
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(e);
+    }
+};
+
+// A check box or an option button that answers a click anywhere on its
+// rectangle, not only on its box and caption: the row is what users click.
+template <class Box>
+class WholeRectButton : public Box {
+public:
+    using Box::Box;
+
+protected:
+    bool hitButton(const QPoint &pos) const override { return this->rect().contains(pos); }
+};
+
+// A horizontal scroll bar that takes the focus when clicked or tabbed to, and
+// then moves with the keys: Left/Up and Right/Down by SmallChange, Page Up and
+// Page Down by LargeChange, Home and End to its ends. Every move sets the value,
+// so the change handlers run as for a click on the arrows.
+class KeyScrollBar : public QScrollBar {
+public:
+    explicit KeyScrollBar(QWidget *parent) : QScrollBar(Qt::Horizontal, parent)
+    {
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if ((e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+            QScrollBar::keyPressEvent(e);
+            return;
+        }
+        switch (e->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            triggerAction(SliderSingleStepSub);
+            break;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            triggerAction(SliderSingleStepAdd);
+            break;
+        case Qt::Key_PageUp:
+            triggerAction(SliderPageStepSub);
+            break;
+        case Qt::Key_PageDown:
+            triggerAction(SliderPageStepAdd);
+            break;
+        case Qt::Key_Home:
+            triggerAction(SliderToMinimum);
+            break;
+        case Qt::Key_End:
+            triggerAction(SliderToMaximum);
+            break;
+        default:
+            QScrollBar::keyPressEvent(e);
+            return;
+        }
+        e->accept();
+    }
+
+    // With the focus, a dotted frame inside the thumb shows that the keys move it.
+    void paintEvent(QPaintEvent *e) override
+    {
+        QScrollBar::paintEvent(e);
+        if (!hasFocus())
+            return;
+        QStyleOptionSlider opt;
+        initStyleOption(&opt);
+        const QRect thumb = style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, this);
+        QPainter p(this);
+        p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        p.drawRect(thumb.adjusted(2, 2, -3, -3));
+    }
+};
 
 class PictureWidget : public QWidget {
 public:
@@ -184,7 +274,7 @@ void Control::sync()
 // ---- Button
 
 Button::Button(QWidget *parent, const QString &caption, TwipRect place, const QFont &font, QColor back)
-    : Control(make<QPushButton>(parent, font), place)
+    : Control(make<PushButton>(parent, font), place)
 {
     setCaption(caption);
     button()->setFocusPolicy(Qt::StrongFocus);
@@ -223,9 +313,9 @@ void Button::setCaption(const QString &caption)
     button()->setText(shown);
 }
 
-void Button::onClick(std::function<void()> handler)
+Connection Button::onClick(QObject *context, std::function<void()> handler)
 {
-    QObject::connect(button(), &QPushButton::clicked, button(), [h = std::move(handler)] { h(); });
+    return QObject::connect(button(), &QPushButton::clicked, context, [h = std::move(handler)] { h(); });
 }
 
 void Button::click()
@@ -267,7 +357,7 @@ void Label::setCaption(const QString &caption)
 // ---- CheckBox
 
 CheckBox::CheckBox(QWidget *parent, const QString &caption, TwipRect place, const QFont &font, QColor back)
-    : Control(make<QCheckBox>(parent, font), place)
+    : Control(make<WholeRectButton<QCheckBox>>(parent, font), place)
 {
     box()->setText(caption);
     setColours(widget(), QColor(), back);
@@ -288,16 +378,16 @@ void CheckBox::setValue(int v)
     box()->setChecked(v != 0);
 }
 
-void CheckBox::onClick(std::function<void()> handler)
+Connection CheckBox::onClick(QObject *context, std::function<void()> handler)
 {
-    QObject::connect(box(), &QCheckBox::clicked, box(), [h = std::move(handler)] { h(); });
+    return QObject::connect(box(), &QCheckBox::clicked, context, [h = std::move(handler)] { h(); });
 }
 
 // ---- OptionButton
 
 OptionButton::OptionButton(QWidget *parent, const QString &caption, TwipRect place, const QFont &font,
                            QColor back)
-    : Control(make<QRadioButton>(parent, font), place)
+    : Control(make<WholeRectButton<QRadioButton>>(parent, font), place)
 {
     option()->setText(caption);
     setColours(widget(), QColor(), back);
@@ -318,9 +408,9 @@ void OptionButton::setValue(bool v)
     option()->setChecked(v);
 }
 
-void OptionButton::onClick(std::function<void()> handler)
+Connection OptionButton::onClick(QObject *context, std::function<void()> handler)
 {
-    QObject::connect(option(), &QRadioButton::clicked, option(), [h = std::move(handler)] { h(); });
+    return QObject::connect(option(), &QRadioButton::clicked, context, [h = std::move(handler)] { h(); });
 }
 
 // ---- Picture and Shape
@@ -338,7 +428,7 @@ Shape::Shape(QWidget *parent, Kind kind, TwipRect place, QColor colour, int bord
 
 // ---- ScrollBar
 
-ScrollBar::ScrollBar(QWidget *parent, TwipRect place) : Control(new QScrollBar(Qt::Horizontal, parent), place)
+ScrollBar::ScrollBar(QWidget *parent, TwipRect place) : Control(new KeyScrollBar(parent), place)
 {
     bar()->setTracking(true);
 }
@@ -357,42 +447,38 @@ void ScrollBar::setSmallChange(int v) { bar()->setSingleStep(v); }
 void ScrollBar::setLargeChange(int v) { bar()->setPageStep(v); }
 void ScrollBar::setValue(int v) { bar()->setValue(v); }
 
-void ScrollBar::onChange(std::function<void()> handler)
+Connection ScrollBar::onChange(QObject *context, std::function<void()> handler)
 {
-    QObject::connect(bar(), &QScrollBar::valueChanged, bar(), [h = std::move(handler)] { h(); });
+    return QObject::connect(bar(), &QScrollBar::valueChanged, context, [h = std::move(handler)] { h(); });
 }
 
 // ---- Timer
 
-Timer::Timer() : timer_(new QTimer)
+Timer::Timer()
 {
-    timer_->setTimerType(Qt::PreciseTimer);
-}
-
-Timer::~Timer()
-{
-    delete timer_;
+    timer_.setTimerType(Qt::PreciseTimer);
 }
 
 void Timer::setInterval(int ms)
 {
     interval_ = ms;
-    timer_->setInterval(ms);
+    timer_.setInterval(ms);
 }
 
 void Timer::setEnabled(bool on)
 {
     enabled_ = on;
     if (on)
-        timer_->start(interval_);
+        timer_.start(interval_);
     else
-        timer_->stop();
+        timer_.stop();
 }
 
-void Timer::onTick(std::function<void()> handler)
+Connection Timer::onTick(QObject *context, std::function<void()> handler)
 {
-    QObject::connect(timer_, &QTimer::timeout, timer_, [this, h = std::move(handler)] {
-        // a tick already queued when the timer was switched off is dropped
+    return QObject::connect(&timer_, &QTimer::timeout, context, [this, h = std::move(handler)] {
+        // A tick that comes once the timer is switched off is dropped: one
+        // handler of a tick may switch it off before the next handler runs.
         if (enabled_)
             h();
     });

@@ -1,4 +1,4 @@
-#include "layer.h"
+#include "stage/layer.h"
 
 #include <QPainter>
 #include <QVector>

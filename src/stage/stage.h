@@ -19,7 +19,7 @@
 // picture itself.
 #pragma once
 
-#include "layer.h"
+#include "stage/layer.h"
 
 #include <QImage>
 #include <QWidget>

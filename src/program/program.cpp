@@ -1,15 +1,12 @@
-#include "fond.h"
-#include "services.h"
+#include "program/program.h"
+
+#include "stage/fonts.h"
 
 #include <QApplication>
 #include <QStyleFactory>
 
-int main(int argc, char *argv[])
+void prepareApplication()
 {
-    QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     orb::installFontSubstitutes();
-    Fond fond;
-    fond.Form_Load();
-    return app.exec();
 }
