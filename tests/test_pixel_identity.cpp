@@ -9,12 +9,14 @@
 #include "core/numbers.h"
 #include "positions/fp2.h"
 #include "revolutions/fp.h"
+#include "stage/services.h"
 
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <random>
 
 using namespace orb;
 
@@ -95,6 +97,30 @@ QString difference(const QImage &got, const QImage &want, const QRegion &skip = 
         .arg(want.pixel(first) & 0xFFFFFF, 6, 16, QLatin1Char('0'));
 }
 
+// Compares the stage's two layers, and what its window last painted away from
+// the controls above it, with the reference; says where they first differ.
+QString compareWithReference(orb::Stage &stage, Reference &ref, const std::vector<Drawn> &journal, const char *where)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    QApplication::processEvents();
+    ref.catchUp(journal, stage.DrawWidth());
+    QString diff = difference(stage.persistentLayer(), ref.persistent());
+    if (!diff.isEmpty())
+        return QStringLiteral("persistent layer, %1: %2").arg(where, diff);
+    diff = difference(stage.screenLayer(), ref.screen());
+    if (!diff.isEmpty())
+        return QStringLiteral("screen layer, %1: %2").arg(where, diff);
+    QRegion controls;
+    for (QWidget *w : stage.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!w->isWindow() && !w->isHidden())
+            controls += w->geometry();
+    const QImage window = stage.screen()->grabWindow(stage.winId()).toImage();
+    diff = difference(window, ref.screen(), controls);
+    if (!diff.isEmpty())
+        return QStringLiteral("window, %1: %2").arg(where, diff);
+    return QString();
+}
+
 } // namespace
 
 class TestPixelIdentity : public QObject {
@@ -105,25 +131,10 @@ class TestPixelIdentity : public QObject {
 
     Fond &f() { return fx->fond; }
 
-    // Lets the window repaint what changed, then compares the layers and the
-    // window's last painted picture with the reference.
     void check(const char *where)
     {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-        QApplication::processEvents();
-        ref->catchUp(fx->journal, f().DrawWidth());
-        QString diff = difference(f().persistentLayer(), ref->persistent());
-        QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("persistent layer, %1: %2").arg(where, diff)));
-        diff = difference(f().screenLayer(), ref->screen());
-        QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("screen layer, %1: %2").arg(where, diff)));
-        // what the window holds, away from the controls shown above the stage
-        QRegion controls;
-        for (QWidget *w : f().findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            if (!w->isWindow() && !w->isHidden())
-                controls += w->geometry();
-        const QImage window = f().screen()->grabWindow(f().winId()).toImage();
-        diff = difference(window, ref->screen(), controls);
-        QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("window, %1: %2").arg(where, diff)));
+        const QString failure = compareWithReference(f(), *ref, fx->journal, where);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
     void steps(int n, const char *where)
@@ -257,6 +268,72 @@ private slots:
         enterPositions(&FP2::coche_venus);
         go();
         steps(20, "Vénus, running");
+    }
+
+    // Lines and circles of three colours, many of them asked for again, some
+    // in black over themselves, across and beyond a small stage, with the
+    // layer, the pen, Cls and full repaints changing now and then.
+    void strokesAtRandom()
+    {
+        orb::Stage stage;
+        stage.setGeometry(0, 0, 400, 300);
+        stage.show();
+        QApplication::processEvents();
+        std::vector<Drawn> journal;
+        stage.setJournal(&journal);
+        stage.setDrawWidth(2);
+        Reference reference(stage.size());
+
+        std::mt19937 random(11);
+        auto uniform = [&random](double from, double to) {
+            return std::uniform_real_distribution<double>(from, to)(random);
+        };
+        struct Shape {
+            bool circle;
+            double x1, y1, x2, y2; // twips; a circle's radius in x2
+            QColor colour;
+        };
+        const QColor colours[] = {QBColor(4), QBColor(7), QBColor(3)};
+        std::vector<Shape> shapes;
+        for (int i = 0; i < 30; ++i) {
+            const QColor colour = colours[i % 3];
+            const double x = uniform(-750, 6750), y = uniform(-750, 5250);
+            if (i % 3 == 2)
+                shapes.push_back({true, x, y, uniform(30, i % 2 ? 600 : 6000), 0, colour});
+            else if (i % 5 == 0) // upright, as the start marks
+                shapes.push_back({false, x, y, x, y + uniform(-3000, 3000), colour});
+            else
+                shapes.push_back({false, x, y, uniform(-750, 6750), uniform(-750, 5250), colour});
+        }
+        for (int op = 1; op <= 3000; ++op) {
+            const Shape &shape = shapes[std::uniform_int_distribution<std::size_t>(0, shapes.size() - 1)(random)];
+            const double dice = uniform(0, 100);
+            const QColor colour = dice < 20 ? QBColor(0) : shape.colour;
+            if (dice < 96) {
+                if (shape.circle)
+                    stage.Circle(shape.x1, shape.y1, shape.x2, colour);
+                else
+                    stage.Line(shape.x1, shape.y1, shape.x2, shape.y2, colour);
+            } else if (dice < 97.5) {
+                stage.setAutoRedraw(!stage.AutoRedraw());
+            } else if (dice < 98.2) {
+                stage.Cls();
+            } else if (dice < 99) {
+                reference.catchUp(journal, stage.DrawWidth());
+                stage.hide();
+                stage.show();
+                reference.fullRepaint();
+            } else {
+                reference.catchUp(journal, stage.DrawWidth());
+                stage.setDrawWidth(3 - stage.DrawWidth());
+            }
+            if (op % 25 == 0) {
+                const QString failure =
+                    compareWithReference(stage, reference, journal, qPrintable(QStringLiteral("after %1 strokes").arg(op)));
+                QVERIFY2(failure.isEmpty(), qPrintable(failure));
+            }
+        }
+        stage.setJournal(nullptr);
     }
 };
 

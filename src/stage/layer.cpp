@@ -209,25 +209,78 @@ Need Layer::need(const Stroke &stroke)
     return need;
 }
 
+namespace {
+// Draws a stroke as every layer draws it: without antialiasing, so that the
+// same stroke drawn again in black covers exactly the pixels it had lit.
+void drawStroke(QImage &image, const Stroke &stroke)
+{
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(QColor::fromRgb(stroke.colour), stroke.pen);
+    pen.setCapStyle(Qt::SquareCap);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    if (stroke.kind == Stroke::Line)
+        p.drawLine(stroke.a, stroke.b);
+    else
+        p.drawEllipse(stroke.a, stroke.radius, stroke.radius);
+}
+} // namespace
+
+// The pixels a stroke lights on a layer of this size, found by drawing it on a
+// blank mask of the same size: the same rasteriser at the same place lights the
+// same pixels whatever the picture's format.
+std::shared_ptr<const std::vector<Layer::Run>> Layer::litPixels(const Stroke &stroke, QSize size)
+{
+    static QImage mask; // blank between uses
+    if (mask.size() != size) {
+        mask = QImage(size, QImage::Format_Alpha8);
+        mask.fill(0);
+    }
+    Stroke opaque = stroke;
+    opaque.colour = 0xFF000000;
+    drawStroke(mask, opaque);
+    auto runs = std::make_shared<std::vector<Run>>();
+    for (const QRect &area : stroke.area()) {
+        const QRect r = area & mask.rect();
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            uchar *row = mask.scanLine(y);
+            for (int x = r.left(); x <= r.right(); ++x) {
+                if (!row[x])
+                    continue;
+                const int from = x;
+                while (x < r.right() && row[x + 1])
+                    ++x;
+                runs->push_back({y, from, x});
+            }
+            std::fill(row + r.left(), row + r.right() + 1, uchar(0));
+        }
+    }
+    return runs;
+}
+
 QRegion Layer::paint(const Stroke &stroke, const Need &need)
 {
     const QRegion drawn = need.whole ? stroke.area() : need.part;
-    if (!image.isNull()) {
-        // Without antialiasing, so that the same stroke drawn again in black
-        // covers exactly the pixels it had lit. Drawn over part of its place,
-        // it lights there the very pixels it lit when drawn whole.
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        QPen pen(QColor::fromRgb(stroke.colour), stroke.pen);
-        pen.setCapStyle(Qt::SquareCap);
-        p.setPen(pen);
-        p.setBrush(Qt::NoBrush);
-        if (!need.whole)
-            p.setClipRegion(need.part);
-        if (stroke.kind == Stroke::Line)
-            p.drawLine(stroke.a, stroke.b);
-        else
-            p.drawEllipse(stroke.a, stroke.radius, stroke.radius);
+    if (!image.isNull() && need.whole) {
+        drawStroke(image, stroke);
+    } else if (!image.isNull() && !held_.empty() && held_.back().stroke == stroke) {
+        // Mended: its pixels set again where it may have been covered.
+        Held &h = held_.back();
+        if (!h.lit)
+            h.lit = litPixels(stroke, image.size());
+        for (const QRect &damage : h.damage) {
+            const QRect r = damage & image.rect();
+            for (const Run &run : *h.lit) {
+                if (run.y < r.top() || run.y > r.bottom())
+                    continue;
+                const int x0 = std::max(run.x0, r.left()), x1 = std::min(run.x1, r.right());
+                if (x0 <= x1) {
+                    QRgb *row = reinterpret_cast<QRgb *>(image.scanLine(run.y));
+                    std::fill(row + x0, row + x1 + 1, stroke.colour);
+                }
+            }
+        }
     }
     // Strokes of another colour may now be covered where it drew near them;
     // those of its own colour keep every pixel as it was.
@@ -255,7 +308,7 @@ QRegion Layer::paint(const Stroke &stroke, const Need &need)
     } else {
         if (held_.size() >= kRemembered)
             held_.erase(held_.begin());
-        held_.push_back({stroke, bounds, {}});
+        held_.push_back({stroke, bounds, nullptr, {}});
     }
     return drawn;
 }

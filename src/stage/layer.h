@@ -3,14 +3,18 @@
 //
 // A layer remembers the strokes drawn on it, each with its damage: where a
 // later stroke of another colour may have drawn over it. A stroke asked for
-// again exactly as it was drawn needs drawing only over its damage, and not at
-// all when it has none: lines and circles are opaque and not antialiased, so
+// again exactly as it was drawn needs mending only over its damage, and nothing
+// at all when it has none: lines and circles are opaque and not antialiased, so
 // drawing one again changes no pixel outside the places something else covered.
+// It is mended by setting again, inside its damage, the very pixels it lit when
+// drawn whole: drawing it clipped could light others, since the rasteriser
+// cuts a clipped line at the clip.
 #pragma once
 
 #include <QImage>
 #include <QPointF>
 #include <QRegion>
+#include <memory>
 #include <vector>
 
 namespace orb {
@@ -62,9 +66,17 @@ public:
     void copyFrom(const Layer &other);
 
 private:
+    // A row of pixels a stroke lights: x from x0 to x1 on row y.
+    struct Run {
+        int y, x0, x1;
+    };
+    static std::shared_ptr<const std::vector<Run>> litPixels(const Stroke &stroke, QSize size);
+
     struct Held {
         Stroke stroke;
         QRect bounds;
+        // the pixels it lights, found the first time it is mended
+        std::shared_ptr<const std::vector<Run>> lit;
         // where later strokes of another colour may have covered it: a few
         // rectangles, or the stroke is forgotten
         std::vector<QRect> damage;
