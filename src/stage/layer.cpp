@@ -4,6 +4,7 @@
 #include <QVector>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace orb {
@@ -234,8 +235,10 @@ std::shared_ptr<const std::vector<Layer::Run>> Layer::litPixels(const Stroke &st
 {
     static QImage mask; // blank between uses
     if (mask.size() != size) {
-        mask = QImage(size, QImage::Format_Alpha8);
-        mask.fill(0);
+        // zeroed by the system, so that only the rows strokes reach take memory
+        const int perLine = (size.width() + 3) & ~3;
+        uchar *blank = static_cast<uchar *>(std::calloc(std::size_t(perLine) * std::size_t(size.height()), 1));
+        mask = QImage(blank, size.width(), size.height(), perLine, QImage::Format_Alpha8, std::free, blank);
     }
     Stroke opaque = stroke;
     opaque.colour = 0xFF000000;
