@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 
+class QScreen;
 class Sommaire;
 class FP;
 class FV;
@@ -46,6 +47,11 @@ public:
     // `screen` is the rectangle the stage covers: the primary screen by default.
     explicit Fond(QRect screen = QRect());
     ~Fond() override;
+
+    // Where Form_Load puts the stage: over the whole of `screen` (the primary
+    // screen when null), or, with `window`, in an ordinary movable window of
+    // 1024 x 768 pixels centred on it, whose inside is the stage.
+    void setPlace(QScreen *screen, bool window);
 
     // ---- start-up, clearing, modes
     void Form_Load();
@@ -127,6 +133,8 @@ private:
     void resetTurningButtons();
     void backToMenu();
     QRect screen_;
+    QScreen *placeScreen_ = nullptr;
+    bool inWindow_ = false;
     std::unique_ptr<Sommaire> sommaire_;
     std::unique_ptr<FP> fp_;
     std::unique_ptr<FV> fv_;
