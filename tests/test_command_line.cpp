@@ -1,6 +1,6 @@
 // The command line: what each argument starts, and the French answers to
 // --help, --version and to what is refused.
-#include "command_line.h"
+#include "program/command_line.h"
 
 #include <QTest>
 

@@ -1,10 +1,8 @@
-#include "command_line.h"
-#include "fond.h"
-#include "services.h"
+#include "program/command_line.h"
+#include "program/program.h"
 
 #include <QApplication>
 #include <QScreen>
-#include <QStyleFactory>
 #include <cstdio>
 
 int main(int argc, char *argv[])
@@ -31,10 +29,10 @@ int main(int argc, char *argv[])
         return orb::kRefusedStatus;
     }
 
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    orb::installFontSubstitutes();
-    Fond fond;
-    fond.setPlace(line.options.screen > 0 ? screens.at(line.options.screen - 1) : nullptr, line.options.window);
-    fond.Form_Load();
+    prepareApplication();
+    Program program;
+    program.fond.setPlace(line.options.screen > 0 ? screens.at(line.options.screen - 1) : nullptr,
+                          line.options.window);
+    program.fond.Form_Load();
     return app.exec();
 }
