@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The command line on the real program:
 #  - --version and --help answer without a display, a wrong argument is refused with status 2;
-#  - on a virtual X server of two screens, --ecran 3 is refused naming both screens, and
-#    --ecran 2 opens the menu on the second screen, whose "Fin" ends the program;
+#  - on two screens (two X screens, or two monitors of one X screen), --ecran 3 is refused
+#    naming both screens, and --ecran 2 opens the menu on the second screen, whose "Fin"
+#    ends the program;
 #  - under a window manager, --fenetre is an ordinary decorated window of 1024 x 768 that the
 #    window manager moves.
 #   real_window_places.sh ORBELUNE
@@ -58,23 +59,32 @@ wait_end() { # pid
   [ $status -eq 0 ] || fail "the program ended with status $status"
 }
 
-# ---- two screens
-start_x -screen 0 1024x768x24 -screen 1 1920x1080x24
-status=0
-"$exe" --ecran 3 2>"$tmp/err" || status=$?
-[ $status -eq 2 ] || fail "--ecran 3 on two screens ended with status $status"
-grep -q "il n'y a pas d'écran 3" "$tmp/err" && grep -q "  1 : .*1024 × 768" "$tmp/err" \
-  && grep -q "  2 : .*1920 × 1080" "$tmp/err" || fail "--ecran 3 said: $(cat "$tmp/err")"
+# ---- two screens: a projector beside a laptop's 1024 x 768 screen. Screen 2 is
+# reached as X screen 1 (SCREEN=1, OFFSET=0) or as the right half of one wide X
+# screen with two monitors (SCREEN=0, OFFSET=1024).
+second_screen() { # SCREEN OFFSET
+  local screen=$1 offset=$2 status=0
+  "$exe" --ecran 3 2>"$tmp/err" || status=$?
+  [ $status -eq 2 ] || fail "--ecran 3 on two screens ended with status $status"
+  grep -q "il n'y a pas d'écran 3" "$tmp/err" && grep -q "  1 : .*1024 × 768" "$tmp/err" \
+    && grep -q "  2 : .*1920 × 1080" "$tmp/err" || fail "--ecran 3 said: $(cat "$tmp/err")"
 
-"$exe" --ecran 2 &
-app=$!
-pids+=($app)
-wait_for_pixel 1 960 440 "$menu_yellow" || { cp "$tmp/shot.png" "$PWD/real_window_ecran2.png"; fail "no menu in the middle of the second screen"; }
-[ "$(pixel 0 512 284)" != "$menu_yellow" ] || fail "the menu is on the first screen as well"
-# "Fin": the menu's fifth square button.
-xdotool mousemove --screen 1 $(( (1920 - 312) / 2 + 36 )) $(( (1080 - 234) / 2 + 196 )) click 1
-wait_end $app
-passed=$((passed + 1))
+  "$exe" --ecran 2 &
+  app=$!
+  pids+=($app)
+  wait_for_pixel "$screen" $((offset + 960)) 440 "$menu_yellow" || fail "no menu in the middle of the second screen"
+  [ "$(pixel 0 512 284)" != "$menu_yellow" ] || fail "the menu is on the first screen as well"
+  # "Fin": the menu's fifth square button.
+  xdotool mousemove --screen "$screen" $((offset + (1920 - 312) / 2 + 36)) $(((1080 - 234) / 2 + 196)) click 1
+  wait_end $app
+  passed=$((passed + 1))
+}
+start_x -screen 0 1024x768x24 -screen 1 1920x1080x24
+second_screen 1 0
+start_x -screen 0 2944x1080x24
+xrandr --setmonitor PORTABLE 1024/270x768/203+0+0 screen >/dev/null
+xrandr --setmonitor PROJECTEUR 1920/500x1080/280+1024+0 none >/dev/null
+second_screen 0 1024
 
 # ---- in a window, under a window manager
 start_x -screen 0 1600x1000x24
