@@ -19,26 +19,19 @@ Q_DECLARE_METATYPE(orb::Planet)
 
 namespace {
 
-OptionButton &option(FP2 &d, Planet c)
-{
-    switch (c) {
-    case Planet::Venus: return d.coche_venus;
-    case Planet::Mars: return d.coche_mars;
-    case Planet::Jupiter: return d.coche_jupiter;
-    case Planet::Saturne: return d.coche_saturne;
-    default: break;
-    }
-    return d.coche_mercure;
-}
-
 // Enters "Révolutions" with one of its two sets ("inner" or "nine"), or
 // "Positions particulières" with `planet` when `set` is empty.
 void enter(testkit::StageFixture &fx, const QString &set, Planet planet)
 {
     if (set.isEmpty()) {
         testkit::enterPositions(fx.fond, [&fx, planet](QWidget *) {
-            option(fx.positions.fp2(), planet).option()->click();
-            fx.positions.fp2().Valide_planetes.click();
+            FP2 &d = fx.positions.fp2();
+            // the option that reads the planet's name, as the user finds it
+            for (OptionButton *o :
+                 {&d.coche_mercure, &d.coche_venus, &d.coche_mars, &d.coche_jupiter, &d.coche_saturne})
+                if (o->option()->text() == QString::fromUtf8(facts(planet).name))
+                    o->option()->click();
+            d.Valide_planetes.click();
         });
     } else {
         testkit::enterRevolutions(fx.fond, [&fx, set](QWidget *) {
