@@ -1,6 +1,7 @@
 # What the real-window tests share, sourced once `width` and `height` are set: a
 # virtual X screen of that size as DISPLAY, a scratch folder `tmp`, and on exit the
-# end of the program (its pid in `app`), of the screen and of the folder.
+# end of the program (its pid in `app`), of the screen and of the folder; `fail`
+# and `endsWithStatus0` for the checks.
 tmp=$(mktemp -d)
 xvfb=
 app=
@@ -17,3 +18,16 @@ for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$tmp/display")
 
 fail() { echo "FAIL: $*"; exit 1; }
+
+# Waits up to 5 s for the program to end after "Fin", and checks it ended with status 0.
+endsWithStatus0() {
+  for _ in $(seq 50); do
+    kill -0 "$app" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$app" 2>/dev/null && fail "the program did not end after \"Fin\""
+  local status=0
+  wait "$app" || status=$?
+  app=
+  [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
