@@ -19,6 +19,8 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
+    // The desktop entry the windows belong to, for the task bar and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("orbelune"));
     const QList<QScreen *> screens = QGuiApplication::screens();
     QStringList described;
     for (const QScreen *s : screens)
