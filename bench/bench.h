@@ -21,6 +21,8 @@ struct Figures {
     double firstFrame = 0;       // launch to the first frame of the splash flushed
     double peakRss = 0;
     double redrawMedian = -1;    // a whole redraw of the mode to its flush, when the case has one
+    double turnMedian = -1;      // "Tourner" to its flush, and its process CPU, when the case has it
+    double turnCpu = -1;
 };
 
 // The application, watching the events that carry a step to the screen: the
@@ -59,12 +61,16 @@ void syncSteps(Program &program, int steps);
 template <class Redraw>
 double redrawToFlush(App &app, Redraw redraw);
 double medianOf(std::vector<double> v);
+// The process's user + system time so far, in milliseconds.
+double processCpuMs();
 
 // The cases: each enters its mode, as a user would, ready to go.
 void enterRevolutions(Program &program);
 void enterPositions(Program &program, int planet); // 0 Mercure ... 4 Saturne
 const char *positionsPlanet(int planet);
 void chooseRapide(Program &program);
+// "Visibilité" with the five planets placed for today; measures "Ok" and "Tourner".
+void benchVisibilite(App &app, Program &program, Figures &f);
 
 template <class Redraw>
 double redrawToFlush(App &app, Redraw redraw)

@@ -22,13 +22,6 @@ double monotonicMs()
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-double processCpuMs()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
-}
-
 // The X server's user + system time, when the driver gave its process id.
 double serverCpuMs()
 {
@@ -53,6 +46,13 @@ double serverCpuMs()
 }
 
 } // namespace
+
+double processCpuMs()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
 
 App::App(int &argc, char **argv) : QApplication(argc, argv)
 {

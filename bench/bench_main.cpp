@@ -26,12 +26,16 @@
 
 namespace {
 
-constexpr int kCases = 6; // 0: Révolutions; 1 to 5: Positions particulières, one per planet
+// 0: Révolutions; 1 to 5: Positions particulières, one per planet; 6: Visibilité
+constexpr int kCases = 7;
+constexpr int kVisibilite = 6;
 
 std::string caseName(int k)
 {
     if (k == 0)
         return "Révolutions, 9 planètes + angles, Rapide";
+    if (k == kVisibilite)
+        return "Visibilité, 5 planètes + horizon";
     return std::string("Positions particulières, ") + bench::positionsPlanet(k - 1) + ", Rapide";
 }
 
@@ -56,11 +60,17 @@ int childRun(int argc, char **argv, int k, double seconds, int syncSteps, bool s
         fond.Timer2.setEnabled(false);
         fond.Entrée.hide();
 
-        if (k == 0)
+        if (k == kVisibilite) {
+            bench::benchVisibilite(app, program, f);
+            seconds = 0;
+            syncSteps = 0;
+        } else if (k == 0) {
             bench::enterRevolutions(program);
-        else
+        } else {
             bench::enterPositions(program, k - 1);
-        bench::chooseRapide(program);
+        }
+        if (k != kVisibilite)
+            bench::chooseRapide(program);
         if (syncSteps > 0) {
             fond.setAutoRedraw(false); // as the animation draws, after "Go !"
             bench::syncSteps(program, syncSteps);
@@ -70,7 +80,7 @@ int childRun(int argc, char **argv, int k, double seconds, int syncSteps, bool s
             bench::runAnimation(app, program, 0.5, warm);
             bench::runAnimation(app, program, seconds, f);
         }
-        if (k > 0) {
+        if (k > 0 && k != kVisibilite) {
             // "Réinitialiser": the whole starting picture drawn again
             std::vector<double> redraws;
             for (int i = 0; i < 15; ++i)
@@ -123,6 +133,14 @@ void printFigures(const std::string &name, const char *platform, const bench::Fi
 {
     // padded by characters, not bytes, so that accented names line up
     const QByteArray padded = QString::fromStdString(name).leftJustified(44).toUtf8();
+    if (f.turnMedian >= 0) {
+        std::printf("%s %-9s Ok→flush %.2f ms   Tourner→flush median %.2f ms, CPU %.3f ms each   first splash "
+                    "frame %.0f ms   peak RSS %.1f MB   (median of %d)\n",
+                    padded.constData(), platform, f.redrawMedian, f.turnMedian, f.turnCpu, f.firstFrame, f.peakRss,
+                    runs);
+        std::fflush(stdout);
+        return;
+    }
     std::printf("%s %-9s %6.1f steps/s on screen   CPU %.3f ms/step", padded.constData(), platform,
                 f.stepsOnScreen, f.cpuPerStep);
     if (f.serverCpuPerStep >= 0)
@@ -187,7 +205,7 @@ int main(int argc, char *argv[])
         for (auto field : {&bench::Figures::stepsOnScreen, &bench::Figures::cpuPerStep,
                            &bench::Figures::serverCpuPerStep, &bench::Figures::flushMedian,
                            &bench::Figures::flushP99, &bench::Figures::firstFrame, &bench::Figures::peakRss,
-                           &bench::Figures::redrawMedian})
+                           &bench::Figures::redrawMedian, &bench::Figures::turnMedian, &bench::Figures::turnCpu})
             m.*field = median(field);
         printFigures(caseName(k), platform, m, int(results[k].size()));
     }

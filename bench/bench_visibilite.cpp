@@ -1,0 +1,44 @@
+// "Visibilité" at its heaviest: all five planets placed for today, the horizon
+// shown. The cost of "Ok" drawing the stage, and of one "Tourner" (erasing the
+// old lines, redrawing the stage, drawing the new ones), each to the flush of
+// what it drew, and the process's CPU time per "Tourner".
+#include "bench.h"
+
+#include "app/sommaire.h"
+#include "core/visibility.h"
+
+#include <QTimer>
+
+void bench::benchVisibilite(App &app, Program &program, Figures &f)
+{
+    Fond &fond = program.fond;
+    F_Date &d = program.visibilite.f_date();
+    // the dialog filled as a user would: today, the five planets by "Auto", "Ok"
+    QTimer::singleShot(0, &d, [&d] {
+        d.Date_jour.click();
+        for (orb::Planet p : orb::kPlacedPlanets) {
+            d.row(p).c.setValue(1);
+            d.Active(p);
+            d.row(p).autoButton.click();
+        }
+        d.Command1.click();
+    });
+    fond.sommaire().positions_Click();
+
+    std::vector<double> oks;
+    for (int i = 0; i < 15; ++i) {
+        fond.EffaceFond();
+        fond.setAutoRedraw(true);
+        oks.push_back(redrawToFlush(app, [&d] { d.Command1_Click(); }));
+    }
+    f.redrawMedian = medianOf(oks);
+
+    program.rotation.b_visibilité_Click(); // the horizon shown
+    std::vector<double> turns;
+    const double cpu0 = processCpuMs();
+    for (int i = 0; i < 100; ++i)
+        turns.push_back(redrawToFlush(app, [&program] { program.rotation.b_tourne_Click(); }));
+    f.turnCpu = (processCpuMs() - cpu0) / 100;
+    f.turnMedian = medianOf(turns);
+    program.rotation.b_visibilité_Click(); // hidden again
+}
