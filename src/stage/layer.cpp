@@ -198,14 +198,45 @@ bool Stroke::mayTouch(const QRect &rect) const
 
 // ---- the layer
 
+std::size_t Layer::StrokeHash::operator()(const Stroke &s) const
+{
+    std::size_t h = std::size_t(s.kind) * 31 + s.colour;
+    for (double v : {s.a.x(), s.a.y(), s.b.x(), s.b.y(), s.radius})
+        h = h * 1000003u ^ std::hash<double>()(v);
+    return h * 31 + std::size_t(s.pen);
+}
+
+Layer::Held *Layer::find(const Stroke &stroke)
+{
+    const auto found = index_.find(stroke);
+    return found == index_.end() ? nullptr : &held_[found->second];
+}
+
+// Forgets the i-th stroke; the last one takes its place.
+void Layer::drop(std::size_t i)
+{
+    index_.erase(held_[i].stroke);
+    if (i + 1 != held_.size()) {
+        held_[i] = std::move(held_.back());
+        index_[held_[i].stroke] = i;
+    }
+    held_.pop_back();
+}
+
+void Layer::forget()
+{
+    held_.clear();
+    index_.clear();
+}
+
 Need Layer::need(const Stroke &stroke)
 {
-    const auto found = std::find_if(held_.rbegin(), held_.rend(), [&](const Held &h) { return h.stroke == stroke; });
-    if (found == held_.rend())
+    Held *h = find(stroke);
+    if (!h)
         return {};
-    std::rotate(found.base() - 1, found.base(), held_.end());
+    h->used = ++clock_;
     Need need{false, QRegion()};
-    for (const QRect &r : held_.back().damage)
+    for (const QRect &r : h->damage)
         need.part += r;
     return need;
 }
@@ -267,9 +298,9 @@ QRegion Layer::paint(const Stroke &stroke, const Need &need)
     const QRegion drawn = need.whole ? stroke.area() : need.part;
     if (!image.isNull() && need.whole) {
         drawStroke(image, stroke);
-    } else if (!image.isNull() && !held_.empty() && held_.back().stroke == stroke) {
+    } else if (Held *mended = image.isNull() ? nullptr : find(stroke)) {
         // Mended: its pixels set again where it may have been covered.
-        Held &h = held_.back();
+        Held &h = *mended;
         if (!h.lit)
             h.lit = litPixels(stroke, image.size());
         for (const QRect &damage : h.damage) {
@@ -288,9 +319,10 @@ QRegion Layer::paint(const Stroke &stroke, const Need &need)
     // Strokes of another colour may now be covered where it drew near them;
     // those of its own colour keep every pixel as it was.
     const QRect bounds = stroke.bounds();
-    for (auto h = held_.begin(); h != held_.end();) {
+    for (std::size_t i = 0; i < held_.size();) {
+        Held *h = &held_[i];
         if (!h->bounds.intersects(bounds) || h->stroke.colour == stroke.colour || !h->stroke.mayTouch(stroke)) {
-            ++h;
+            ++i;
             continue;
         }
         bool forget = false;
@@ -304,14 +336,22 @@ QRegion Layer::paint(const Stroke &stroke, const Need &need)
             }
             h->damage.push_back(r);
         }
-        h = forget ? held_.erase(h) : h + 1;
+        if (forget)
+            drop(i);
+        else
+            ++i;
     }
-    if (!need.whole && !held_.empty() && held_.back().stroke == stroke) {
-        held_.back().damage.clear();
+    if (Held *h = find(stroke)) {
+        h->damage.clear();
+        h->used = ++clock_;
     } else {
-        if (held_.size() >= kRemembered)
-            held_.erase(held_.begin());
-        held_.push_back({stroke, bounds, nullptr, {}});
+        if (held_.size() >= kRemembered) {
+            const auto oldest = std::min_element(held_.begin(), held_.end(),
+                                                 [](const Held &a, const Held &b) { return a.used < b.used; });
+            drop(std::size_t(oldest - held_.begin()));
+        }
+        held_.push_back({stroke, bounds, ++clock_, nullptr, {}});
+        index_[stroke] = held_.size() - 1;
     }
     return drawn;
 }
@@ -319,7 +359,7 @@ QRegion Layer::paint(const Stroke &stroke, const Need &need)
 void Layer::clear()
 {
     image.fill(Qt::black);
-    held_.clear();
+    forget();
 }
 
 void Layer::copyFrom(const Layer &other)
@@ -329,6 +369,8 @@ void Layer::copyFrom(const Layer &other)
     else
         image = other.image.copy();
     held_ = other.held_;
+    index_ = other.index_;
+    clock_ = other.clock_;
 }
 
 } // namespace orb

@@ -14,7 +14,9 @@
 #include <QImage>
 #include <QPointF>
 #include <QRegion>
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace orb {
@@ -60,7 +62,7 @@ public:
     // Black all over, holding nothing.
     void clear();
     // Holds nothing, whatever the picture shows.
-    void forget() { held_.clear(); }
+    void forget();
     // The same picture and memory as `other`, reusing this layer's picture if
     // it has the size.
     void copyFrom(const Layer &other);
@@ -75,15 +77,24 @@ private:
     struct Held {
         Stroke stroke;
         QRect bounds;
+        std::uint64_t used; // when it was last drawn or asked for
         // the pixels it lights, found the first time it is mended
         std::shared_ptr<const std::vector<Run>> lit;
         // where later strokes of another colour may have covered it: a few
         // rectangles, or the stroke is forgotten
         std::vector<QRect> damage;
     };
-    // Least recently used first; bounded, since forgetting a stroke only costs
-    // drawing it again.
+    struct StrokeHash {
+        std::size_t operator()(const Stroke &stroke) const;
+    };
+    Held *find(const Stroke &stroke);
+    void drop(std::size_t i);
+
+    // Bounded: the least recently used goes first, since forgetting a stroke
+    // only costs drawing it again.
     std::vector<Held> held_;
+    std::unordered_map<Stroke, std::size_t, StrokeHash> index_; // where each stands in held_
+    std::uint64_t clock_ = 0;
 };
 
 } // namespace orb
