@@ -9,8 +9,10 @@
 #include "core/numbers.h"
 #include "positions/fp2.h"
 #include "revolutions/fp.h"
+#include "visibilite/f_date.h"
 #include "stage/services.h"
 
+#include <QCheckBox>
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
@@ -268,6 +270,36 @@ private slots:
         enterPositions(&FP2::coche_venus);
         go();
         steps(20, "Vénus, running");
+
+        // "Visibilité": five planets placed on a fixed day, the horizon turned
+        fx->animation.stop();
+        testkit::enterVisibilite(f(), [this](QWidget *) {
+            F_Date &d = fx->visibilite.f_date();
+            d.Combo1.setListIndex(14);
+            d.Combo2.setListIndex(7);
+            d.Combo3.setListIndex(d.Combo3.indexOf(QStringLiteral("2012")));
+            for (orb::Planet p : orb::kPlacedPlanets) {
+                if (d.row(p).c.Value() != 1)
+                    d.row(p).c.box()->click();
+                d.row(p).autoButton.click();
+            }
+            d.Command1.click();
+        });
+        QVERIFY(testkit::modalActionsDone());
+        check("Visibilité, placed");
+        QVERIFY(testkit::countPixels(f(), 0) < f().width() * f().height() * 99 / 100); // the stage is drawn
+        fx->rotation.b_visibilité_Click();
+        check("Visibilité, horizon shown");
+        for (int i = 0; i < 6; ++i)
+            fx->rotation.b_tourne_Click();
+        check("Visibilité, turned");
+        fx->rotation.b_horloge_Click();
+        for (int i = 0; i < 3; ++i)
+            fx->rotation.b_tourne_Click();
+        check("Visibilité, turned with the clock");
+        fullRepaint("Visibilité, full repaint");
+        fx->rotation.b_visibilité_Click();
+        check("Visibilité, horizon hidden");
     }
 
     // Lines and circles of three colours, many of them asked for again, some
