@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Starts the real orbelune on a virtual X screen of the given size, enters
+# "Zodiaque" from the menu with the mouse, presses "Ok" in "Choix de la date"
+# (1 janvier, as the dialog first opens) and looks at the stage: the calendar
+# ring above the Sun, and the grey line from the Earth through the Sun. Then
+# "Fin" ends the program. The screenshots stay in the current folder.
+#   real_window_zodiaque.sh ORBELUNE WIDTH HEIGHT
+set -euo pipefail
+exe=$1 width=$2 height=$3
+shots=$PWD/real_window_zodiaque_${width}x${height}
+tmp=$(mktemp -d)
+xvfb=
+app=
+cleanup() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$tmp/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$tmp/display")
+
+shot() { import -window root "$tmp/shot.png"; }
+pixel() { # colour of one pixel of the last shot as "r,g,b"
+  convert "$tmp/shot.png" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:
+}
+# true if the square of side 2r+1 round (x, y) in the last shot holds the colour "r,g,b"
+holds() {
+  local x=$1 y=$2 r=$3 colour=$4
+  convert "$tmp/shot.png" -crop "$((2 * r + 1))x$((2 * r + 1))+$((x - r))+$((y - r))" +repage \
+    -unique-colors -depth 8 txt:- | grep -q "($colour)"
+}
+fail() { echo "FAIL: $*"; exit 1; }
+wait_for() { # wait_for X Y COLOUR: until the pixel has the colour, 6 s at most
+  for _ in $(seq 60); do
+    shot
+    [ "$(pixel "$1" "$2")" = "$3" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+"$exe" &
+app=$!
+
+# The menu, centred: 312 x 234 pixels; "Zodiaque" is its fourth square button.
+cx=$((width / 2)) cy=$((height / 2))
+wait_for $cx $((cy - 100)) "255,255,192" || fail "the menu did not open"
+left=$(( (width - 312) / 2 )) top=$(( (height - 234) / 2 ))
+xdotool mousemove $((left + 36)) $((top + 156)) click 1
+
+# "Choix de la date", centred on the stage: 312 x 175 pixels, "Ok" near its lower right.
+dleft=$(( (width - 312) / 2 )) dtop=$(( (height - 175) / 2 ))
+wait_for $((dleft + 10)) $((dtop + 30)) "255,255,192" || fail "the date dialog did not open"
+cp "$tmp/shot.png" "${shots}_dialog.png"
+xdotool mousemove $((dleft + 232)) $((dtop + 140)) click 1
+
+# The stage: the Sun at (W - 0.52 H, H / 2); the calendar ring of radius H / 4.
+read -r sx sy ring lx ly < <(awk -v w="$width" -v h="$height" 'BEGIN {
+  sx = w - 0.52 * h; sy = h / 2
+  # 1 janvier: the Sun is seen from the Earth at 286 / 365.25 x 360 degrees;
+  # a point of the line 150 pixels beyond the Sun, between the orbit and the calendar
+  a = 286 / 365.25 * 360 * atan2(0, -1) / 180
+  printf "%d %d %d %d %d\n", sx, sy, h / 4, sx + 150 * cos(a), sy - 150 * sin(a) }')
+ok=no
+for _ in $(seq 60); do
+  sleep 0.1
+  shot
+  # the dialog gone and the ring drawn
+  if holds "$sx" $((sy - ring)) 2 "100,100,100"; then ok=yes; break; fi
+done
+cp "$tmp/shot.png" "${shots}_stage.png"
+[ $ok = yes ] || fail "no calendar ring above the Sun"
+holds "$lx" "$ly" 2 "192,192,192" || fail "no grey line from the Earth through the Sun at ($lx, $ly)"
+holds "$((sx - ring))" "$sy" 2 "100,100,100" || fail "no calendar ring left of the Sun"
+
+# "Fin", at the stage's top right.
+xdotool mousemove $((width - 45)) 24 click 1
+for _ in $(seq 50); do
+  kill -0 "$app" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$app" 2>/dev/null && fail "the program did not end after \"Fin\""
+status=0
+wait "$app" || status=$?
+app=
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "1 passed, 0 failed"
