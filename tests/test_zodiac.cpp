@@ -1,6 +1,7 @@
 // The zodiac's rules: the day from 21 March, the rings on a 15360 x 11520 stage, the
 // Earth and its line through the Sun, the constellations turned by the precession
 // (far years included), and the year shown.
+#include "core/calendar.h"
 #include "core/zodiac.h"
 
 #include <QTest>
@@ -44,8 +45,8 @@ private slots:
         QFETCH(int, month);
         QFETCH(int, n);
         QFETCH(double, degrees);
-        QCOMPARE(dayFromMarch21(day, month), n);
-        QVERIFY2(near(earthAngle(n), degrees, 1e-4), qPrintable(QString::number(earthAngle(n), 'f', 6)));
+        QCOMPARE(orb::daysSince21March(day, month), n);
+        QVERIFY2(near(orb::earthAngle(n), degrees, 1e-4), qPrintable(QString::number(orb::earthAngle(n), 'f', 6)));
     }
 
     // Each month's long tick stands on the day number of its first day.
@@ -54,7 +55,7 @@ private slots:
         for (std::size_t k = 0; k < kMonths.size(); ++k) {
             const Month &m = kMonths[k];
             QCOMPARE(m.label, int((k + 1 + 2) % 12 + 1));
-            QCOMPARE(m.startDay, dayFromMarch21(1, m.label));
+            QCOMPARE(m.startDay, orb::daysSince21March(1, m.label));
         }
     }
 
@@ -111,7 +112,7 @@ private slots:
         QFETCH(int, n);
         QFETCH(QPointF, earth);
         QFETCH(QPointF, end);
-        const EarthLine l = earthLine(rings(kW, kH), earthAngle(n));
+        const EarthLine l = earthLine(rings(kW, kH), orb::earthAngle(n));
         QVERIFY2(near(l.earth.x(), earth.x(), 1e-3) && near(l.earth.y(), earth.y(), 1e-3),
                  qPrintable(QStringLiteral("%1 %2").arg(l.earth.x(), 0, 'f', 6).arg(l.earth.y(), 0, 'f', 6)));
         QVERIFY2(near(l.end.x(), end.x(), 1e-3), qPrintable(QString::number(l.end.x(), 'f', 6)));

@@ -23,20 +23,6 @@ std::int64_t wholeNumber(double v)
 }
 } // namespace
 
-int dayFromMarch21(int day, int month)
-{
-    // the day before each month's first, counted from 21 March; March is split at the 21st
-    static constexpr std::array<int, 13> kBefore{0, 285, 316, 344, 10, 40, 71, 101, 132, 163, 193, 224, 254};
-    if (month == 3 && day >= 21)
-        return day - 21;
-    return kBefore[month] + day;
-}
-
-float earthAngle(int dayNumber)
-{
-    return toSingle(dayNumber / 365.25 * 360);
-}
-
 QPointF pointAtRadians(QPointF centre, double radius, double radians)
 {
     return {centre.x() + radius * std::cos(radians), centre.y() - radius * std::sin(radians)};

@@ -12,17 +12,6 @@
 
 namespace orb::zodiac {
 
-// ---- the date
-
-// The day number counted from 21 March (0) in a common year of 365 days, for a day
-// 1 ... 31 and a month 1 ... 12. No day is compared with the length of its month:
-// "31 avril" falls on "1 mai" and "29 février" on "1 mars". 0 ... 364.
-int dayFromMarch21(int day, int month);
-
-// The Earth's angle in degrees for a day number: n / 365.25 x 360, computed in
-// double and held in single precision.
-float earthAngle(int dayNumber);
-
 // ---- the rings
 
 // A point at `degrees` and distance `radius` from a centre, in screen angles.
