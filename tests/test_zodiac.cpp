@@ -4,6 +4,8 @@
 #include "core/calendar.h"
 #include "core/zodiac.h"
 
+#include "fuzzy.h"
+
 #include <QTest>
 #include <cmath>
 
@@ -11,11 +13,7 @@ using namespace orb::zodiac;
 
 namespace {
 constexpr double kW = 15360, kH = 11520;
-
-bool near(double a, double b, double tolerance = 1e-6)
-{
-    return std::fabs(a - b) <= tolerance;
-}
+constexpr double kExact = 1e-6; // twips or degrees: the rule gives these values exactly
 } // namespace
 
 class TestZodiac : public QObject {
@@ -46,7 +44,7 @@ private slots:
         QFETCH(int, n);
         QFETCH(double, degrees);
         QCOMPARE(orb::daysSince21March(day, month), n);
-        QVERIFY2(near(orb::earthAngle(n), degrees, 1e-4), qPrintable(QString::number(orb::earthAngle(n), 'f', 6)));
+        QCOMPARE_NEAR(orb::earthAngle(n), degrees, 1e-4);
     }
 
     // Each month's long tick stands on the day number of its first day.
@@ -62,39 +60,42 @@ private slots:
     void ringsOfTheStage()
     {
         const Rings r = rings(kW, kH);
-        QVERIFY(near(r.centre.x(), 9369.6, 1e-9));
+        QCOMPARE_NEAR(r.centre.x(), 9369.6, 1e-9);
         QCOMPARE(r.centre.y(), 5760.0);
         QCOMPARE(r.earthOrbit, 1646.0);
         QCOMPARE(r.calendarOuter, 2880.0);
         QCOMPARE(r.calendarInner, 2580.0);
         QCOMPARE(r.dayTickInner, 2790.0);
-        QVERIFY(near(r.monthLabels, 2322));
-        QVERIFY(near(r.signsOuter, 4608));
-        QVERIFY(near(r.signsInner, 4377.6));
-        QVERIFY(near(r.signLabels, 3916.8));
-        QVERIFY(near(r.constellationsOuter, 5236.363636));
-        QVERIFY(near(r.constellationsInner, 4974.545454));
-        QVERIFY(near(r.constellationLabelsX, 5602.909090));
-        QVERIFY(near(r.constellationLabelsY, 5498.181818));
+        QCOMPARE_NEAR(r.monthLabels, 2322, kExact);
+        QCOMPARE_NEAR(r.signsOuter, 4608, kExact);
+        QCOMPARE_NEAR(r.signsInner, 4377.6, kExact);
+        QCOMPARE_NEAR(r.signLabels, 3916.8, kExact);
+        QCOMPARE_NEAR(r.constellationsOuter, 5236.363636, kExact);
+        QCOMPARE_NEAR(r.constellationsInner, 4974.545454, kExact);
+        QCOMPARE_NEAR(r.constellationLabelsX, 5602.909090, kExact);
+        QCOMPARE_NEAR(r.constellationLabelsY, 5498.181818, kExact);
 
         // the constellations' labels lie on an ellipse: straight up at 5498.2, to the left at 5602.9
         const QPointF up = constellationLabelPoint(r, 90);
-        QVERIFY(near(up.x(), 9369.6) && near(up.y(), 5760 - 5498.181818));
+        QCOMPARE_NEAR(up.x(), 9369.6, kExact);
+        QCOMPARE_NEAR(up.y(), 5760 - 5498.181818, kExact);
         const QPointF left = constellationLabelPoint(r, 180);
-        QVERIFY(near(left.x(), 9369.6 - 5602.909090) && near(left.y(), 5760));
+        QCOMPARE_NEAR(left.x(), 9369.6 - 5602.909090, kExact);
+        QCOMPARE_NEAR(left.y(), 5760, kExact);
     }
 
     // The calendar turns once counterclockwise from the left of the Sun.
     void calendarAngles()
     {
-        QVERIFY(near(dayAngle(0), -M_PI));
-        QVERIFY(near(dayAngle(365), M_PI));
+        QCOMPARE_NEAR(dayAngle(0), -M_PI, 1e-12);
+        QCOMPARE_NEAR(dayAngle(365), M_PI, 1e-12);
         const Rings r = rings(kW, kH);
         // 21 June's tick, a quarter of the year on, stands below the Sun
         const QPointF june = pointAtRadians(r.centre, r.calendarOuter, dayAngle(92));
-        QVERIFY(near(june.x(), 9369.6, 40) && june.y() > 5760 + 2879);
+        QCOMPARE_NEAR(june.x(), 9369.6, 40);
+        QVERIFY(june.y() > 5760 + 2879);
         // "avr" stands 15 days after its start, day 26
-        QVERIFY(near(monthLabelAngle(kMonths[0]), dayAngle(26)));
+        QCOMPARE_NEAR(monthLabelAngle(kMonths[0]), dayAngle(26), 1e-12);
     }
 
     void earthAndItsLine_data()
@@ -113,9 +114,9 @@ private slots:
         QFETCH(QPointF, earth);
         QFETCH(QPointF, end);
         const EarthLine l = earthLine(rings(kW, kH), orb::earthAngle(n));
-        QVERIFY2(near(l.earth.x(), earth.x(), 1e-3) && near(l.earth.y(), earth.y(), 1e-3),
-                 qPrintable(QStringLiteral("%1 %2").arg(l.earth.x(), 0, 'f', 6).arg(l.earth.y(), 0, 'f', 6)));
-        QVERIFY2(near(l.end.x(), end.x(), 1e-3), qPrintable(QString::number(l.end.x(), 'f', 6)));
+        QCOMPARE_NEAR(l.earth.x(), earth.x(), 1e-3);
+        QCOMPARE_NEAR(l.earth.y(), earth.y(), 1e-3);
+        QCOMPARE_NEAR(l.end.x(), end.x(), 1e-3);
         QCOMPARE(l.end.y(), end.y()); // rounded to a whole twip
     }
 
@@ -178,8 +179,8 @@ private slots:
     // The shift follows the year in single precision: one press is 1.3969... degrees.
     void shiftInDegrees()
     {
-        QVERIFY(near(precessionShift(100), 1.39697, 1e-5));
-        QVERIFY(near(precessionShift(-2000000), -27939.46484375, 0));
+        QCOMPARE_NEAR(precessionShift(100), 1.39697, 1e-5);
+        QCOMPARE(precessionShift(-2000000), -27939.46484375f);
     }
 
     // Offsets beyond any reachable year still give defined boundaries.
