@@ -163,7 +163,6 @@ private slots:
     {
         QTest::addColumn<int>("mode");
         QTest::newRow("Visibilité") << 2;
-        QTest::newRow("Zodiaque") << 4;
     }
     void modesWithoutDialogReturnToTheMenu()
     {

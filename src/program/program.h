@@ -9,6 +9,7 @@
 #include "app/mode.h"
 #include "positions/positions.h"
 #include "revolutions/revolutions.h"
+#include "zodiaque/zodiaque.h"
 
 #include <QRect>
 
@@ -40,5 +41,5 @@ struct Program {
     Revolutions revolutions{fond, animation};
     NotBuiltYet visibilite{fond, 2};
     Positions positions{fond, animation};
-    NotBuiltYet zodiaque{fond, 4};
+    Zodiaque zodiaque{fond};
 };

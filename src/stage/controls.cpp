@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -313,6 +314,33 @@ Connection OptionButton::onClick(QObject *context, std::function<void()> handler
 {
     return QObject::connect(option(), &QRadioButton::clicked, context, [h = std::move(handler)] { h(); });
 }
+
+// ---- ComboBox
+
+ComboBox::ComboBox(QWidget *parent, TwipRect place, const QFont &font)
+    : Control(make<QComboBox>(parent, font), place)
+{
+    combo()->setEditable(false);
+}
+
+QComboBox *ComboBox::combo() const
+{
+    return static_cast<QComboBox *>(widget());
+}
+
+void ComboBox::AddItem(const QString &item)
+{
+    // a list that gets its first entry keeps nothing chosen, as before it had one
+    const int chosen = ListIndex();
+    combo()->addItem(item);
+    combo()->setCurrentIndex(chosen);
+}
+
+int ComboBox::ListCount() const { return combo()->count(); }
+QString ComboBox::List(int index) const { return combo()->itemText(index); }
+int ComboBox::ListIndex() const { return combo()->currentIndex(); }
+void ComboBox::setListIndex(int index) { combo()->setCurrentIndex(index); }
+int ComboBox::indexOf(const QString &text) const { return combo()->findText(text, Qt::MatchExactly); }
 
 // ---- Picture and Shape
 

@@ -13,6 +13,7 @@
 
 class QAbstractButton;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -126,6 +127,21 @@ public:
         return onClick(receiver, memberHandler(receiver, handler));
     }
     QRadioButton *option() const;
+};
+
+// A drop-down list the user picks from and cannot type in. ListIndex is the chosen
+// entry's place from 0, or -1 while none is chosen.
+class ComboBox : public Control {
+public:
+    ComboBox(QWidget *parent, TwipRect place, const QFont &font);
+    void AddItem(const QString &item);
+    int ListCount() const;
+    QString List(int index) const;
+    int ListIndex() const;
+    void setListIndex(int index);
+    // The place of the entry equal to `text`, or -1.
+    int indexOf(const QString &text) const;
+    QComboBox *combo() const;
 };
 
 // A picture shown at its own size, transparent where the image is; `border` draws
