@@ -1,5 +1,6 @@
-// The rules of "Visibilité": day numbers, the Earth's angle, the "Auto" longitudes and
+// The rules of "Visibilité": day numbers, the Earth's place, the "Auto" longitudes and
 // their table, the scale, places at a longitude, the observer and its clock.
+#include "core/calendar.h"
 #include "core/visibility.h"
 
 #include <QTest>
@@ -21,47 +22,22 @@ double angleBetween(double x1, double y1, double x2, double y2)
 class TestVisibility : public QObject {
     Q_OBJECT
 private slots:
-    void daysFrom21March_data()
+    // Where the Earth stands on a date, round the Sun (X, Y) = (1000, 500) with r = 100.
+    void earthAroundTheSun_data()
     {
         QTest::addColumn<int>("day");
         QTest::addColumn<int>("month");
-        QTest::addColumn<int>("n");
-        QTest::newRow("21 mars") << 21 << 3 << 0;
-        QTest::newRow("22 mars") << 22 << 3 << 1;
-        QTest::newRow("20 mars") << 20 << 3 << 364;
-        QTest::newRow("1 mars") << 1 << 3 << 345;
-        QTest::newRow("1 janvier") << 1 << 1 << 286;
-        QTest::newRow("31 décembre") << 31 << 12 << 285;
-        QTest::newRow("1 avril") << 1 << 4 << 11;
-        QTest::newRow("21 juin") << 21 << 6 << 92;
-        QTest::newRow("31 février") << 31 << 2 << 347;
-    }
-    void daysFrom21March()
-    {
-        QFETCH(int, day);
-        QFETCH(int, month);
-        QFETCH(int, n);
-        QCOMPARE(daysSince21March(day, month), n);
-    }
-
-    // Where the Earth stands round the Sun (X, Y) = (1000, 500) with r = 100.
-    void earthAroundTheSun_data()
-    {
-        QTest::addColumn<int>("n");
-        QTest::addColumn<double>("angle");
         QTest::addColumn<QPointF>("earth");
-        QTest::newRow("21 mars, left of the Sun") << 0 << 0.0 << QPointF(900, 500);
-        QTest::newRow("21 juin, below the Sun") << 92 << 90.6776 << QPointF(1001.18, 600);
-        QTest::newRow("20 mars, nearly round") << 364 << 358.768 << QPointF(900.02, 497.85);
+        QTest::newRow("21 mars, left of the Sun") << 21 << 3 << QPointF(900, 500);
+        QTest::newRow("21 juin, below the Sun") << 21 << 6 << QPointF(1001.18, 600);
+        QTest::newRow("20 mars, nearly round") << 20 << 3 << QPointF(900.02, 497.85);
     }
     void earthAroundTheSun()
     {
-        QFETCH(int, n);
-        QFETCH(double, angle);
+        QFETCH(int, day);
+        QFETCH(int, month);
         QFETCH(QPointF, earth);
-        const float a = earthAngle(n);
-        QVERIFY(std::abs(a - angle) < 1e-3);
-        const QPointF at = atLongitude(1000, 500, 100, a + 180.0);
+        const QPointF at = atLongitude(1000, 500, 100, earthAngle(daysSince21March(day, month)) + 180.0);
         QVERIFY2(std::abs(at.x() - earth.x()) < 0.01 && std::abs(at.y() - earth.y()) < 0.01,
                  qPrintable(QStringLiteral("(%1, %2)").arg(at.x()).arg(at.y())));
     }

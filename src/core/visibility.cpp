@@ -83,21 +83,6 @@ int Numero_Jour(int day, int month, int year)
     return day + offset;
 }
 
-int daysSince21March(int day, int month)
-{
-    // Days from 21 March to the first of each month, less one, so that adding the
-    // day gives the count; March is split at the 21st.
-    static constexpr std::array<int, 12> kBefore{285, 316, 0, 10, 40, 71, 101, 132, 163, 193, 224, 254};
-    if (month == 3)
-        return day < 21 ? 344 + day : day - 21;
-    return kBefore[std::clamp(month, 1, 12) - 1] + day;
-}
-
-float earthAngle(int n)
-{
-    return toSingle(n / 365.25 * 360);
-}
-
 int wholeLongitude(double degrees)
 {
     const auto whole = roundHalfEven(degrees) % 360;

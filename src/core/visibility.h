@@ -43,12 +43,6 @@ int yearInList(int year);
 // 31 February is day 62.
 int Numero_Jour(int day, int month, int year);
 
-// Whole days from 21 March to the date, 0 to 365, whatever the year.
-int daysSince21March(int day, int month);
-
-// The Earth's angle in degrees counted from 21 March, n / 365.25 x 360, as a single.
-float earthAngle(int daysSince21March);
-
 // A longitude sum in degrees rounded to whole degrees (halves to the even
 // neighbour) and brought into 0 ... 359.
 int wholeLongitude(double degrees);
