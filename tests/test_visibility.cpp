@@ -8,7 +8,7 @@
 
 using namespace orb;
 
-Q_DECLARE_METATYPE(orb::Placed)
+Q_DECLARE_METATYPE(orb::Planet)
 
 namespace {
 // Angle in degrees between two vectors.
@@ -85,25 +85,25 @@ private slots:
 
     void autoLongitudes_data()
     {
-        QTest::addColumn<Placed>("planet");
+        QTest::addColumn<Planet>("planet");
         QTest::addColumn<int>("day");
         QTest::addColumn<int>("month");
         QTest::addColumn<int>("year");
         QTest::addColumn<int>("longitude");
-        QTest::newRow("Mercure 1/1/2000") << Placed::Mercure << 1 << 1 << 2000 << 256;
-        QTest::newRow("Jupiter 1/1/2000") << Placed::Jupiter << 1 << 1 << 2000 << 36;
-        QTest::newRow("Saturne 1/1/2000") << Placed::Saturne << 1 << 1 << 2000 << 46;
-        QTest::newRow("Mercure 13/12/2026") << Placed::Mercure << 13 << 12 << 2026 << 221;
-        QTest::newRow("Vénus 13/12/2026") << Placed::Venus << 13 << 12 << 2026 << 112;
-        QTest::newRow("Mars 13/12/2026") << Placed::Mars << 13 << 12 << 2026 << 105;
-        QTest::newRow("Jupiter 13/12/2026") << Placed::Jupiter << 13 << 12 << 2026 << 138;
-        QTest::newRow("Saturne 13/12/2026") << Placed::Saturne << 13 << 12 << 2026 << 14;
+        QTest::newRow("Mercure 1/1/2000") << Planet::Mercure << 1 << 1 << 2000 << 256;
+        QTest::newRow("Jupiter 1/1/2000") << Planet::Jupiter << 1 << 1 << 2000 << 36;
+        QTest::newRow("Saturne 1/1/2000") << Planet::Saturne << 1 << 1 << 2000 << 46;
+        QTest::newRow("Mercure 13/12/2026") << Planet::Mercure << 13 << 12 << 2026 << 221;
+        QTest::newRow("Vénus 13/12/2026") << Planet::Venus << 13 << 12 << 2026 << 112;
+        QTest::newRow("Mars 13/12/2026") << Planet::Mars << 13 << 12 << 2026 << 105;
+        QTest::newRow("Jupiter 13/12/2026") << Planet::Jupiter << 13 << 12 << 2026 << 138;
+        QTest::newRow("Saturne 13/12/2026") << Planet::Saturne << 13 << 12 << 2026 << 14;
         // 272 + 366 x 360 / 87.97 = 1769.8: past the end of the year, taken modulo 360
-        QTest::newRow("Mercure 31/12/2040") << Placed::Mercure << 31 << 12 << 2040 << 330;
+        QTest::newRow("Mercure 31/12/2040") << Planet::Mercure << 31 << 12 << 2040 << 330;
     }
     void autoLongitudes()
     {
-        QFETCH(Placed, planet);
+        QFETCH(Planet, planet);
         QFETCH(int, day);
         QFETCH(int, month);
         QFETCH(int, year);
@@ -133,22 +133,22 @@ private slots:
     // motion over a year; the margins allow for the orbits' eccentricity.
     void tableFollowsEachPlanetsMotion_data()
     {
-        QTest::addColumn<Placed>("planet");
+        QTest::addColumn<Planet>("planet");
         QTest::addColumn<double>("margin");
-        QTest::newRow("Mercure") << Placed::Mercure << 45.0;
-        QTest::newRow("Vénus") << Placed::Venus << 4.0;
-        QTest::newRow("Mars") << Placed::Mars << 25.0;
-        QTest::newRow("Jupiter") << Placed::Jupiter << 5.0;
-        QTest::newRow("Saturne") << Placed::Saturne << 3.0;
+        QTest::newRow("Mercure") << Planet::Mercure << 45.0;
+        QTest::newRow("Vénus") << Planet::Venus << 4.0;
+        QTest::newRow("Mars") << Planet::Mars << 25.0;
+        QTest::newRow("Jupiter") << Planet::Jupiter << 5.0;
+        QTest::newRow("Saturne") << Planet::Saturne << 3.0;
     }
     void tableFollowsEachPlanetsMotion()
     {
-        QFETCH(Placed, planet);
+        QFETCH(Planet, planet);
         QFETCH(double, margin);
-        const int k = static_cast<int>(planet);
+        const int k = placedColumn(planet);
         for (int year = kFirstYear + 1; year <= kLastYear; ++year) {
             const int days = Numero_Jour(31, 12, year - 1);
-            const double mean = std::fmod(days * 360.0 / placed(planet).period, 360.0);
+            const double mean = std::fmod(days * 360.0 / siderealDays(planet), 360.0);
             const int step = (T_Pos[year - kFirstYear][k] - T_Pos[year - 1 - kFirstYear][k] + 360) % 360;
             double off = std::abs(step - mean);
             off = std::min(off, 360 - off);
@@ -191,7 +191,7 @@ private slots:
         QFETCH(double, r);
         QCOMPARE(positionScale(9000, saturne, jupiter), r);
         if (saturne)
-            QCOMPARE(placed(Placed::Saturne).k * r, 3577.125);
+            QCOMPARE(facts(Planet::Saturne).distance * r, 3577.125);
     }
 
     void labelDistance()

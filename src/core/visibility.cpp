@@ -8,16 +8,18 @@
 
 namespace orb {
 
-const PlacedData &placed(Placed p)
+int placedColumn(Planet p)
 {
-    static constexpr std::array<PlacedData, kPlacedCount> kTable{{
-        {"Mercure", 87.97, 0.387},
-        {"Vénus", 224.7, 0.723},
-        {"Mars", 686.98, 1.524},
-        {"Jupiter", 4331.865, 5.203},
-        {"Saturne", 10760.265, 9.539},
-    }};
-    return kTable[static_cast<int>(p)];
+    for (int k = 0; k < kPlacedCount; ++k)
+        if (kPlacedPlanets[std::size_t(k)] == p)
+            return k;
+    return -1;
+}
+
+double siderealDays(Planet p)
+{
+    static constexpr std::array<double, kPlacedCount> kDays{87.97, 224.7, 686.98, 4331.865, 10760.265};
+    return kDays[std::size_t(std::max(placedColumn(p), 0))];
 }
 
 // Heliocentric longitudes in the J2000 ecliptic at 0 h on 1 January of each year,
@@ -89,11 +91,11 @@ int wholeLongitude(double degrees)
     return static_cast<int>(whole < 0 ? whole + 360 : whole);
 }
 
-int autoLongitude(Placed p, int day, int month, int year)
+int autoLongitude(Planet p, int day, int month, int year)
 {
     const int n = Numero_Jour(day, month, year);
-    const double start = T_Pos[yearInList(year) - kFirstYear][static_cast<int>(p)];
-    return wholeLongitude(start + n * 360.0 / placed(p).period);
+    const double start = T_Pos[std::size_t(yearInList(year) - kFirstYear)][std::size_t(placedColumn(p))];
+    return wholeLongitude(start + n * 360.0 / siderealDays(p));
 }
 
 double positionScale(double stageHeight, bool saturne, bool jupiter)

@@ -5,6 +5,8 @@
 // Lengths and places in twips; angles in degrees unless a name says radians.
 #pragma once
 
+#include "core/planets.h"
+
 #include <QPointF>
 #include <QString>
 
@@ -13,18 +15,16 @@
 
 namespace orb {
 
-// The five planets that the position dialog can place, in the order of its rows.
-enum class Placed { Mercure, Venus, Mars, Jupiter, Saturne };
-inline constexpr int kPlacedCount = 5;
-inline constexpr std::array<Placed, kPlacedCount> kAllPlaced{
-    Placed::Mercure, Placed::Venus, Placed::Mars, Placed::Jupiter, Placed::Saturne};
-
-struct PlacedData {
-    const char *name;  // the check box's caption
-    double period;     // sidereal period, days
-    double k;          // orbit radius in units of the Earth's orbit
-};
-const PlacedData &placed(Placed p);
+// The five planets that the position dialog can place, in the order of its rows
+// and of T_Pos's columns; their orbits are drawn at their distances (facts(p)).
+inline constexpr std::array<Planet, 5> kPlacedPlanets{Planet::Mercure, Planet::Venus, Planet::Mars,
+                                                      Planet::Jupiter, Planet::Saturne};
+inline constexpr int kPlacedCount = int(kPlacedPlanets.size());
+// A planet's place in kPlacedPlanets, or -1.
+int placedColumn(Planet p);
+// The sidereal period in days by which "Auto" moves a planet of kPlacedPlanets on
+// from its start-of-year longitude.
+double siderealDays(Planet p);
 
 // The years the dialog offers, and T_Pos: each planet's heliocentric longitude in
 // whole degrees at the start of each of these years, T_Pos[year - 2000][planet].
@@ -49,7 +49,7 @@ int wholeLongitude(double degrees);
 
 // The longitude that "Auto" gives a planet on a date: its start-of-year value plus
 // the days of the year times its daily motion. The year must be in the list.
-int autoLongitude(Placed p, int day, int month, int year);
+int autoLongitude(Planet p, int day, int month, int year);
 
 // The radius of the Earth's orbit on a stage H twips high: small enough that the
 // outermost orbit drawn fills about 0.4 H.
