@@ -108,7 +108,8 @@ private slots:
         bool checked = false;
         testkit::whenModal([&](QWidget *dialog) {
             checked = dialog == &d && d.Combo1.ListCount() == 31 && d.Combo2.ListCount() == 12
-                      && d.Combo1.List(30) == QLatin1String("31") && d.Combo2.List(7) == QStringLiteral("août")
+                      && d.Combo1.combo()->itemText(30) == QLatin1String("31")
+                      && d.Combo2.combo()->itemText(7) == QStringLiteral("août")
                       && d.Combo1.ListIndex() == 0 && d.Combo2.ListIndex() == 0
                       && d.Date_jour.Caption() == QStringLiteral("Aujourd'hui ") + formatDate(now, QStringLiteral("d/mm/yyyy"))
                       && !d.Combo1.combo()->isEditable();

@@ -232,14 +232,6 @@ void Fond::centreOnStage(orb::Form &dialog)
     dialog.setTop(twipsFromPixels(origin.y()) + double(roundHalfEven(Height() - dialog.Height()) / 2));
 }
 
-void Fond::resetTurningButtons()
-{
-    setAutoRedraw(true);
-    b_tourne.setCaption(QStringLiteral("Tourner"));
-    captions::visibility.setOff(b_visibilité);
-    captions::clock.setOff(b_horloge);
-}
-
 void Fond::backToMenu()
 {
     // Opened once the menu's own handler has returned, so that menus do not pile up.

@@ -60,9 +60,6 @@ public:
     // The mode entered for a value of `choix` (1 to 4); none at first.
     void setMode(int choix, Mode &mode);
     Mode *mode(int choix) const;
-    // "Visibilité" and "Zodiaque" start with the Earth still and the clock
-    // hidden: their toggles read as switched off.
-    void resetTurningButtons();
     // Opens the menu once the current handler has returned.
     void backToMenu();
     // Centres a dialog on the stage, as the modes' dialogs open.

@@ -9,6 +9,8 @@
 #include "app/mode.h"
 #include "positions/positions.h"
 #include "revolutions/revolutions.h"
+#include "rotation/rotation.h"
+#include "visibilite/visibilite.h"
 #include "zodiaque/zodiaque.h"
 
 #include <QRect>
@@ -17,29 +19,16 @@
 // the font substitutes. Call once the QApplication exists.
 void prepareApplication();
 
-// A mode whose screens are not built yet: the menu opens again.
-class NotBuiltYet : public Mode {
-public:
-    NotBuiltYet(Fond &fond, int choix) : fond_(fond) { fond.setMode(choix, *this); }
-    void enter() override
-    {
-        fond_.resetTurningButtons();
-        fond_.backToMenu();
-    }
-
-private:
-    Fond &fond_;
-};
-
 struct Program {
     // `screen` is the rectangle the stage covers: the primary screen by default.
     explicit Program(QRect screen = QRect()) : fond(screen) {}
 
     Fond fond;
     Animation animation{fond};
+    Rotation rotation{fond};
     // the modes, in the menu's order
     Revolutions revolutions{fond, animation};
-    NotBuiltYet visibilite{fond, 2};
+    Visibilite visibilite{fond, rotation};
     Positions positions{fond, animation};
-    Zodiaque zodiaque{fond};
+    Zodiaque zodiaque{fond, rotation};
 };

@@ -129,21 +129,6 @@ public:
     QRadioButton *option() const;
 };
 
-// A drop-down list the user picks from and cannot type in. ListIndex is the chosen
-// entry's place from 0, or -1 while none is chosen.
-class ComboBox : public Control {
-public:
-    ComboBox(QWidget *parent, TwipRect place, const QFont &font);
-    void AddItem(const QString &item);
-    int ListCount() const;
-    QString List(int index) const;
-    int ListIndex() const;
-    void setListIndex(int index);
-    // The place of the entry equal to `text`, or -1.
-    int indexOf(const QString &text) const;
-    QComboBox *combo() const;
-};
-
 // A picture shown at its own size, transparent where the image is; `border` draws
 // a thin frame round it.
 class Picture : public Control {
@@ -178,6 +163,20 @@ public:
         return onChange(receiver, memberHandler(receiver, handler));
     }
     QScrollBar *bar() const;
+};
+
+// A drop-down list the user picks from and cannot type in. ListIndex is the
+// chosen entry's position, -1 when none is chosen.
+class ComboBox : public Control {
+public:
+    ComboBox(QWidget *parent, TwipRect place, const QFont &font);
+    void AddItem(const QString &text);
+    int ListCount() const;
+    int ListIndex() const;
+    void setListIndex(int index); // -1 chooses none
+    QString Text() const;         // the chosen entry, empty when none
+    int indexOf(const QString &text) const; // -1 when no entry reads so
+    QComboBox *combo() const;
 };
 
 // A timer: ticks every Interval ms while Enabled, on the user-interface thread.

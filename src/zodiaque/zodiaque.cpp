@@ -28,9 +28,10 @@ double onCircle(std::int64_t degrees)
 }
 } // namespace
 
-Zodiaque::Zodiaque(Fond &fond) : fond_(fond), f_date2_(fond, *this)
+Zodiaque::Zodiaque(Fond &fond, Rotation &rotation) : fond_(fond), rotation_(rotation), f_date2_(fond, *this)
 {
     fond.setMode(kChoix, *this);
+    rotation.serve(kChoix, *this);
     fond.b_zod.onClick(this, &Zodiaque::b_zod_Click);
     fond.b_avance.onClick(this, &Zodiaque::b_avance_Click);
     fond.b_recul.onClick(this, &Zodiaque::b_recul_Click);
@@ -39,13 +40,18 @@ Zodiaque::Zodiaque(Fond &fond) : fond_(fond), f_date2_(fond, *this)
 // The day and month are chosen in F_Date2, whose "Ok" draws the stage.
 void Zodiaque::enter()
 {
-    fond_.resetTurningButtons();
+    rotation_.resetTurningButtons();
     f_date2_.open();
 }
 
 void Zodiaque::redrawStage()
 {
     f_date2_.Placer_Terre(zodiac::yearToDraw(fond_.recul, fond_.année_af));
+}
+
+void Zodiaque::horizonShown(bool shown)
+{
+    fond_.b_zod.setVisible(!shown);
 }
 
 // The rings of the stage, round the centre held in the stage's X and Y.

@@ -2,27 +2,30 @@
 // the thirteen true constellations, and on request the twelve ancient signs with
 // the moves through the centuries that turn the constellations away from them.
 // The mode owns its dialog F_Date2 and wires "Zodiaque antique", "Avancer" and
-// "Reculer".
+// "Reculer"; the Earth's rotation redraws it through TurningMode.
 #pragma once
 
 #include "app/mode.h"
+#include "rotation/rotation.h"
 #include "zodiaque/f_date2.h"
 
 #include <QObject>
 
 class Fond;
 
-class Zodiaque : public QObject, public Mode {
+class Zodiaque : public QObject, public Mode, public TurningMode {
 public:
     static constexpr int kChoix = 4;
-    explicit Zodiaque(Fond &fond);
+    Zodiaque(Fond &fond, Rotation &rotation);
 
     void enter() override;
 
     // The whole stage again for the year shown: the year of the ancient zodiac
     // while it is on, so that its label, the constellations drawn and the next
     // "Avancer" agree; 2000 otherwise.
-    void redrawStage();
+    void redrawStage() override;
+    // "Zodiaque antique" gives way to the horizon while it is shown.
+    void horizonShown(bool shown) override;
 
     // the rings
     void TraceFondZodiaque(float décalage_années);
@@ -40,5 +43,6 @@ public:
 private:
     void step(float years);
     Fond &fond_;
+    Rotation &rotation_;
     F_Date2 f_date2_;
 };
