@@ -356,6 +356,49 @@ private slots:
         verifyConstellationsFor(fx, -2900);
     }
 
+    // The horizon over the zodiac stage: "Zodiaque antique" gives way to it, also
+    // after each turn, and comes back when it is hidden; each turn redraws the
+    // rings the erased lines crossed.
+    void horizonOverTheZodiac()
+    {
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        enter(fx, 21, 3);
+        f.b_visibilité.click();
+        QCOMPARE(f.b_visibilité.Caption(), QStringLiteral("cacher"));
+        QVERIFY(!f.b_zod.Visible());
+        QVERIFY(f.b_tourne.Visible() && f.Obs.Visible());
+        // on 21 March the horizon is upright, left of the Earth, and crosses the calendar
+        const Observer o = fx.rotation.observer(); // as first drawn
+        QCOMPARE_NEAR(o.X1, 7723.6 - 120, kTwip);
+        QCOMPARE_NEAR(o.X2, 7723.6 - 120, kTwip);
+        const double crossing = 5760 - std::sqrt(2880.0 * 2880 - (9369.6 - o.X1) * (9369.6 - o.X1));
+
+        f.b_tourne.click();
+        f.b_tourne.click();
+        QVERIFY(!f.b_zod.Visible());
+        QCOMPARE(f.horloge.Caption(), QStringLiteral("1"));
+        QCOMPARE(f.horloge2.Caption(), QStringLiteral("00"));
+        QVERIFY(f.Terre.Visible() && f.zod[0]->Visible() && f.mois[1]->Visible());
+        // where the first horizon was erased in black, the ring is whole again
+        const QImage &img = f.persistentLayer();
+        for (int x = int(o.X1 / 15) - 1; x <= int(o.X1 / 15) + 1; ++x) {
+            bool ring = false;
+            for (int y = int(crossing / 15) - 3; y <= int(crossing / 15) + 3; ++y)
+                ring = ring || (img.pixel(x, y) & 0xFFFFFF) == kCalendar;
+            QVERIFY2(ring, qPrintable(QStringLiteral("column %1").arg(x)));
+        }
+        QCOMPARE(f.DrawWidth(), 1);
+
+        f.b_visibilité.click();
+        QCOMPARE(f.b_visibilité.Caption(), QStringLiteral("Visibilité"));
+        QVERIFY(f.b_zod.Visible());
+        QCOMPARE(f.b_zod.Caption(), QStringLiteral("Zodiaque antique"));
+        QVERIFY(!f.Obs.Visible() && !f.b_tourne.Visible());
+        QVERIFY(kept(f, 9369.6, 5760 - 2880, kCalendar));
+        verifyConstellationsFor(fx, 0);
+    }
+
     // Millions of years away the constellations are still placed by the rule and
     // the year reads as a plain number.
     void farYears_data()
