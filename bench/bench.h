@@ -23,6 +23,7 @@ void print(const char *what, const Figures &f);
 
 void benchRevolutions(Program &program);
 void benchPositions(Program &program);
+void benchVisibilite(Program &program);
 // Each redraw of the zodiac stage, with its repaint.
 void benchZodiaque(Program &program);
 

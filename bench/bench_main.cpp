@@ -20,6 +20,8 @@ int main(int argc, char *argv[])
         bench::benchRevolutions(program);
     if (run("positions"))
         bench::benchPositions(program);
+    if (run("visibilite"))
+        bench::benchVisibilite(program);
     if (run("zodiaque"))
         bench::benchZodiaque(program);
     return 0;

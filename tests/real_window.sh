@@ -6,26 +6,12 @@
 set -euo pipefail
 exe=$1 width=$2 height=$3
 shots=$PWD/real_window_${width}x${height}
-tmp=$(mktemp -d)
-xvfb=
-app=
-cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$tmp/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$tmp/display")
+source "$(dirname "$0")/real_window_lib.sh"
 
 pixel() { # colour of one screen pixel as "r,g,b"
   import -window root "$tmp/shot.png"
   convert "$tmp/shot.png" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:
 }
-fail() { echo "FAIL: $*"; exit 1; }
 
 "$exe" &
 app=$!

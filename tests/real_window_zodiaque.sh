@@ -8,39 +8,13 @@
 set -euo pipefail
 exe=$1 width=$2 height=$3
 shots=$PWD/real_window_zodiaque_${width}x${height}
-tmp=$(mktemp -d)
-xvfb=
-app=
-cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/real_window_lib.sh"
 
-Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$tmp/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$tmp/display")
-
-shot() { import -window root "$tmp/shot.png"; }
-pixel() { # colour of one pixel of the last shot as "r,g,b"
-  convert "$tmp/shot.png" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:
-}
 # true if the square of side 2r+1 round (x, y) in the last shot holds the colour "r,g,b"
 holds() {
   local x=$1 y=$2 r=$3 colour=$4
   convert "$tmp/shot.png" -crop "$((2 * r + 1))x$((2 * r + 1))+$((x - r))+$((y - r))" +repage \
     -unique-colors -depth 8 txt:- | grep -q "($colour)"
-}
-fail() { echo "FAIL: $*"; exit 1; }
-wait_for() { # wait_for X Y COLOUR: until the pixel has the colour, 6 s at most
-  for _ in $(seq 60); do
-    shot
-    [ "$(pixel "$1" "$2")" = "$3" ] && return 0
-    sleep 0.1
-  done
-  return 1
 }
 
 "$exe" &
@@ -48,13 +22,13 @@ app=$!
 
 # The menu, centred: 312 x 234 pixels; "Zodiaque" is its fourth square button.
 cx=$((width / 2)) cy=$((height / 2))
-wait_for $cx $((cy - 100)) "255,255,192" || fail "the menu did not open"
+waitfor $cx $((cy - 100)) "255,255,192" || fail "the menu did not open"
 left=$(( (width - 312) / 2 )) top=$(( (height - 234) / 2 ))
 xdotool mousemove $((left + 36)) $((top + 156)) click 1
 
 # "Choix de la date", centred on the stage: 312 x 175 pixels, "Ok" near its lower right.
 dleft=$(( (width - 312) / 2 )) dtop=$(( (height - 175) / 2 ))
-wait_for $((dleft + 10)) $((dtop + 30)) "255,255,192" || fail "the date dialog did not open"
+waitfor $((dleft + 10)) $((dtop + 30)) "255,255,192" || fail "the date dialog did not open"
 cp "$tmp/shot.png" "${shots}_dialog.png"
 xdotool mousemove $((dleft + 232)) $((dtop + 140)) click 1
 
@@ -68,7 +42,7 @@ read -r sx sy ring lx ly < <(awk -v w="$width" -v h="$height" 'BEGIN {
 ok=no
 for _ in $(seq 60); do
   sleep 0.1
-  shot
+  shoot
   # the dialog gone and the ring drawn
   if holds "$sx" $((sy - ring)) 2 "100,100,100"; then ok=yes; break; fi
 done

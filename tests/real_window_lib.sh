@@ -1,0 +1,33 @@
+# What the real-window tests share, sourced once `width` and `height` are set: a
+# virtual X screen of that size as DISPLAY, a scratch folder `tmp`, and on exit the
+# end of the program (its pid in `app`), of the screen and of the folder; and the
+# screenshot with its pixels.
+tmp=$(mktemp -d)
+xvfb=
+app=
+cleanup() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$tmp/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$tmp/display")
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+shoot() { import -window root "$tmp/shot.png"; }
+pixel() { # colour of one pixel of the last shot as "r,g,b"
+  convert "$tmp/shot.png" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:
+}
+waitfor() { # waits until pixel ($1, $2) reads $3
+  for _ in $(seq 60); do
+    shoot
+    [ "$(pixel "$1" "$2")" = "$3" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
