@@ -45,14 +45,4 @@ echo "menu seen ${elapsed} ms after start"
 
 # "Fin": the fifth square button, 24 px from the menu's left and 184 px from its top.
 left=$(( (width - 312) / 2 )) top=$(( (height - 234) / 2 ))
-xdotool mousemove $((left + 36)) $((top + 196)) click 1
-for _ in $(seq 50); do
-  kill -0 "$app" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$app" 2>/dev/null && fail "the program did not end after \"Fin\""
-status=0
-wait "$app" || status=$?
-app=
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
-echo "1 passed, 0 failed"
+end_with_fin $((left + 36)) $((top + 196))

@@ -31,3 +31,18 @@ waitfor() { # waits until pixel ($1, $2) reads $3
   done
   return 1
 }
+
+# Clicks "Fin" at ($1, $2) and checks that the program ends at once with status 0.
+end_with_fin() {
+  xdotool mousemove "$1" "$2" click 1
+  for _ in $(seq 50); do
+    kill -0 "$app" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$app" 2>/dev/null && fail "the program did not end after \"Fin\""
+  status=0
+  wait "$app" || status=$?
+  app=
+  [ "$status" -eq 0 ] || fail "the program ended with status $status"
+  echo "1 passed, 0 failed"
+}

@@ -62,14 +62,4 @@ cp "$tmp/shot.png" "${shots}_horizon.png"
 [ $seen = yes ] || fail "no sight lines after \"Visibilité\""
 
 # "Fin", at the top right, ends the program with status 0.
-xdotool mousemove $((width - 16 - 28)) 24 click 1
-for _ in $(seq 50); do
-  kill -0 "$app" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$app" 2>/dev/null && fail "the program did not end after \"Fin\""
-status=0
-wait "$app" || status=$?
-app=
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
-echo "1 passed, 0 failed"
+end_with_fin $((width - 16 - 28)) 24

@@ -52,14 +52,4 @@ holds "$lx" "$ly" 2 "192,192,192" || fail "no grey line from the Earth through t
 holds "$((sx - ring))" "$sy" 2 "100,100,100" || fail "no calendar ring left of the Sun"
 
 # "Fin", at the stage's top right.
-xdotool mousemove $((width - 45)) 24 click 1
-for _ in $(seq 50); do
-  kill -0 "$app" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$app" 2>/dev/null && fail "the program did not end after \"Fin\""
-status=0
-wait "$app" || status=$?
-app=
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
-echo "1 passed, 0 failed"
+end_with_fin $((width - 45)) 24
