@@ -1,7 +1,7 @@
 # What the real-window tests share, sourced once `width` and `height` are set: a
 # virtual X screen of that size as DISPLAY, a scratch folder `tmp`, and on exit the
-# end of the program (its pid in `app`), of the screen and of the folder; and the
-# screenshot with its pixels.
+# end of the program (its pid in `app`), of the screen and of the folder; `fail`
+# and `endsWithStatus0` for the checks.
 tmp=$(mktemp -d)
 xvfb=
 app=
@@ -19,6 +19,19 @@ export DISPLAY=:$(cat "$tmp/display")
 
 fail() { echo "FAIL: $*"; exit 1; }
 
+# Waits up to 5 s for the program to end after "Fin", and checks it ended with status 0.
+endsWithStatus0() {
+  for _ in $(seq 50); do
+    kill -0 "$app" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$app" 2>/dev/null && fail "the program did not end after \"Fin\""
+  local status=0
+  wait "$app" || status=$?
+  app=
+  [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
+
 shoot() { import -window root "$tmp/shot.png"; }
 pixel() { # colour of one pixel of the last shot as "r,g,b"
   convert "$tmp/shot.png" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:
@@ -30,19 +43,4 @@ waitfor() { # waits until pixel ($1, $2) reads $3
     sleep 0.1
   done
   return 1
-}
-
-# Clicks "Fin" at ($1, $2) and checks that the program ends at once with status 0.
-end_with_fin() {
-  xdotool mousemove "$1" "$2" click 1
-  for _ in $(seq 50); do
-    kill -0 "$app" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$app" 2>/dev/null && fail "the program did not end after \"Fin\""
-  status=0
-  wait "$app" || status=$?
-  app=
-  [ "$status" -eq 0 ] || fail "the program ended with status $status"
-  echo "1 passed, 0 failed"
 }

@@ -62,4 +62,6 @@ cp "$tmp/shot.png" "${shots}_horizon.png"
 [ $seen = yes ] || fail "no sight lines after \"Visibilité\""
 
 # "Fin", at the top right, ends the program with status 0.
-end_with_fin $((width - 16 - 28)) 24
+xdotool mousemove $((width - 16 - 28)) 24 click 1
+endsWithStatus0
+echo "1 passed, 0 failed"

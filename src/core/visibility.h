@@ -1,7 +1,7 @@
 // The rules of the "Visibilité" mode, without any window: the planets' longitudes at
-// the start of each year, the day numbers of a date, the Earth's angle, the "Auto"
-// longitudes, the scale of the stage, where a body stands at a longitude, and the
-// observer on the turning Earth with its horizon, its sight lines and its clock.
+// the start of each year, the day numbers of a date, the "Auto" longitudes, the scale
+// of the stage, where a body stands at a longitude, and the observer on the turning
+// Earth with its horizon, its sight lines and its clock.
 // Lengths and places in twips; angles in degrees unless a name says radians.
 #pragma once
 
@@ -48,7 +48,8 @@ int Numero_Jour(int day, int month, int year);
 int wholeLongitude(double degrees);
 
 // The longitude that "Auto" gives a planet on a date: its start-of-year value plus
-// the days of the year times its daily motion. The year must be in the list.
+// the days of the year times its daily motion. A year outside the list counts as
+// the nearest year of it.
 int autoLongitude(Planet p, int day, int month, int year);
 
 // The radius of the Earth's orbit on a stage H twips high: small enough that the

@@ -2,7 +2,6 @@
 
 #include "app/fond.h"
 #include "core/calendar.h"
-#include "core/numbers.h"
 #include "core/orbits.h"
 #include "core/visibility.h"
 #include "stage/fonts.h"
