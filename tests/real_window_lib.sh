@@ -1,7 +1,8 @@
 # What the real-window tests share, sourced once `width` and `height` are set: a
 # virtual X screen of that size as DISPLAY, a scratch folder `tmp`, and on exit the
 # end of the program (its pid in `app`), of the screen and of the folder; `fail`
-# and `endsWithStatus0` for the checks.
+# and `endsWithStatus0` for the checks; `shoot`, `pixel` and `waitfor` for the
+# screenshot and its pixels.
 tmp=$(mktemp -d)
 xvfb=
 app=
