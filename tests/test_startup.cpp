@@ -4,6 +4,7 @@
 #include "revolutions/fp.h"
 #include "positions/fp2.h"
 #include "app/sommaire.h"
+#include "zodiaque/f_date2.h"
 
 #include <QApplication>
 #include <QTest>
@@ -38,6 +39,8 @@ void clickOk(QWidget *dialog)
         fp2->Valide_planetes.click();
     else if (auto *date = dynamic_cast<F_Date *>(dialog))
         date->Command1.click();
+    else if (auto *date2 = dynamic_cast<F_Date2 *>(dialog))
+        date2->Command1.click();
     else
         dialog->hide();
 }
@@ -184,6 +187,7 @@ private slots:
         QTest::newRow("Choix des planètes of Révolutions") << 1;
         QTest::newRow("Saisie des positions of Visibilité") << 2;
         QTest::newRow("Choix des planètes of Positions particulières") << 3;
+        QTest::newRow("Choix de la date of Zodiaque") << 4;
     }
     void dialogsWithoutCloseBoxStayOpen()
     {
@@ -205,6 +209,8 @@ private slots:
             testkit::enterRevolutions(f, tryToLeave);
         } else if (mode == 2) {
             testkit::enterVisibilite(f, tryToLeave);
+        } else if (mode == 4) {
+            testkit::enterZodiaque(f, tryToLeave);
         } else {
             testkit::enterPositions(f, tryToLeave);
         }

@@ -29,14 +29,13 @@ const double kTwip = 1.0;
 void enter(testkit::StageFixture &fx, int day = 0, int month = 0)
 {
     F_Date2 &d = fx.zodiaque.f_date2();
-    testkit::whenModal([&d, day, month](QWidget *) {
+    testkit::enterZodiaque(fx.fond, [&d, day, month](QWidget *) {
         if (day)
             d.Combo1.setListIndex(day - 1);
         if (month)
             d.Combo2.setListIndex(month - 1);
         d.Command1.click();
     });
-    fx.fond.sommaire().Zodiaque_Click();
     QVERIFY(testkit::modalActionsDone());
 }
 
