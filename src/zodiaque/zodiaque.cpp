@@ -26,6 +26,14 @@ double onCircle(std::int64_t degrees)
 {
     return double(degrees % 360);
 }
+
+// The rings of the stage, round the centre held in the stage's X and Y.
+zodiac::Rings stageRings(const Fond &f)
+{
+    zodiac::Rings r = zodiac::rings(f.Width(), f.Height());
+    r.centre = {f.X, f.Y};
+    return r;
+}
 } // namespace
 
 Zodiaque::Zodiaque(Fond &fond, Rotation &rotation) : fond_(fond), rotation_(rotation), f_date2_(fond, *this)
@@ -52,14 +60,6 @@ void Zodiaque::redrawStage()
 void Zodiaque::horizonShown(bool shown)
 {
     fond_.b_zod.setVisible(!shown);
-}
-
-// The rings of the stage, round the centre held in the stage's X and Y.
-static zodiac::Rings stageRings(const Fond &f)
-{
-    zodiac::Rings r = zodiac::rings(f.Width(), f.Height());
-    r.centre = {f.X, f.Y};
-    return r;
 }
 
 void Zodiaque::TraceFondZodiaque(float décalage_années)
