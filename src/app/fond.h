@@ -14,6 +14,7 @@
 #include <memory>
 
 class Mode;
+class QScreen;
 class Sommaire;
 
 // The state the modes share, all zero at start.
@@ -45,6 +46,11 @@ public:
     // `screen` is the rectangle the stage covers: the primary screen by default.
     explicit Fond(QRect screen = QRect());
     ~Fond() override;
+
+    // Where Form_Load puts the stage: over the whole of `screen` (the primary
+    // screen when null), or, with `window`, in an ordinary movable window of
+    // 1024 x 768 pixels centred on it, whose inside is the stage.
+    void setPlace(QScreen *screen, bool window);
 
     // ---- start-up, clearing, modes
     void Form_Load();
@@ -117,6 +123,8 @@ public:
 
 private:
     QRect screen_;
+    QScreen *placeScreen_ = nullptr;
+    bool inWindow_ = false;
     std::unique_ptr<Sommaire> sommaire_;
     std::array<Mode *, 5> modes_{}; // by choix
 };
