@@ -5,6 +5,7 @@
 #include "app/fond.h"
 #include "core/calendar.h"
 #include "core/zodiac.h"
+#include "stage/date_lists.h"
 #include "stage/fonts.h"
 #include "stage/services.h"
 #include "zodiaque/zodiaque.h"
@@ -49,10 +50,7 @@ void F_Date2::Form_Load()
     const QDate now = today();
     fond_.EffaceFond();
     fond_.setAutoRedraw(true);
-    for (int d = 1; d <= 31; ++d)
-        Combo1.AddItem(QString::number(d));
-    for (int m = 1; m <= 12; ++m)
-        Combo2.AddItem(frenchMonthName(m));
+    fillDayAndMonthLists(Combo1, Combo2);
     Combo1.setListIndex(0);
     Combo2.setListIndex(0);
     Date_jour.setCaption(QStringLiteral("Aujourd'hui ") + formatDate(now, QStringLiteral("d/mm/yyyy")));
@@ -60,9 +58,7 @@ void F_Date2::Form_Load()
 
 void F_Date2::Date_jour_Click()
 {
-    const QDate now = today();
-    Combo1.setListIndex(Combo1.indexOf(formatDate(now, QStringLiteral("d"))));
-    Combo2.setListIndex(Combo2.indexOf(formatDate(now, QStringLiteral("mmmm"))));
+    chooseDayAndMonth(Combo1, Combo2, today());
 }
 
 void F_Date2::Command1_Click()
