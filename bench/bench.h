@@ -23,6 +23,7 @@ struct Figures {
     double redrawMedian = -1;    // a whole redraw of the mode to its flush, when the case has one
     double turnMedian = -1;      // "Tourner" to its flush, and its process CPU, when the case has it
     double turnCpu = -1;
+    double advanceMedian = -1;   // "Avancer" to its flush, when the case has it
 };
 
 // The application, watching the events that carry a step to the screen: the
@@ -71,6 +72,8 @@ const char *positionsPlanet(int planet);
 void chooseRapide(Program &program);
 // "Visibilité" with the five planets placed for today; measures "Ok" and "Tourner".
 void benchVisibilite(App &app, Program &program, Figures &f);
+// "Zodiaque" on 21 mars; measures "Ok", "Avancer" and "Tourner".
+void benchZodiaque(App &app, Program &program, Figures &f);
 
 template <class Redraw>
 double redrawToFlush(App &app, Redraw redraw)

@@ -3,8 +3,11 @@
 // the launch), on the platform QT_QPA_PLATFORM names, and prints the medians of
 // the runs. Figures are printed, never judged.
 //
-//   orbelune_bench [--runs N] [--seconds S] [--case K]
-//                                                 every case (or case K), N runs each
+//   orbelune_bench [MODE...] [--runs N] [--seconds S] [--case K]
+//                                                 every case (or those of the modes
+//                                                 named: revolutions, positions,
+//                                                 visibilite, zodiaque; or case K),
+//                                                 N runs each
 //   orbelune_bench --child K [--seconds S] [--sync STEPS] [--start-only 1]
 //                                                 one run of case K; --sync makes
 //                                                 STEPS steps back to back instead
@@ -14,6 +17,7 @@
 #include "bench.h"
 
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,9 +30,11 @@
 
 namespace {
 
-// 0: Révolutions; 1 to 5: Positions particulières, one per planet; 6: Visibilité
-constexpr int kCases = 7;
+// 0: Révolutions; 1 to 5: Positions particulières, one per planet; 6: Visibilité;
+// 7: Zodiaque
+constexpr int kCases = 8;
 constexpr int kVisibilite = 6;
+constexpr int kZodiaque = 7;
 
 std::string caseName(int k)
 {
@@ -36,7 +42,21 @@ std::string caseName(int k)
         return "Révolutions, 9 planètes + angles, Rapide";
     if (k == kVisibilite)
         return "Visibilité, 5 planètes + horizon";
+    if (k == kZodiaque)
+        return "Zodiaque, 21 mars";
     return std::string("Positions particulières, ") + bench::positionsPlanet(k - 1) + ", Rapide";
+}
+
+// The mode a case measures, as the command line names it.
+std::string modeOf(int k)
+{
+    if (k == 0)
+        return "revolutions";
+    if (k == kVisibilite)
+        return "visibilite";
+    if (k == kZodiaque)
+        return "zodiaque";
+    return "positions";
 }
 
 int childRun(int argc, char **argv, int k, double seconds, int syncSteps, bool startOnly)
@@ -60,8 +80,12 @@ int childRun(int argc, char **argv, int k, double seconds, int syncSteps, bool s
         fond.Timer2.setEnabled(false);
         fond.Entrée.hide();
 
-        if (k == kVisibilite) {
-            bench::benchVisibilite(app, program, f);
+        const bool animated = k < kVisibilite;
+        if (!animated) {
+            if (k == kVisibilite)
+                bench::benchVisibilite(app, program, f);
+            else
+                bench::benchZodiaque(app, program, f);
             seconds = 0;
             syncSteps = 0;
         } else if (k == 0) {
@@ -69,7 +93,7 @@ int childRun(int argc, char **argv, int k, double seconds, int syncSteps, bool s
         } else {
             bench::enterPositions(program, k - 1);
         }
-        if (k != kVisibilite)
+        if (animated)
             bench::chooseRapide(program);
         if (syncSteps > 0) {
             fond.setAutoRedraw(false); // as the animation draws, after "Go !"
@@ -80,7 +104,7 @@ int childRun(int argc, char **argv, int k, double seconds, int syncSteps, bool s
             bench::runAnimation(app, program, 0.5, warm);
             bench::runAnimation(app, program, seconds, f);
         }
-        if (k > 0 && k != kVisibilite) {
+        if (k > 0 && animated) {
             // "Réinitialiser": the whole starting picture drawn again
             std::vector<double> redraws;
             for (int i = 0; i < 15; ++i)
@@ -134,10 +158,12 @@ void printFigures(const std::string &name, const char *platform, const bench::Fi
     // padded by characters, not bytes, so that accented names line up
     const QByteArray padded = QString::fromStdString(name).leftJustified(44).toUtf8();
     if (f.turnMedian >= 0) {
-        std::printf("%s %-9s Ok→flush %.2f ms   Tourner→flush median %.2f ms, CPU %.3f ms each   first splash "
-                    "frame %.0f ms   peak RSS %.1f MB   (median of %d)\n",
-                    padded.constData(), platform, f.redrawMedian, f.turnMedian, f.turnCpu, f.firstFrame, f.peakRss,
-                    runs);
+        std::printf("%s %-9s Ok→flush %.2f ms", padded.constData(), platform, f.redrawMedian);
+        if (f.advanceMedian >= 0)
+            std::printf("   Avancer→flush %.2f ms", f.advanceMedian);
+        std::printf("   Tourner→flush median %.2f ms, CPU %.3f ms each   first splash frame %.0f ms   peak RSS "
+                    "%.1f MB   (median of %d)\n",
+                    f.turnMedian, f.turnCpu, f.firstFrame, f.peakRss, runs);
         std::fflush(stdout);
         return;
     }
@@ -158,10 +184,16 @@ void printFigures(const std::string &name, const char *platform, const bench::Fi
 int main(int argc, char *argv[])
 {
     int child = -1, runs = 3, syncSteps = 0, only = -1;
+    std::vector<std::string> modes; // the modes named, or all of them
     bool startOnly = false;
     double seconds = 5;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (!std::strcmp(argv[i], "--child"))
+    for (int i = 1; i < argc; i += 2) {
+        if (std::strncmp(argv[i], "--", 2) != 0) {
+            modes.push_back(argv[i]);
+            --i; // a name takes no value
+        } else if (i + 1 == argc) {
+            break;
+        } else if (!std::strcmp(argv[i], "--child"))
             child = std::atoi(argv[i + 1]);
         else if (!std::strcmp(argv[i], "--runs"))
             runs = std::max(1, std::atoi(argv[i + 1]));
@@ -186,6 +218,8 @@ int main(int argc, char *argv[])
         for (int k = 0; k < kCases; ++k) {
             if (only >= 0 && k != only)
                 continue;
+            if (!modes.empty() && std::find(modes.begin(), modes.end(), modeOf(k)) == modes.end())
+                continue;
             bench::Figures f;
             if (launch("/proc/self/exe", k, seconds, f))
                 results[k].push_back(f);
@@ -205,7 +239,8 @@ int main(int argc, char *argv[])
         for (auto field : {&bench::Figures::stepsOnScreen, &bench::Figures::cpuPerStep,
                            &bench::Figures::serverCpuPerStep, &bench::Figures::flushMedian,
                            &bench::Figures::flushP99, &bench::Figures::firstFrame, &bench::Figures::peakRss,
-                           &bench::Figures::redrawMedian, &bench::Figures::turnMedian, &bench::Figures::turnCpu})
+                           &bench::Figures::redrawMedian, &bench::Figures::turnMedian, &bench::Figures::turnCpu,
+                           &bench::Figures::advanceMedian})
             m.*field = median(field);
         printFigures(caseName(k), platform, m, int(results[k].size()));
     }
