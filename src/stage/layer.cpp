@@ -295,10 +295,13 @@ std::shared_ptr<const std::vector<Layer::Run>> Layer::litPixels(const Stroke &st
 
 QRegion Layer::paint(const Stroke &stroke, const Need &need)
 {
-    const QRegion drawn = need.whole ? stroke.area() : need.part;
-    if (!image.isNull() && need.whole) {
+    Held *mended = need.whole || image.isNull() ? nullptr : find(stroke);
+    // A stroke mended for the first time is drawn whole again.
+    const bool whole = need.whole || (mended && !mended->lit && mended->mended++ == 0);
+    const QRegion drawn = whole ? stroke.area() : need.part;
+    if (!image.isNull() && whole) {
         drawStroke(image, stroke);
-    } else if (Held *mended = image.isNull() ? nullptr : find(stroke)) {
+    } else if (mended) {
         // Mended: its pixels set again where it may have been covered.
         Held &h = *mended;
         if (!h.lit)
@@ -321,7 +324,9 @@ QRegion Layer::paint(const Stroke &stroke, const Need &need)
     const QRect bounds = stroke.bounds();
     for (std::size_t i = 0; i < held_.size();) {
         Held *h = &held_[i];
-        if (!h->bounds.intersects(bounds) || h->stroke.colour == stroke.colour || !h->stroke.mayTouch(stroke)) {
+        const bool apart = h->bounds.left() > bounds.right() || bounds.left() > h->bounds.right()
+                           || h->bounds.top() > bounds.bottom() || bounds.top() > h->bounds.bottom();
+        if (apart || h->stroke.colour == stroke.colour || !h->stroke.mayTouch(stroke)) {
             ++i;
             continue;
         }
@@ -350,7 +355,7 @@ QRegion Layer::paint(const Stroke &stroke, const Need &need)
                                                  [](const Held &a, const Held &b) { return a.used < b.used; });
             drop(std::size_t(oldest - held_.begin()));
         }
-        held_.push_back({stroke, bounds, ++clock_, nullptr, {}});
+        held_.push_back({stroke, bounds, ++clock_, nullptr, 0, {}});
         index_[stroke] = held_.size() - 1;
     }
     return drawn;

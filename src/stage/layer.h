@@ -78,8 +78,11 @@ private:
         Stroke stroke;
         QRect bounds;
         std::uint64_t used; // when it was last drawn or asked for
-        // the pixels it lights, found the first time it is mended
+        // the pixels it lights, found the second time it is mended: drawing
+        // it whole costs as much as finding them, and most strokes are
+        // mended once or never
         std::shared_ptr<const std::vector<Run>> lit;
+        int mended;
         // where later strokes of another colour may have covered it: a few
         // rectangles, or the stroke is forgotten
         std::vector<QRect> damage;
