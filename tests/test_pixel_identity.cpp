@@ -10,6 +10,7 @@
 #include "positions/fp2.h"
 #include "revolutions/fp.h"
 #include "visibilite/f_date.h"
+#include "zodiaque/f_date2.h"
 #include "stage/services.h"
 
 #include <QCheckBox>
@@ -300,6 +301,32 @@ private slots:
         fullRepaint("Visibilité, full repaint");
         fx->rotation.b_visibilité_Click();
         check("Visibilité, horizon hidden");
+
+        // "Zodiaque" on 21 mars, through the centuries, the signs and the horizon
+        testkit::enterZodiaque(f(), [this](QWidget *) {
+            F_Date2 &d = fx->zodiaque.f_date2();
+            d.Combo1.setListIndex(20);
+            d.Combo2.setListIndex(2);
+            d.Command1.click();
+        });
+        QVERIFY(testkit::modalActionsDone());
+        check("Zodiaque, 21 mars");
+        for (int i = 0; i < 3; ++i)
+            fx->zodiaque.b_avance_Click();
+        check("Zodiaque, three centuries on");
+        fx->zodiaque.b_zod_Click(); // the ancient signs shown
+        fx->zodiaque.b_avance_Click();
+        fx->zodiaque.b_recul_Click();
+        fx->zodiaque.b_recul_Click();
+        check("Zodiaque, the ancient signs through the centuries");
+        fx->zodiaque.b_zod_Click(); // hidden
+        fx->rotation.b_visibilité_Click();
+        for (int i = 0; i < 4; ++i)
+            fx->rotation.b_tourne_Click();
+        check("Zodiaque, turned");
+        fullRepaint("Zodiaque, full repaint");
+        fx->rotation.b_visibilité_Click();
+        check("Zodiaque, horizon hidden");
     }
 
     // Lines and circles of three colours, many of them asked for again, some
