@@ -35,7 +35,7 @@ public:
     }
 
     // Draws what the journal received since the last call.
-    void catchUp(const std::vector<Drawn> &journal, int pen)
+    void catchUp(const std::vector<Drawn> &journal)
     {
         for (; replayed_ < journal.size(); ++replayed_) {
             const Drawn &d = journal[replayed_];
@@ -46,8 +46,8 @@ public:
                 continue;
             }
             if (d.persistent)
-                draw(persistent_, d, pen);
-            draw(screen_, d, pen);
+                draw(persistent_, d);
+            draw(screen_, d);
         }
     }
     // The whole stage repainted: the transient drawing is gone.
@@ -57,11 +57,11 @@ public:
     const QImage &screen() const { return screen_; }
 
 private:
-    static void draw(QImage &image, const Drawn &d, int pen)
+    static void draw(QImage &image, const Drawn &d)
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing, false);
-        QPen stroke(QColor::fromRgb(d.colour), pen);
+        QPen stroke(QColor::fromRgb(d.colour), d.pen);
         stroke.setCapStyle(Qt::SquareCap);
         p.setPen(stroke);
         const QPointF a(pixelsFromTwips(d.x1), pixelsFromTwips(d.y1));
@@ -106,7 +106,7 @@ QString compareWithReference(orb::Stage &stage, Reference &ref, const std::vecto
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     QApplication::processEvents();
-    ref.catchUp(journal, stage.DrawWidth());
+    ref.catchUp(journal);
     QString diff = difference(stage.persistentLayer(), ref.persistent());
     if (!diff.isEmpty())
         return QStringLiteral("persistent layer, %1: %2").arg(where, diff);
@@ -160,6 +160,7 @@ class TestPixelIdentity : public QObject {
 
     void fullRepaint(const char *where)
     {
+        ref->catchUp(fx->journal);
         f().hide();
         f().show();
         ref->fullRepaint();
@@ -378,12 +379,11 @@ private slots:
             } else if (dice < 98.2) {
                 stage.Cls();
             } else if (dice < 99) {
-                reference.catchUp(journal, stage.DrawWidth());
+                reference.catchUp(journal);
                 stage.hide();
                 stage.show();
                 reference.fullRepaint();
             } else {
-                reference.catchUp(journal, stage.DrawWidth());
                 stage.setDrawWidth(3 - stage.DrawWidth());
             }
             if (op % 25 == 0) {

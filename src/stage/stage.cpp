@@ -54,7 +54,7 @@ void Stage::draw(const Stroke &stroke)
 void Stage::Line(double x1, double y1, double x2, double y2, QColor colour)
 {
     if (journal_)
-        journal_->push_back({Drawn::Line, x1, y1, x2, y2, colour.rgb(), autoRedraw_});
+        journal_->push_back({Drawn::Line, x1, y1, x2, y2, colour.rgb(), autoRedraw_, drawWidth_});
     draw({Stroke::Line, QPointF(pixelsFromTwips(x1), pixelsFromTwips(y1)),
           QPointF(pixelsFromTwips(x2), pixelsFromTwips(y2)), 0, colour.rgb(), drawWidth_});
 }
@@ -62,7 +62,7 @@ void Stage::Line(double x1, double y1, double x2, double y2, QColor colour)
 void Stage::Circle(double x, double y, double radius, QColor colour)
 {
     if (journal_)
-        journal_->push_back({Drawn::Circle, x, y, radius, 0, colour.rgb(), autoRedraw_});
+        journal_->push_back({Drawn::Circle, x, y, radius, 0, colour.rgb(), autoRedraw_, drawWidth_});
     draw({Stroke::Circle, QPointF(pixelsFromTwips(x), pixelsFromTwips(y)), QPointF(),
           pixelsFromTwips(std::abs(radius)), colour.rgb(), drawWidth_});
 }
@@ -70,7 +70,7 @@ void Stage::Circle(double x, double y, double radius, QColor colour)
 void Stage::Cls()
 {
     if (journal_)
-        journal_->push_back({Drawn::Cls, 0, 0, 0, 0, QColor(Qt::black).rgb(), autoRedraw_});
+        journal_->push_back({Drawn::Cls, 0, 0, 0, 0, QColor(Qt::black).rgb(), autoRedraw_, drawWidth_});
     if (autoRedraw_)
         persistent_.clear();
     dropTransient();

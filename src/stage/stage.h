@@ -33,6 +33,7 @@ struct Drawn {
     double x1, y1, x2, y2; // a line's ends; a circle's centre in (x1, y1) and radius in x2
     QRgb colour;
     bool persistent;       // the layer: true when AutoRedraw was on
+    int pen = 1;           // the pen's width in pixels, DrawWidth when it was drawn
 };
 
 class Stage : public QWidget {
