@@ -262,7 +262,7 @@ void drawStroke(QImage &image, const Stroke &stroke)
 // The pixels a stroke lights on a layer of this size, found by drawing it on a
 // blank mask of the same size: the same rasteriser at the same place lights the
 // same pixels whatever the picture's format.
-std::shared_ptr<const std::vector<Layer::Run>> Layer::litPixels(const Stroke &stroke, QSize size)
+Layer::Runs Layer::litPixels(const Stroke &stroke, QSize size)
 {
     static QImage mask; // blank between uses
     if (mask.size() != size) {
@@ -290,7 +290,22 @@ std::shared_ptr<const std::vector<Layer::Run>> Layer::litPixels(const Stroke &st
             std::fill(row + r.left(), row + r.right() + 1, uchar(0));
         }
     }
+    std::sort(runs->begin(), runs->end(), [](const Run &a, const Run &b) { return a.y < b.y; });
     return runs;
+}
+
+void Layer::setPixels(QImage &image, const std::vector<Run> &runs, QRgb colour, const QRect &within,
+                      QPoint origin)
+{
+    const QRect r = within & image.rect().translated(origin);
+    auto run = std::lower_bound(runs.begin(), runs.end(), r.top(), [](const Run &a, int y) { return a.y < y; });
+    for (; run != runs.end() && run->y <= r.bottom(); ++run) {
+        const int x0 = std::max(run->x0, r.left()), x1 = std::min(run->x1, r.right());
+        if (x0 <= x1) {
+            QRgb *row = reinterpret_cast<QRgb *>(image.scanLine(run->y - origin.y())) - origin.x();
+            std::fill(row + x0, row + x1 + 1, colour);
+        }
+    }
 }
 
 QRegion Layer::paint(const Stroke &stroke, const Need &need)
@@ -306,18 +321,8 @@ QRegion Layer::paint(const Stroke &stroke, const Need &need)
         Held &h = *mended;
         if (!h.lit)
             h.lit = litPixels(stroke, image.size());
-        for (const QRect &damage : h.damage) {
-            const QRect r = damage & image.rect();
-            for (const Run &run : *h.lit) {
-                if (run.y < r.top() || run.y > r.bottom())
-                    continue;
-                const int x0 = std::max(run.x0, r.left()), x1 = std::min(run.x1, r.right());
-                if (x0 <= x1) {
-                    QRgb *row = reinterpret_cast<QRgb *>(image.scanLine(run.y));
-                    std::fill(row + x0, row + x1 + 1, stroke.colour);
-                }
-            }
-        }
+        for (const QRect &damage : h.damage)
+            setPixels(image, *h.lit, stroke.colour, damage);
     }
     // Strokes of another colour may now be covered where it drew near them;
     // those of its own colour keep every pixel as it was.
@@ -373,6 +378,11 @@ void Layer::copyFrom(const Layer &other)
         std::memcpy(image.bits(), other.image.constBits(), std::size_t(other.image.sizeInBytes()));
     else
         image = other.image.copy();
+    rememberAs(other);
+}
+
+void Layer::rememberAs(const Layer &other)
+{
     held_ = other.held_;
     index_ = other.index_;
     clock_ = other.clock_;

@@ -66,14 +66,22 @@ public:
     // The same picture and memory as `other`, reusing this layer's picture if
     // it has the size.
     void copyFrom(const Layer &other);
+    // The same memory as `other`, whatever the pictures.
+    void rememberAs(const Layer &other);
 
-private:
     // A row of pixels a stroke lights: x from x0 to x1 on row y.
     struct Run {
         int y, x0, x1;
     };
-    static std::shared_ptr<const std::vector<Run>> litPixels(const Stroke &stroke, QSize size);
+    using Runs = std::shared_ptr<const std::vector<Run>>;
+    // The pixels a stroke lights on a picture of this size, row after row.
+    static Runs litPixels(const Stroke &stroke, QSize size);
+    // Sets those of the pixels inside `within` to the colour, on a picture
+    // whose top-left pixel stands at `origin`.
+    static void setPixels(QImage &image, const std::vector<Run> &runs, QRgb colour, const QRect &within,
+                          QPoint origin = QPoint());
 
+private:
     struct Held {
         Stroke stroke;
         QRect bounds;

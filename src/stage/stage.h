@@ -16,7 +16,9 @@
 // only where something of another colour may have covered it since, and not at
 // all when nothing did. Only what was drawn on the screen layer is repainted.
 // Until something transient is drawn, the screen layer is the persistent
-// picture itself.
+// picture itself; the first few transient shapes are kept as the pixels they
+// light, laid over it, and only many of them get the screen a picture of its
+// own. One 8 MB picture, not two, while the animation draws the same shapes.
 #pragma once
 
 #include "stage/layer.h"
@@ -57,7 +59,9 @@ public:
     void setJournal(std::vector<Drawn> *journal) { journal_ = journal; }
 
     const QImage &persistentLayer() const { return persistent_.image; }
-    const QImage &screenLayer() const { return screenLayerHolder().image; }
+    // The screen layer as a picture (made up for the asking while transient
+    // shapes lie over the persistent picture).
+    const QImage &screenLayer() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -66,13 +70,30 @@ protected:
 
 private:
     void draw(const Stroke &stroke);
-    Layer &screenLayerHolder() { return screenShared_ ? persistent_ : screen_; }
-    const Layer &screenLayerHolder() const { return screenShared_ ? persistent_ : screen_; }
+    void lay(const Stroke &stroke);
+    void ownScreen();
     void dropTransient();
 
+    // What the screen layer is.
+    enum class Screen {
+        Persistent, // the persistent picture alone
+        Overlaid,   // the persistent picture with the transient shapes in `overlay_` over it
+        Own,        // a picture of its own in `screen_`
+    };
+    // A transient shape over the persistent picture: the pixels it lit.
+    struct Laid {
+        QRgb colour;
+        QRect bounds;
+        Layer::Runs runs;
+    };
+
     Layer persistent_;
-    Layer screen_;              // unused while the screen shows the persistent picture alone
-    bool screenShared_ = true;  // the screen layer is the persistent layer
+    Layer screen_; // the screen's memory of shapes, and its picture once it has its own
+    Screen screenIs_ = Screen::Persistent;
+    std::vector<Laid> overlay_;
+    std::size_t overlayRuns_ = 0;
+    QImage spare_;            // the screen's own picture, kept while it has none
+    mutable QImage composed_; // the overlaid screen as a picture, when asked for
     int drawWidth_ = 1;
     bool autoRedraw_ = true;
     std::vector<Drawn> *journal_ = nullptr;
