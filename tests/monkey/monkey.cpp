@@ -492,7 +492,7 @@ private:
             holdKey();
         else
             closeRequest();
-        Input::pause(int(20 + pick(200)));
+        Input::pause(int(10 + pick(110)));
         check();
     }
 
@@ -625,9 +625,14 @@ private:
         input_.key(sym, false);
     }
 
+    // To any window, the stage less often: closing it ends the program.
     void closeRequest()
     {
-        const Win &w = screen_.windows[pick(screen_.windows.size())];
+        std::vector<double> weights;
+        for (const Win &w : screen_.windows)
+            weights.push_back(w.kind == "window" ? 0.3 : 1);
+        std::discrete_distribution<std::size_t> d(weights.begin(), weights.end());
+        const Win &w = screen_.windows[d(rng_)];
         note("close request to " + where(w));
         count("close");
         ++closeRequests_;
@@ -731,7 +736,6 @@ private:
     [[noreturn]] void fail(const std::string &why)
     {
         std::printf("monkey: FAILED after event %d (%.1f minutes): %s\n", events_, minutesSoFar(), why.c_str());
-        std::printf("monkey: replay with: scripts/monkey --seed %llu --minutes %.1f\n", o_.seed, o_.minutes);
         std::printf("monkey: events since the last checkpoint:\n");
         for (const std::string &line : trail_)
             std::printf("  %s\n", line.c_str());
