@@ -2,7 +2,7 @@
 // one step including its repaint.
 #pragma once
 
-#include "fond.h"
+#include "program/program.h"
 
 #include <cstdio>
 
@@ -16,12 +16,12 @@ struct Figures {
 
 // Runs Timer1 at `intervalMs` for `seconds` after "Go !" and counts the steps it
 // makes; the animation must be ready to go (mode entered, stopped).
-double runAnimation(Fond &fond, int intervalMs, double seconds);
+double runAnimation(Program &program, int intervalMs, double seconds);
 // Times `steps` single steps, each with the repaint of what it changed.
-Figures stepCost(Fond &fond, int steps);
+Figures stepCost(Program &program, int steps);
 void print(const char *what, const Figures &f);
 
-void benchRevolutions(Fond &fond);
-void benchPositions(Fond &fond);
+void benchRevolutions(Program &program);
+void benchPositions(Program &program);
 
 } // namespace bench

@@ -2,20 +2,19 @@
 // the cost of one step with its repaint, and the steps the timer achieves.
 #include "bench.h"
 
-#include "fp2.h"
-#include "fv.h"
-#include "sommaire.h"
+#include "app/sommaire.h"
 
 #include <QTimer>
 
-void bench::benchPositions(Fond &fond)
+void bench::benchPositions(Program &program)
 {
-    FV &fv = fond.fv();
+    Fond &fond = program.fond;
+    FV &fv = program.animation.fv();
     fv.Option1[3]->setValue(true); // "Rapide"
     fv.Option1_Click(3);
     fv.Command1_Click();
 
-    FP2 &fp2 = fond.fp2();
+    FP2 &fp2 = program.positions.fp2();
     struct Choice {
         const char *name;
         orb::OptionButton *option;
@@ -33,8 +32,8 @@ void bench::benchPositions(Fond &fond)
         });
         fond.sommaire().Pos_part_Click();
         fond.setAutoRedraw(false); // as the animation draws, after "Go !"
-        Figures f = stepCost(fond, 1000);
-        f.stepsPerSecond = runAnimation(fond, fond.Timer1.Interval(), 5);
+        Figures f = stepCost(program, 1000);
+        f.stepsPerSecond = runAnimation(program, fond.Timer1.Interval(), 5);
         char what[96];
         std::snprintf(what, sizeof what, "Positions particulières, %s, Rapide (%d ms)", c.name,
                       fond.Timer1.Interval());

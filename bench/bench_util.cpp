@@ -3,43 +3,35 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 namespace bench {
 
-double runAnimation(Fond &fond, int intervalMs, double seconds)
+double runAnimation(Program &program, int intervalMs, double seconds)
 {
-    // The counter stays connected to the timer after this run: it holds its own
-    // state, which the next runs leave alone.
-    struct Count {
-        long steps = 0;
-        bool counting = true;
-    };
-    auto count = std::make_shared<Count>();
-    fond.Timer1.onTick([count] {
-        if (count->counting)
-            ++count->steps;
-    });
+    Fond &fond = program.fond;
+    // counts the steps while this run lasts; the connection goes with it
+    long steps = 0;
+    const orb::Connection counter = fond.Timer1.onTick(&fond, [&steps] { ++steps; });
     fond.Timer1.setInterval(intervalMs);
-    fond.go_Click(); // "Go !"
+    program.animation.go_Click(); // "Go !"
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < seconds * 1000)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
-    fond.go_Click(); // "Pause"
-    count->counting = false;
-    return count->steps / (clock.elapsed() / 1000.0);
+    program.animation.go_Click(); // "Pause"
+    QObject::disconnect(counter);
+    return steps / (clock.elapsed() / 1000.0);
 }
 
-Figures stepCost(Fond &fond, int steps)
+Figures stepCost(Program &program, int steps)
 {
     std::vector<double> costs;
     costs.reserve(steps);
     QElapsedTimer clock;
     for (int i = 0; i < steps; ++i) {
         clock.start();
-        fond.Timer1_Timer();
+        program.animation.Timer1_Timer();
         // paints what the step marked dirty, and only that
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         QApplication::processEvents();

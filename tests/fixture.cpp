@@ -1,13 +1,10 @@
 #include "fixture.h"
 
-#include "fp.h"
-#include "fp2.h"
-#include "services.h"
-#include "sommaire.h"
+#include "app/sommaire.h"
+#include "stage/services.h"
 
 #include <QApplication>
 #include <QPointer>
-#include <QStyleFactory>
 #include <QTimer>
 #include <deque>
 
@@ -44,8 +41,7 @@ void pollForModal()
 
 void prepareApplication()
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    orb::installFontSubstitutes();
+    ::prepareApplication();
     orb::setEndAction([] { ++endCount; });
 }
 
@@ -54,7 +50,7 @@ int ends()
     return endCount;
 }
 
-StageFixture::StageFixture(int widthPixels, int heightPixels) : fond(QRect(0, 0, widthPixels, heightPixels))
+StageFixture::StageFixture(int widthPixels, int heightPixels) : Program(QRect(0, 0, widthPixels, heightPixels))
 {
     prepareApplication();
     fond.Form_Load();
@@ -65,6 +61,8 @@ StageFixture::StageFixture(int widthPixels, int heightPixels) : fond(QRect(0, 0,
 
 StageFixture::~StageFixture()
 {
+    // actions a failed test left waiting would act on the next test's dialogs
+    pending.clear();
     fond.Timer1.setEnabled(false);
     fond.setJournal(nullptr);
 }

@@ -2,7 +2,7 @@
 // dialogs, and pixel reading.
 #pragma once
 
-#include "fond.h"
+#include "program/program.h"
 
 #include <QImage>
 #include <QPaintEvent>
@@ -19,14 +19,14 @@ namespace testkit {
 void prepareApplication();
 int ends();
 
-// The stage of the given size in pixels (1024 x 768 is 15360 x 11520 twips;
-// 800 x 600 is 12000 x 9000), started as the program starts it, with the splash
-// timer stopped before the menu opens, the splash hidden, and the drawing
-// journal switched on.
-struct StageFixture {
+// The program on a stage of the given size in pixels (1024 x 768 is 15360 x
+// 11520 twips; 800 x 600 is 12000 x 9000), started as the program starts, with
+// the splash timer stopped before the menu opens, the splash hidden, and the
+// drawing journal switched on. Its parts are the program's: fond, animation,
+// revolutions, positions.
+struct StageFixture : Program {
     explicit StageFixture(int widthPixels = 1024, int heightPixels = 768);
     ~StageFixture();
-    Fond fond;
     std::vector<orb::Drawn> journal;
 };
 

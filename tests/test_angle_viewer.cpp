@@ -1,8 +1,9 @@
 // The angle viewer of "Révolutions" and its protractor: switching on and off,
 // the ray set by the scroll bar, and a stage left clean by a ray that moves.
 #include "fixture.h"
-#include "fp.h"
-#include "services.h"
+#include "fuzzy.h"
+#include "revolutions/fp.h"
+#include "stage/services.h"
 
 #include <QCheckBox>
 #include <QPaintEvent>
@@ -17,14 +18,14 @@ const QRgb kRed = QBColor(4).rgb();
 const QRgb kGrey = QBColor(7).rgb();
 const QRgb kBlack = QBColor(0).rgb();
 
-bool near(double a, double b, double tolerance = 1e-6) { return std::abs(a - b) < tolerance; }
 
 // Enters the mode with the four inner planets.
-void enterInner(Fond &f)
+void enterInner(testkit::StageFixture &fx)
 {
-    testkit::enterRevolutions(f, [&f](QWidget *) {
-        f.fp().coche_telluriques.box()->click();
-        f.fp().Valide_planetes.click();
+    Fond &f = fx.fond;
+    testkit::enterRevolutions(f, [&fx](QWidget *) {
+        fx.revolutions.fp().coche_telluriques.box()->click();
+        fx.revolutions.fp().Valide_planetes.click();
     });
     QVERIFY(testkit::modalActionsDone());
 }
@@ -42,8 +43,8 @@ Ray rayAt(const Fond &f, int degrees)
 }
 bool isRay(const Drawn &d, const Ray &ray, QRgb colour)
 {
-    return d.kind == Drawn::Line && d.colour == colour && near(d.x1, ray.x1) && near(d.y1, ray.y1) &&
-           near(d.x2, ray.x2) && near(d.y2, ray.y2);
+    return d.kind == Drawn::Line && d.colour == colour && fuzzy::near(d.x1, ray.x1, 1e-6) &&
+           fuzzy::near(d.y1, ray.y1, 1e-6) && fuzzy::near(d.x2, ray.x2, 1e-6) && fuzzy::near(d.y2, ray.y2, 1e-6);
 }
 int count(const std::vector<Drawn> &drawn, std::size_t from, const std::function<bool(const Drawn &)> &which)
 {
@@ -94,7 +95,7 @@ private slots:
         QFETCH(double, rimY);
         testkit::StageFixture fx(width, height);
         Fond &f = fx.fond;
-        enterInner(f);
+        enterInner(fx);
         flushRepaints();
         testkit::PaintSpy spy;
         f.installEventFilter(&spy);
@@ -104,7 +105,7 @@ private slots:
         f.removeEventFilter(&spy);
 
         QCOMPARE(f.b_angle.Caption(), QStringLiteral("Cacher les angles"));
-        QVERIFY(near(f.R_ang, rAng));
+        QCOMPARE_NEAR(f.R_ang, rAng, 1e-6);
         QCOMPARE(f.ang_rev, 180);
         QVERIFY(!f.debut);
         QVERIFY(f.HSAngle.Visible());
@@ -129,10 +130,12 @@ private slots:
                      [](const Drawn &d) { return d.colour == kGrey; });
         QCOMPARE(int(grey.size()), 2 + 36 + 360 + 72);
         QCOMPARE(grey[0].kind, Drawn::Circle);
-        QVERIFY(near(grey[0].x2, outer));
-        QVERIFY(near(grey[1].x2, outer - 300));
-        for (const Drawn &c : {grey[0], grey[1]})
-            QVERIFY(near(c.x1, f.X) && near(c.y1, f.Y));
+        QCOMPARE_NEAR(grey[0].x2, outer, 1e-6);
+        QCOMPARE_NEAR(grey[1].x2, outer - 300, 1e-6);
+        for (const Drawn &c : {grey[0], grey[1]}) {
+            QCOMPARE_NEAR(c.x1, f.X, 1e-6);
+            QCOMPARE_NEAR(c.y1, f.Y, 1e-6);
+        }
         struct Group {
             int first, count;
             double length;
@@ -142,9 +145,10 @@ private slots:
                 const Drawn &d = grey[std::size_t(g.first + i - 1)];
                 const double t = M_PI * i / (g.count / 2);
                 QVERIFY(d.kind == Drawn::Line);
-                QVERIFY(near(d.x1, f.X + outer * std::cos(t)) && near(d.y1, f.Y + outer * std::sin(t)));
-                QVERIFY(near(d.x2, f.X + (outer - g.length) * std::cos(t)) &&
-                        near(d.y2, f.Y + (outer - g.length) * std::sin(t)));
+                QCOMPARE_NEAR(d.x1, f.X + outer * std::cos(t), 1e-6);
+                QCOMPARE_NEAR(d.y1, f.Y + outer * std::sin(t), 1e-6);
+                QCOMPARE_NEAR(d.x2, f.X + (outer - g.length) * std::cos(t), 1e-6);
+                QCOMPARE_NEAR(d.y2, f.Y + (outer - g.length) * std::sin(t), 1e-6);
             }
         // the ray ends inside the ring
         QVERIFY(rAng < outer - 300);
@@ -180,7 +184,7 @@ private slots:
         QFETCH(double, cosT);
         testkit::StageFixture fx;
         Fond &f = fx.fond;
-        enterInner(f);
+        enterInner(fx);
         f.b_angle.click();
         const Ray old = rayAt(f, 180);
         const std::size_t before = fx.journal.size();
@@ -188,7 +192,8 @@ private slots:
 
         QCOMPARE(f.af_angle.Caption(), QString::number(value) + QStringLiteral("°"));
         QCOMPARE(f.ang_rev, value);
-        QVERIFY(near(f.Xang, f.X - 4723.2 * sinT) && near(f.Yang, f.Y - 4723.2 * cosT));
+        QCOMPARE_NEAR(f.Xang, f.X - 4723.2 * sinT, 1e-6);
+        QCOMPARE_NEAR(f.Yang, f.Y - 4723.2 * cosT, 1e-6);
         // the old ray goes in black, then the new one is drawn before the planets
         const std::vector<Drawn> &j = fx.journal;
         QVERIFY(isRay(j[before], old, kBlack));
@@ -200,7 +205,7 @@ private slots:
     {
         testkit::StageFixture fx;
         Fond &f = fx.fond;
-        enterInner(f);
+        enterInner(fx);
         f.b_angle.click();
         f.HSAngle.bar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         QCOMPARE(f.ang_rev, 181);
@@ -223,14 +228,14 @@ private slots:
         QFETCH(bool, afterGo);
         testkit::StageFixture fx;
         Fond &f = fx.fond;
-        enterInner(f);
+        enterInner(fx);
         if (afterGo) {
             f.go.click();
             QTRY_VERIFY(f.a_terre > M_PI + 2 * M_PI / 180);
             f.go.click();
         }
         // the viewer's redrawing adds the start marks to the starting picture
-        f.Place_Planètes();
+        fx.revolutions.Place_Planètes();
         const QImage before = f.screenLayer().copy();
         f.b_angle.click();
         f.HSAngle.setValue(245);
@@ -259,7 +264,7 @@ private slots:
     {
         testkit::StageFixture fx;
         Fond &f = fx.fond;
-        enterInner(f);
+        enterInner(fx);
         f.b_angle.click();
         f.HSAngle.setValue(245);
         f.b_angle.click();
@@ -268,7 +273,8 @@ private slots:
         QCOMPARE(f.HSAngle.Value(), 180);
         QCOMPARE(f.ang_rev, 180);
         QCOMPARE(f.af_angle.Caption(), QStringLiteral("180°"));
-        QVERIFY(near(f.Xang, f.X) && near(f.Yang, f.Y + f.R_ang));
+        QCOMPARE_NEAR(f.Xang, f.X, 1e-6);
+        QCOMPARE_NEAR(f.Yang, f.Y + f.R_ang, 1e-6);
         QCOMPARE(count(fx.journal, before, [](const Drawn &d) { return d.colour == kBlack; }), 0);
         QCOMPARE(testkit::pixelAt(f, f.X, f.Y + 2600), kRed & 0xFFFFFF);
     }
@@ -277,7 +283,7 @@ private slots:
     {
         testkit::StageFixture fx;
         Fond &f = fx.fond;
-        enterInner(f);
+        enterInner(fx);
         f.b_angle.click();
         f.HSAngle.setValue(245);
         const Ray ray = rayAt(f, 245);
@@ -298,10 +304,10 @@ private slots:
     {
         testkit::StageFixture fx;
         Fond &f = fx.fond;
-        enterInner(f);
+        enterInner(fx);
         f.b_angle.click();
         f.HSAngle.setValue(245);
-        testkit::whenModal([&f](QWidget *) { f.fp().Valide_planetes.click(); });
+        testkit::whenModal([&fx](QWidget *) { fx.revolutions.fp().Valide_planetes.click(); });
         f.b_planetes.click();
         QCOMPARE(f.b_angle.Caption(), QStringLiteral("Voir les angles"));
         QVERIFY(f.b_angle.Visible() && !f.HSAngle.Visible());

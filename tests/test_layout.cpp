@@ -1,6 +1,7 @@
 // The places of the stage's buttons after each mode's calling order.
 #include "fixture.h"
 
+#include <QPushButton>
 #include <QTest>
 
 using Procedure = void (Fond::*)();
@@ -104,6 +105,31 @@ private slots:
         QCOMPARE(f.b_recul.Top(), 2070.0);
         QCOMPARE(f.b_avance.Left(), 1785.0);
         QCOMPARE(f.b_avance.Top(), 2070.0);
+    }
+
+    // A caption wider than its button goes on two lines, broken at the space
+    // that leaves the longer line shortest; one that fits stays on one line.
+    void wideCaptionsGoOnTwoLines_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Choix des planètes") << "b_planetes" << "Choix des planètes" << "Choix des\nplanètes";
+        QTest::newRow("Voir les angles") << "b_angle" << "Voir les angles" << "Voir les\nangles";
+        QTest::newRow("Cacher les angles") << "b_angle" << "Cacher les angles" << "Cacher\nles angles";
+        QTest::newRow("Sommaire fits") << "b_sommaire" << "Sommaire" << "Sommaire";
+        QTest::newRow("Pas à pas fits") << "b_pas_a_pas" << "Pas à pas" << "Pas à pas";
+    }
+    void wideCaptionsGoOnTwoLines()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, caption);
+        QFETCH(QString, shown);
+        testkit::StageFixture fx;
+        auto &b = static_cast<orb::Button &>(byName(fx.fond, button));
+        b.setCaption(caption);
+        QCOMPARE(b.button()->text(), shown);
+        QCOMPARE(b.Caption(), caption); // the state is the caption as set
     }
 
     void goIsEnabledShownAndReadsGo()

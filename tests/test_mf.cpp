@@ -1,6 +1,6 @@
 // The angle module: the arc cosine and its guard at the bounds, the angle between
 // two vectors at both precisions, the half-up rounding and the text of an angle.
-#include "mf.h"
+#include "core/mf.h"
 
 #include <QLocale>
 #include <QTest>

@@ -1,6 +1,6 @@
 // The number rules and the calendar: roundings of computed places, the French dates.
-#include "calendar.h"
-#include "numbers.h"
+#include "core/calendar.h"
+#include "core/numbers.h"
 
 #include <QTest>
 
@@ -56,11 +56,27 @@ private slots:
         QCOMPARE(orb::formatDate(date, format), text);
     }
 
-    void monthNamesDoNotFollowTheLocale()
+    // The dates are French whatever the locale the program runs in.
+    void datesDoNotFollowTheLocale_data()
     {
-        QLocale::setDefault(QLocale(QLocale::English));
-        QCOMPARE(orb::frenchMonthName(1), QStringLiteral("janvier"));
-        QLocale::setDefault(QLocale::system());
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("German") << QLocale(QLocale::German);
+        QTest::newRow("French") << QLocale(QLocale::French);
+    }
+    void datesDoNotFollowTheLocale()
+    {
+        QFETCH(QLocale, locale);
+        const QStringList months{"janvier", "février", "mars",      "avril",   "mai",      "juin",
+                                 "juillet", "août",    "septembre", "octobre", "novembre", "décembre"};
+        QLocale::setDefault(locale);
+        for (int m = 1; m <= 12; ++m) {
+            const QDate date(2020, m, 5);
+            QCOMPARE(orb::formatDate(date, QStringLiteral("mmmm")), months[m - 1]);
+            QCOMPARE(orb::formatDate(date, QStringLiteral("d/mm/yyyy")),
+                     QStringLiteral("5/%1/2020").arg(m, 2, 10, QLatin1Char('0')));
+        }
+        QLocale::setDefault(QLocale::c());
     }
 };
 

@@ -1,7 +1,7 @@
 // The orbit rules of "Révolutions": the scale chosen from the planets, the
 // radii, the places at an angle, the pace of each planet, and the angles that
 // grow without end yet keep every body where it belongs after millions of steps.
-#include "orbits.h"
+#include "core/orbits.h"
 
 #include <QTest>
 #include <cmath>

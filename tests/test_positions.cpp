@@ -2,8 +2,9 @@
 // starting picture, the angle shown step after step, the Earth's year, and the
 // moving lines that must leave no trail on the screen.
 #include "fixture.h"
-#include "fp2.h"
-#include "services.h"
+#include "fuzzy.h"
+#include "positions/fp2.h"
+#include "stage/services.h"
 
 #include <QLocale>
 #include <QRadioButton>
@@ -12,45 +13,33 @@
 
 using namespace orb;
 
-Q_DECLARE_METATYPE(orb::Companion)
+Q_DECLARE_METATYPE(orb::Planet)
 
 namespace {
 const QRgb kRed = 0x800000;
 const double kTwip = 1.0;
 
-OptionButton &option(FP2 &d, Companion c)
+OptionButton &option(FP2 &d, Planet c)
 {
     switch (c) {
-    case Companion::Venus: return d.coche_venus;
-    case Companion::Mars: return d.coche_mars;
-    case Companion::Jupiter: return d.coche_jupiter;
-    case Companion::Saturne: return d.coche_saturne;
-    case Companion::Mercure: break;
+    case Planet::Venus: return d.coche_venus;
+    case Planet::Mars: return d.coche_mars;
+    case Planet::Jupiter: return d.coche_jupiter;
+    case Planet::Saturne: return d.coche_saturne;
+    default: break;
     }
     return d.coche_mercure;
 }
 
 // Enters the mode from the menu, choosing `c` in the dialog as a user would.
-void enter(Fond &f, Companion c)
+void enter(testkit::StageFixture &fx, Planet c)
 {
-    testkit::enterPositions(f, [&f, c](QWidget *) {
-        option(f.fp2(), c).option()->click();
-        f.fp2().Valide_planetes.click();
+    Fond &f = fx.fond;
+    testkit::enterPositions(f, [&fx, c](QWidget *) {
+        option(fx.positions.fp2(), c).option()->click();
+        fx.positions.fp2().Valide_planetes.click();
     });
     QVERIFY(testkit::modalActionsDone());
-}
-
-Picture &pictureOf(Fond &f, Companion c)
-{
-    const std::array<Picture *, kCompanionCount> pictures{&f.Mercure, &f.Vénus, &f.Mars, &f.jupiter, &f.saturne};
-    return *pictures[static_cast<int>(c)];
-}
-
-GrowingAngle &angleOf(Fond &f, Companion c)
-{
-    const std::array<GrowingAngle *, kCompanionCount> angles{&f.a_mercure, &f.a_venus, &f.a_mars, &f.a_jupiter,
-                                                              &f.a_saturne};
-    return *angles[static_cast<int>(c)];
 }
 
 // The display's number, read back from its text ("22,8°" -> 22.8).
@@ -63,7 +52,6 @@ double shown(const Fond &f)
     return text.replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
 }
 
-bool near(double a, double b, double tolerance = kTwip) { return std::abs(a - b) < tolerance; }
 
 // The drawing since the stage was last cleared.
 std::vector<Drawn> sinceLastCls(const std::vector<Drawn> &journal)
@@ -86,28 +74,28 @@ private slots:
 
     void startingPicture_data()
     {
-        QTest::addColumn<Companion>("planet");
+        QTest::addColumn<Planet>("planet");
         QTest::addColumn<double>("r");
         QTest::addColumn<int>("angle");
         QTest::addColumn<double>("orbit");
         QTest::addColumn<double>("left"); // the planet's picture
         QTest::addColumn<double>("top");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Mercure") << Companion::Mercure << 5120.0 << 360 << 1981.44 << 9279.6 << 3688.56
+        QTest::newRow("Mercure") << Planet::Mercure << 5120.0 << 360 << 1981.44 << 9279.6 << 3688.56
                                  << QStringLiteral("0°");
-        QTest::newRow("Vénus") << Companion::Venus << 5120.0 << 180 << 3701.76 << 9219.6 << 1908.24
+        QTest::newRow("Vénus") << Planet::Venus << 5120.0 << 180 << 3701.76 << 9219.6 << 1908.24
                                << QStringLiteral("0°");
         // 225 twips wide: Left = X - 112, half a twip off the centre
-        QTest::newRow("Mars") << Companion::Mars << 3072.0 << 180 << 4681.728 << 9257.6 << 966.272
+        QTest::newRow("Mars") << Planet::Mars << 3072.0 << 180 << 4681.728 << 9257.6 << 966.272
                               << QStringLiteral("180°");
-        QTest::newRow("Jupiter") << Companion::Jupiter << 15360.0 / 17 << 180 << 5.203 * 15360 / 17 << 9122.6
+        QTest::newRow("Jupiter") << Planet::Jupiter << 15360.0 / 17 << 180 << 5.203 * 15360 / 17 << 9122.6
                                  << 5760 - 5.203 * 15360 / 17 - 240 << QStringLiteral("180°");
-        QTest::newRow("Saturne") << Companion::Saturne << 512.0 << 180 << 4883.968 << 8919.6 << 644.032
+        QTest::newRow("Saturne") << Planet::Saturne << 512.0 << 180 << 4883.968 << 8919.6 << 644.032
                                  << QStringLiteral("180°");
     }
     void startingPicture()
     {
-        QFETCH(Companion, planet);
+        QFETCH(Planet, planet);
         QFETCH(double, r);
         QFETCH(int, angle);
         QFETCH(double, orbit);
@@ -116,23 +104,23 @@ private slots:
         QFETCH(QString, text);
         testkit::StageFixture fx;
         Fond &f = fx.fond;
-        enter(f, planet);
+        enter(fx, planet);
 
         QCOMPARE(f.X, 9369.6);
         QCOMPARE(f.Y, 5760.0);
-        QVERIFY(near(f.r, r, 1e-9));
+        QCOMPARE_NEAR(f.r, r, 1e-9);
         QCOMPARE(f.Angle, angle);
         QCOMPARE(f.Terre.Left(), 9219.6);
-        QVERIFY(near(f.Terre.Top(), 5760 - r - 150, 1e-9));
-        Picture &p = pictureOf(f, planet);
-        QVERIFY(near(p.Left(), left, 1e-9));
-        QVERIFY(near(p.Top(), top, 1e-9));
+        QCOMPARE_NEAR(f.Terre.Top(), 5760 - r - 150, 1e-9);
+        Picture &p = f.picture(planet);
+        QCOMPARE_NEAR(p.Left(), left, 1e-9);
+        QCOMPARE_NEAR(p.Top(), top, 1e-9);
         QCOMPARE(f.af_ang.Caption(), text);
 
         // Only the Sun, the Earth and the chosen planet are shown.
-        for (Companion c : {Companion::Mercure, Companion::Venus, Companion::Mars, Companion::Jupiter,
-                            Companion::Saturne})
-            QCOMPARE(pictureOf(f, c).Visible(), c == planet);
+        for (Planet c : {Planet::Mercure, Planet::Venus, Planet::Mars, Planet::Jupiter,
+                            Planet::Saturne})
+            QCOMPARE(f.picture(c).Visible(), c == planet);
         QVERIFY(f.Terre.Visible() && f.Soleil.Visible());
         QCOMPARE(f.Soleil.Left(), 9369.6 - 247);
 
@@ -141,11 +129,14 @@ private slots:
         QCOMPARE(drawn.size(), std::size_t(4));
         for (const Drawn &d : drawn)
             QVERIFY(d.colour == QBColor(4).rgb() && d.persistent);
-        QVERIFY(drawn[0].kind == Drawn::Circle && near(drawn[0].x2, r, 1e-9));
-        QVERIFY(drawn[2].kind == Drawn::Circle && near(drawn[2].x2, orbit, 1e-9));
-        QVERIFY(drawn[1].kind == Drawn::Line && near(drawn[1].x2, f.X) && near(drawn[1].y2, f.Y - r));
-        QVERIFY(drawn[3].kind == Drawn::Line && near(drawn[3].x2, f.X, 0.5 + 1e-3)
-                && near(drawn[3].y2, f.Y - orbit, 0.5 + 1e-3));
+        QVERIFY(drawn[0].kind == Drawn::Circle && drawn[2].kind == Drawn::Circle);
+        QCOMPARE_NEAR(drawn[0].x2, r, 1e-9);
+        QCOMPARE_NEAR(drawn[2].x2, orbit, 1e-9);
+        QVERIFY(drawn[1].kind == Drawn::Line && drawn[3].kind == Drawn::Line);
+        QCOMPARE_NEAR(drawn[1].x2, f.X, kTwip);
+        QCOMPARE_NEAR(drawn[1].y2, f.Y - r, kTwip);
+        QCOMPARE_NEAR(drawn[3].x2, f.X, 0.5 + 1e-3);
+        QCOMPARE_NEAR(drawn[3].y2, f.Y - orbit, 0.5 + 1e-3);
         // the ends of the lines the first step erases
         QCOMPARE(double(f.Xc_t), double(drawn[1].x2));
         QCOMPARE(double(f.Yc_t), double(drawn[1].y2));
@@ -168,12 +159,12 @@ private slots:
     {
         testkit::StageFixture fx;
         Fond &f = fx.fond;
-        enter(f, Companion::Jupiter);
-        QCOMPARE(f.fp2().selected(), Companion::Jupiter);
+        enter(fx, Planet::Jupiter);
+        QCOMPARE(fx.positions.fp2().selected(), Planet::Jupiter);
         bool mercureAtOpening = false;
         testkit::whenModal([&](QWidget *) {
-            mercureAtOpening = f.fp2().coche_mercure.Value() && f.fp2().selected() == Companion::Mercure;
-            f.fp2().Valide_planetes.click();
+            mercureAtOpening = fx.positions.fp2().coche_mercure.Value() && fx.positions.fp2().selected() == Planet::Mercure;
+            fx.positions.fp2().Valide_planetes.click();
         });
         f.b_planetes_Click();
         QVERIFY(mercureAtOpening);
@@ -187,34 +178,34 @@ private slots:
     // the next opposition for the outer ones.
     void stepSequence_data()
     {
-        QTest::addColumn<Companion>("planet");
+        QTest::addColumn<Planet>("planet");
         QTest::addColumn<QStringList>("firstThree");
         QTest::addColumn<int>("steps");
         QTest::addColumn<double>("lowest");
         QTest::addColumn<double>("highest");
-        QTest::newRow("Mercure") << Companion::Mercure << QStringList{"1°", "2°", "3°"} << 720 << 0.0 << 22.8;
+        QTest::newRow("Mercure") << Planet::Mercure << QStringList{"1°", "2°", "3°"} << 720 << 0.0 << 22.8;
         // Vénus's superior conjunction falls between two steps
-        QTest::newRow("Vénus") << Companion::Venus << QStringList{"1,6°", "3,3°", "4,9°"} << 584 << 0.1 << 46.3;
-        QTest::newRow("Mars") << Companion::Mars << QStringList{"179°", "177°", "176°"} << 780 << 0.0 << 180.0;
-        QTest::newRow("Jupiter") << Companion::Jupiter << QStringList{"179°", "178°", "177°"} << 399 << 0.0
+        QTest::newRow("Vénus") << Planet::Venus << QStringList{"1,6°", "3,3°", "4,9°"} << 584 << 0.1 << 46.3;
+        QTest::newRow("Mars") << Planet::Mars << QStringList{"179°", "177°", "176°"} << 780 << 0.0 << 180.0;
+        QTest::newRow("Jupiter") << Planet::Jupiter << QStringList{"179°", "178°", "177°"} << 399 << 0.0
                                  << 180.0;
-        QTest::newRow("Saturne") << Companion::Saturne << QStringList{"179°", "178°", "177°"} << 378 << 0.0
+        QTest::newRow("Saturne") << Planet::Saturne << QStringList{"179°", "178°", "177°"} << 378 << 0.0
                                  << 180.0;
     }
     void stepSequence()
     {
-        QFETCH(Companion, planet);
+        QFETCH(Planet, planet);
         QFETCH(QStringList, firstThree);
         QFETCH(int, steps);
         QFETCH(double, lowest);
         QFETCH(double, highest);
         testkit::StageFixture fx;
         Fond &f = fx.fond;
-        enter(f, planet);
+        enter(fx, planet);
         QStringList first;
         double low = 180, high = 0;
         for (int i = 0; i < steps; ++i) {
-            f.Avance_Planetes2();
+            fx.positions.Avance_Planetes2();
             if (i < 3)
                 first << f.af_ang.Caption();
             const double a = shown(f);
@@ -229,17 +220,17 @@ private slots:
 
     void aYearBringsTheEarthBack_data()
     {
-        QTest::addColumn<Companion>("planet");
+        QTest::addColumn<Planet>("planet");
         QTest::addColumn<int>("steps");
-        QTest::newRow("Mercure") << Companion::Mercure << 720;
-        QTest::newRow("Vénus") << Companion::Venus << 360;
-        QTest::newRow("Mars") << Companion::Mars << 360;
-        QTest::newRow("Jupiter") << Companion::Jupiter << 360;
-        QTest::newRow("Saturne") << Companion::Saturne << 360;
+        QTest::newRow("Mercure") << Planet::Mercure << 720;
+        QTest::newRow("Vénus") << Planet::Venus << 360;
+        QTest::newRow("Mars") << Planet::Mars << 360;
+        QTest::newRow("Jupiter") << Planet::Jupiter << 360;
+        QTest::newRow("Saturne") << Planet::Saturne << 360;
     }
     void aYearBringsTheEarthBack()
     {
-        QFETCH(Companion, planet);
+        QFETCH(Planet, planet);
         QFETCH(int, steps);
         testkit::StageFixture fx;
         Fond &f = fx.fond;
@@ -247,21 +238,22 @@ private slots:
         f.a_uranus = GrowingAngle(1.25);
         f.a_neptune = GrowingAngle(2.5);
         f.a_pluton = GrowingAngle(0.75);
-        enter(f, planet);
+        enter(fx, planet);
         const double startLeft = f.Terre.Left(), startTop = f.Terre.Top();
         for (int i = 0; i < steps; ++i)
-            f.Avance_Planetes2();
+            fx.positions.Avance_Planetes2();
 
-        QVERIFY(near(f.Terre.Left(), startLeft));
-        QVERIFY(near(f.Terre.Top(), startTop));
-        QVERIFY(near(f.Xc_t, f.X) && near(f.Yc_t, f.Y - f.r));
-        QVERIFY(near(f.a_terre, 3 * M_PI, 1e-9));
-        const double T = companion(planet).period;
-        QVERIFY(near(angleOf(f, planet), M_PI + steps * M_PI / (f.Angle * T), 1e-9));
-        for (Companion c : {Companion::Mercure, Companion::Venus, Companion::Mars, Companion::Jupiter,
-                            Companion::Saturne})
+        QCOMPARE_NEAR(f.Terre.Left(), startLeft, kTwip);
+        QCOMPARE_NEAR(f.Terre.Top(), startTop, kTwip);
+        QCOMPARE_NEAR(f.Xc_t, f.X, kTwip);
+        QCOMPARE_NEAR(f.Yc_t, f.Y - f.r, kTwip);
+        QCOMPARE_NEAR(f.a_terre, 3 * M_PI, 1e-9);
+        const double T = period(planet);
+        QCOMPARE_NEAR(f.angleOf(planet), M_PI + steps * M_PI / (f.Angle * T), 1e-9);
+        for (Planet c : {Planet::Mercure, Planet::Venus, Planet::Mars, Planet::Jupiter,
+                            Planet::Saturne})
             if (c != planet)
-                QCOMPARE(angleOf(f, c).value(), M_PI);
+                QCOMPARE(f.angleOf(c).value(), M_PI);
         QCOMPARE(f.a_uranus.value(), 1.25);
         QCOMPARE(f.a_neptune.value(), 2.5);
         QCOMPARE(f.a_pluton.value(), 0.75);
@@ -271,16 +263,16 @@ private slots:
     {
         testkit::StageFixture fx;
         Fond &f = fx.fond;
-        enter(f, Companion::Mars);
+        enter(fx, Planet::Mars);
         for (int i = 0; i < 100; ++i)
-            f.Avance_Planetes2();
-        f.b_init_Click();
+            fx.positions.Avance_Planetes2();
+        fx.animation.b_init_Click();
         QCOMPARE(f.af_ang.Caption(), QStringLiteral("180°"));
         QCOMPARE(f.Terre.Top(), 5760.0 - 3072 - 150);
-        QVERIFY(near(f.Mars.Top(), 966.272, 1e-9));
-        QVERIFY(near(f.Yc_ma, 966.272 + 112.5, 1e-3));
+        QCOMPARE_NEAR(f.Mars.Top(), 966.272, 1e-9);
+        QCOMPARE_NEAR(f.Yc_ma, 966.272 + 112.5, 1e-3);
         QCOMPARE(f.a_mars.value(), M_PI);
-        f.Avance_Planetes2();
+        fx.positions.Avance_Planetes2();
         QCOMPARE(f.af_ang.Caption(), QStringLiteral("179°"));
     }
 
@@ -291,37 +283,37 @@ private slots:
     // step draws them again, so a few of those may be missing.
     void movingLinesLeaveNoTrail_data()
     {
-        QTest::addColumn<Companion>("planet");
+        QTest::addColumn<Planet>("planet");
         QTest::addColumn<bool>("persistent"); // "Pas à pas" after the dialog, or after "Go !"
         QTest::addColumn<int>("steps");
-        QTest::newRow("Mercure, 1 step, persistent") << Companion::Mercure << true << 1;
-        QTest::newRow("Mercure, 137 steps, transient") << Companion::Mercure << false << 137;
-        QTest::newRow("Vénus, 250 steps, persistent") << Companion::Venus << true << 250;
-        QTest::newRow("Mars, 1 step, transient") << Companion::Mars << false << 1;
-        QTest::newRow("Mars, 290 steps, transient") << Companion::Mars << false << 290;
-        QTest::newRow("Jupiter, 45 steps, persistent") << Companion::Jupiter << true << 45;
-        QTest::newRow("Saturne, 200 steps, transient") << Companion::Saturne << false << 200;
+        QTest::newRow("Mercure, 1 step, persistent") << Planet::Mercure << true << 1;
+        QTest::newRow("Mercure, 137 steps, transient") << Planet::Mercure << false << 137;
+        QTest::newRow("Vénus, 250 steps, persistent") << Planet::Venus << true << 250;
+        QTest::newRow("Mars, 1 step, transient") << Planet::Mars << false << 1;
+        QTest::newRow("Mars, 290 steps, transient") << Planet::Mars << false << 290;
+        QTest::newRow("Jupiter, 45 steps, persistent") << Planet::Jupiter << true << 45;
+        QTest::newRow("Saturne, 200 steps, transient") << Planet::Saturne << false << 200;
     }
     void movingLinesLeaveNoTrail()
     {
-        QFETCH(Companion, planet);
+        QFETCH(Planet, planet);
         QFETCH(bool, persistent);
         QFETCH(int, steps);
         testkit::StageFixture fx;
         Fond &f = fx.fond;
-        enter(f, planet);
+        enter(fx, planet);
         f.setAutoRedraw(persistent); // "Go !" switches it off; the dialog leaves it on
         for (int i = 0; i < steps; ++i)
-            f.Avance_Planetes2();
+            fx.positions.Avance_Planetes2();
 
         Stage expected;
         expected.setGeometry(f.geometry());
         expected.show();
         expected.setDrawWidth(f.DrawWidth());
         const QColor red = QBColor(4);
-        const double R = companion(planet).k * f.r;
-        const float xp = pictureOf(f, planet).Left() + pictureOf(f, planet).Width() / 2;
-        const float yp = pictureOf(f, planet).Top() + pictureOf(f, planet).Height() / 2;
+        const double R = facts(planet).distance * f.r;
+        const float xp = f.picture(planet).Left() + f.picture(planet).Width() / 2;
+        const float yp = f.picture(planet).Top() + f.picture(planet).Height() / 2;
         expected.Circle(f.X, f.Y, f.r, red);
         expected.Circle(f.X, f.Y, R, red);
         expected.Line(f.X, f.Y - f.r - 120, f.X, f.Y - f.r + 120, red);

@@ -2,9 +2,10 @@
 // sets, the starting picture, the step, "Go !"/"Pause", "Pas à pas",
 // "Réinitialiser" and the speed dialog.
 #include "fixture.h"
-#include "fp.h"
-#include "fv.h"
-#include "services.h"
+#include "fuzzy.h"
+#include "revolutions/fp.h"
+#include "animation/fv.h"
+#include "stage/services.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -16,7 +17,6 @@ using namespace orb;
 namespace {
 constexpr double kX = 9369.6, kY = 5760; // the Sun on this stage
 
-bool near(double a, double b, double tolerance = 1e-6) { return std::abs(a - b) < tolerance; }
 
 CheckBox &boxNamed(FP &d, const QString &name)
 {
@@ -39,11 +39,12 @@ void click(FP &d, const QStringList &boxes)
 }
 
 // Enters the mode from the menu, clicking `boxes` in the dialog, then "Ok".
-void enter(Fond &f, const QStringList &boxes)
+void enter(testkit::StageFixture &fx, const QStringList &boxes)
 {
-    testkit::enterRevolutions(f, [&f, boxes](QWidget *) {
-        click(f.fp(), boxes);
-        f.fp().Valide_planetes.click();
+    Fond &f = fx.fond;
+    testkit::enterRevolutions(f, [&fx, boxes](QWidget *) {
+        click(fx.revolutions.fp(), boxes);
+        fx.revolutions.fp().Valide_planetes.click();
     });
     QVERIFY(testkit::modalActionsDone());
 }
@@ -67,8 +68,8 @@ std::vector<Drawn> sinceLastCls(const std::vector<Drawn> &journal)
 // the unit in single precision, a few millionths of a twip off.
 void verifyCentredOn(const Picture &p, double x, double y)
 {
-    QVERIFY2(near(p.Left() + halfSize(p.Width()), x, 1e-3) && near(p.Top() + halfSize(p.Height()), y, 1e-3),
-             qPrintable(QStringLiteral("at %1, %2").arg(p.Left(), 0, 'f', 3).arg(p.Top(), 0, 'f', 3)));
+    QCOMPARE_NEAR(p.Left() + halfSize(p.Width()), x, 1e-3);
+    QCOMPARE_NEAR(p.Top() + halfSize(p.Height()), y, 1e-3);
 }
 
 const QRgb kRed = QBColor(4).rgb();
@@ -101,7 +102,7 @@ private slots:
         QFETCH(bool, planetsEnabled);
         QFETCH(QString, sets);
         testkit::StageFixture fx;
-        FP &d = fx.fond.fp();
+        FP &d = fx.revolutions.fp();
         click(d, clicks);
         QString got;
         for (Planet p : kAllPlanets) {
@@ -127,7 +128,7 @@ private slots:
             static_cast<FP *>(dialog)->Valide_planetes.click();
         });
         QVERIFY(testkit::modalActionsDone());
-        FP &d = f.fp();
+        FP &d = fx.revolutions.fp();
         const QList<QWidget *> expected{
             d.coche_mercure.widget(), d.coche_venus.widget(),   d.coche_terre.widget(),
             d.coche_mars.widget(),    d.Valide_planetes.widget(), d.coche_telluriques.widget(),
@@ -158,9 +159,10 @@ private slots:
         QFETCH(QList<double>, radii);
         testkit::StageFixture fx;
         Fond &f = fx.fond;
-        enter(f, clicks);
-        QVERIFY(near(f.X, kX) && f.Y == kY);
-        QVERIFY(near(f.r, r));
+        enter(fx, clicks);
+        QCOMPARE_NEAR(f.X, kX, 1e-6);
+        QCOMPARE(f.Y, kY);
+        QCOMPARE_NEAR(f.r, r, 1e-6);
         QCOMPARE(f.Angle, divisor);
 
         // the Sun and one circle per chosen planet, kept; no start marks yet
@@ -169,8 +171,9 @@ private slots:
         for (int i = 0; i < radii.size(); ++i) {
             const Drawn &c = drawn[std::size_t(i)];
             QCOMPARE(c.kind, Drawn::Circle);
-            QVERIFY(near(c.x1, kX) && c.y1 == kY);
-            QVERIFY2(near(c.x2, radii[i], 1e-3), qPrintable(QString::number(c.x2, 'f', 4)));
+            QCOMPARE_NEAR(c.x1, kX, 1e-6);
+            QCOMPARE(c.y1, kY);
+            QCOMPARE_NEAR(c.x2, radii[i], 1e-3);
             QCOMPARE(c.colour, kRed);
             QVERIFY(c.persistent);
         }
@@ -181,7 +184,7 @@ private slots:
         for (Planet p : kAllPlanets) {
             Picture &pic = f.picture(p);
             QCOMPARE(f.angleOf(p).value(), M_PI);
-            QCOMPARE(pic.Visible(), f.fp().box(p).Value() == 1);
+            QCOMPARE(pic.Visible(), fx.revolutions.fp().box(p).Value() == 1);
             if (pic.Visible())
                 verifyCentredOn(pic, kX, kY - radii[shown++]);
         }
@@ -199,13 +202,13 @@ private slots:
     {
         testkit::StageFixture fx;
         Fond &f = fx.fond;
-        enter(f, kInner);
-        QVERIFY(near(f.Mars.Left(), kX - 112));
+        enter(fx, kInner);
+        QCOMPARE_NEAR(f.Mars.Left(), kX - 112, 1e-6);
         QCOMPARE(f.Mars.Top(), kY - 4608 - 112);
         f.b_pas_a_pas.click();
         QVERIFY(f.Mars.Left() < kX - 112 - 15); // a step moves it to the left
         f.b_init.click();
-        QVERIFY(near(f.Mars.Left(), kX - 112));
+        QCOMPARE_NEAR(f.Mars.Left(), kX - 112, 1e-6);
         QCOMPARE(f.Mars.Top(), kY - 4608 - 112);
     }
 
@@ -213,16 +216,16 @@ private slots:
     {
         testkit::StageFixture fx;
         Fond &f = fx.fond;
-        enter(f, kInner);
+        enter(fx, kInner);
         const std::size_t before = fx.journal.size();
         f.b_pas_a_pas.click();
 
         for (Planet p : kAllPlanets) {
             const bool chosen = static_cast<int>(p) <= static_cast<int>(Planet::Mars);
             const double expected = M_PI + (chosen ? revolutionStep(p, 180) : 0);
-            QVERIFY(near(f.angleOf(p), expected, 1e-12));
+            QCOMPARE_NEAR(f.angleOf(p), expected, 1e-12);
         }
-        QVERIFY(near(f.a_terre - M_PI, M_PI / 180, 1e-12)); // a degree a step
+        QCOMPARE_NEAR(f.a_terre - M_PI, M_PI / 180, 1e-12); // a degree a step
         QVERIFY(!f.jupiter.Visible());
 
         // per planet, in order: its orbit then its start mark, 240 twips across the top;
@@ -234,10 +237,12 @@ private slots:
             const Drawn &orbit = drawn[std::size_t(2 * i)];
             const Drawn &mark = drawn[std::size_t(2 * i + 1)];
             QCOMPARE(orbit.kind, Drawn::Circle);
-            QVERIFY(near(orbit.x2, radii[i], 1e-3));
+            QCOMPARE_NEAR(orbit.x2, radii[i], 1e-3);
             QCOMPARE(mark.kind, Drawn::Line);
-            QVERIFY(near(mark.x1, kX) && near(mark.x2, kX));
-            QVERIFY(near(mark.y1, kY - radii[i] - 120, 1e-3) && near(mark.y2, kY - radii[i] + 120, 1e-3));
+            QCOMPARE_NEAR(mark.x1, kX, 1e-6);
+            QCOMPARE_NEAR(mark.x2, kX, 1e-6);
+            QCOMPARE_NEAR(mark.y1, kY - radii[i] - 120, 1e-3);
+            QCOMPARE_NEAR(mark.y2, kY - radii[i] + 120, 1e-3);
             for (const Drawn *d : {&orbit, &mark}) {
                 QCOMPARE(d->colour, kRed);
                 QVERIFY(d->persistent);
@@ -257,7 +262,7 @@ private slots:
     {
         testkit::StageFixture fx;
         Fond &f = fx.fond;
-        enter(f, kInner);
+        enter(fx, kInner);
         f.go.click();
         QCOMPARE(f.go.Caption(), QStringLiteral("Pause"));
         QVERIFY(f.Timer1.Enabled());
@@ -278,23 +283,23 @@ private slots:
     {
         testkit::StageFixture fx;
         Fond &f = fx.fond;
-        enter(f, kInner);
+        enter(fx, kInner);
         f.go.click();
         QTRY_VERIFY(f.a_terre > M_PI + 2 * M_PI / 180);
         const double running = f.a_terre;
         f.b_pas_a_pas.click();
         QVERIFY(!f.Timer1.Enabled());
         QCOMPARE(f.go.Caption(), QStringLiteral("Go !"));
-        QVERIFY(near(f.a_terre, running + M_PI / 180, 1e-12));
+        QCOMPARE_NEAR(f.a_terre, running + M_PI / 180, 1e-12);
         QTest::qWait(80);
-        QVERIFY(near(f.a_terre, running + M_PI / 180, 1e-12));
+        QCOMPARE_NEAR(f.a_terre, running + M_PI / 180, 1e-12);
     }
 
     void resetPutsThePlanetsBack()
     {
         testkit::StageFixture fx;
         Fond &f = fx.fond;
-        enter(f, kInner);
+        enter(fx, kInner);
         f.b_angle.click();
         f.HSAngle.setValue(245);
         f.go.click();
@@ -352,7 +357,7 @@ private slots:
         QFETCH(int, interval);
         testkit::StageFixture fx;
         Fond &f = fx.fond;
-        enter(f, kInner);
+        enter(fx, kInner);
         if (running)
             f.go.click();
         const QString caption = f.go.Caption();
@@ -384,13 +389,35 @@ private slots:
         QVERIFY(!f.AutoRedraw());
         // the dialog shows the speed in force when it opens again
         const int kIntervals[] = {100, 40, 20, 10};
-        QCOMPARE(kIntervals[f.fv().num], interval);
+        FV &fv = fx.animation.fv();
+        QCOMPARE(kIntervals[fv.num], interval);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(fv.Option1[i]->Value(), i == fv.num);
+    }
+
+    // The first opening shows "Moyenne", the 20 ms the stage starts with.
+    void speedDialogOpensOnMoyenne()
+    {
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        enter(fx, kInner);
+        std::array<bool, 4> shown{};
+        testkit::whenModal([&](QWidget *dialog) {
+            FV &fv = *static_cast<FV *>(dialog);
+            for (int i = 0; i < 4; ++i)
+                shown[std::size_t(i)] = fv.Option1[i]->Value();
+            fv.Command1.click();
+        });
+        f.b_vitesses.click();
+        QVERIFY(testkit::modalActionsDone());
+        QCOMPARE(shown, (std::array<bool, 4>{false, false, true, false}));
+        QCOMPARE(f.Timer1.Interval(), 20);
     }
 
     void okLiesAboveTheOptions()
     {
         testkit::StageFixture fx;
-        FV &fv = fx.fond.fv();
+        FV &fv = fx.animation.fv();
         // "Rapide" (Top 1560, 495 high) reaches 135 twips down over "Ok" (Top 1920)
         const QPoint overlap(int((1320 + 675 / 2) / 15), int((1920 + 60) / 15));
         QCOMPARE(fv.childAt(overlap), fv.Command1.widget());
@@ -400,13 +427,13 @@ private slots:
     {
         testkit::StageFixture fx;
         Fond &f = fx.fond;
-        enter(f, kInner);
+        enter(fx, kInner);
         auto open = [&](int option, bool &rapideShown) {
-            testkit::whenModal([&f, option, &rapideShown](QWidget *) {
-                rapideShown = f.fv().Option1[3]->Value();
+            testkit::whenModal([&fx, option, &rapideShown](QWidget *) {
+                rapideShown = fx.animation.fv().Option1[3]->Value();
                 if (option >= 0)
-                    f.fv().Option1[option]->option()->click();
-                f.fv().Command1.click();
+                    fx.animation.fv().Option1[option]->option()->click();
+                fx.animation.fv().Command1.click();
             });
             f.b_vitesses.click();
         };
@@ -418,7 +445,7 @@ private slots:
         QCOMPARE(f.Timer1.Interval(), 10);
         open(3, rapide); // the same choice again changes nothing
         QCOMPARE(f.Timer1.Interval(), 10);
-        QCOMPARE(f.fv().num, std::int16_t(3));
+        QCOMPARE(fx.animation.fv().num, std::int16_t(3));
     }
 };
 

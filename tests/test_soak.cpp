@@ -3,7 +3,7 @@
 // shows must be exactly what a fresh stage draws for the same angles: anything
 // else is a trail, a stale repaint or a drift of the state.
 #include "fixture.h"
-#include "fp.h"
+#include "revolutions/fp.h"
 
 #include <QCheckBox>
 #include <QScreen>
@@ -16,19 +16,20 @@ constexpr int kSteps = 100000;
 // The ray's angles along the run, each from its share of the steps on.
 constexpr int kRayAngles[] = {180, 75, 300, 12, 233};
 
-void enterNinePlanetsWithViewer(Fond &f)
+void enterNinePlanetsWithViewer(testkit::StageFixture &fx)
 {
-    testkit::enterRevolutions(f, [&f](QWidget *) {
-        if (f.fp().coche_tout.Value() != 1)
-            f.fp().coche_tout.box()->click();
-        f.fp().Valide_planetes.click();
+    FP &fp = fx.revolutions.fp();
+    testkit::enterRevolutions(fx.fond, [&fp](QWidget *) {
+        if (fp.coche_tout.Value() != 1)
+            fp.coche_tout.box()->click();
+        fp.Valide_planetes.click();
     });
     QVERIFY(testkit::modalActionsDone());
-    f.b_angle.click();
+    fx.fond.b_angle.click();
     // "Go !" as the user presses it (the animation then draws on the transient
     // layer); the test drives the ticks itself.
-    f.go.click();
-    f.Timer1.setEnabled(false);
+    fx.fond.go.click();
+    fx.fond.Timer1.setEnabled(false);
 }
 
 void showPending()
@@ -61,12 +62,12 @@ private slots:
             testkit::StageFixture fx;
             Fond &f = fx.fond;
             f.setJournal(nullptr); // a hundred thousand steps would fill it
-            enterNinePlanetsWithViewer(f);
+            enterNinePlanetsWithViewer(fx);
             const int perAngle = kSteps / int(std::size(kRayAngles));
             for (int step = 0; step < kSteps; ++step) {
                 if (step % perAngle == 0)
                     f.HSAngle.setValue(kRayAngles[step / perAngle]);
-                f.Timer1_Timer();
+                fx.animation.Timer1_Timer();
                 showPending();
             }
             after = shown(f);
@@ -77,11 +78,11 @@ private slots:
         testkit::StageFixture fresh;
         Fond &g = fresh.fond;
         g.setJournal(nullptr);
-        enterNinePlanetsWithViewer(g);
+        enterNinePlanetsWithViewer(fresh);
         g.HSAngle.setValue(kRayAngles[std::size(kRayAngles) - 1]);
         for (orb::Planet p : orb::kAllPlanets)
             g.angleOf(p) = orb::GrowingAngle(angles[std::size_t(p)]);
-        g.Place_Planètes();
+        fresh.revolutions.Place_Planètes();
         const QImage expected = shown(g);
 
         QCOMPARE(after.size(), expected.size());

@@ -1,7 +1,7 @@
 // The stage's services: the two drawing layers, erasing by drawing in black,
 // repainting only what changed, controls in twips, timers.
 #include "fixture.h"
-#include "services.h"
+#include "stage/services.h"
 
 #include <QPaintEvent>
 #include <QTest>
@@ -189,19 +189,45 @@ private slots:
         }
     }
 
-    void timerStopsAtOnce()
+    // A handler that switches the timer off drops the rest of that tick: the
+    // handlers after it do not run, nor does any later tick.
+    void aTickAfterTheTimerIsSwitchedOffIsDropped()
     {
         Timer t;
-        int ticks = 0;
-        t.onTick([&] {
-            ++ticks;
+        QObject context;
+        int first = 0, second = 0;
+        t.onTick(&context, [&] {
+            ++first;
             t.setEnabled(false);
         });
+        t.onTick(&context, [&] { ++second; });
         t.setInterval(5);
         t.setEnabled(true);
-        QTRY_COMPARE(ticks, 1);
+        QTRY_COMPARE(first, 1);
         QTest::qWait(50);
-        QCOMPARE(ticks, 1);
+        QCOMPARE(first, 1);
+        QCOMPARE(second, 0);
+    }
+
+    // A handler goes when its connection is dropped or its receiver is destroyed.
+    void timerHandlersCanBeDropped()
+    {
+        Timer t;
+        int kept = 0, dropped = 0, gone = 0;
+        QObject context;
+        t.onTick(&context, [&] { ++kept; });
+        const Connection c = t.onTick(&context, [&] { ++dropped; });
+        {
+            QObject receiver;
+            t.onTick(&receiver, [&] { ++gone; });
+        }
+        QObject::disconnect(c);
+        t.setInterval(5);
+        t.setEnabled(true);
+        QTRY_VERIFY(kept >= 2);
+        t.setEnabled(false);
+        QCOMPARE(dropped, 0);
+        QCOMPARE(gone, 0);
     }
 
     void paletteColours()

@@ -1,9 +1,9 @@
 // Start-up, the menu and the ways between modes, on the real windows with
 // their modal dialogs.
 #include "fixture.h"
-#include "fp.h"
-#include "fp2.h"
-#include "sommaire.h"
+#include "revolutions/fp.h"
+#include "positions/fp2.h"
+#include "app/sommaire.h"
 
 #include <QApplication>
 #include <QTest>
@@ -101,9 +101,9 @@ private slots:
             menu->hide(); // in case the key did nothing
         });
         whenModal([&](QWidget *dialog) {
-            sawPlanets = dialog == &f.fp();
-            left = f.fp().Left();
-            top = f.fp().Top();
+            sawPlanets = dialog == &fx.revolutions.fp();
+            left = fx.revolutions.fp().Left();
+            top = fx.revolutions.fp().Top();
             clickOk(dialog);
         });
         f.Timer2_Timer();
@@ -188,6 +188,56 @@ private slots:
         QCOMPARE(f.choix, std::int16_t(mode));
     }
 
+    // The menu's "Visibilité" stops an animation left running; the menu opens again.
+    void visibiliteStopsARunningAnimation()
+    {
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        testkit::enterRevolutions(f, clickOk);
+        f.go.click();
+        QVERIFY(f.Timer1.Enabled());
+        whenModal([](QWidget *menu) { menu->hide(); });
+        f.sommaire().positions_Click();
+        QVERIFY(!f.Timer1.Enabled());
+        QCOMPARE(f.go.Caption(), QStringLiteral("Go !"));
+        QTRY_VERIFY(testkit::modalActionsDone());
+    }
+
+    // Dialogs without a close box leave only by their own buttons: Escape and
+    // a close request leave them open.
+    void dialogsWithoutCloseBoxStayOpen_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("the menu") << 0;
+        QTest::newRow("Choix des planètes of Révolutions") << 1;
+        QTest::newRow("Choix des planètes of Positions particulières") << 3;
+    }
+    void dialogsWithoutCloseBoxStayOpen()
+    {
+        QFETCH(int, mode);
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        bool afterEscape = false, afterClose = false;
+        auto tryToLeave = [&](QWidget *dialog) {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            afterEscape = dialog->isVisible();
+            dialog->close();
+            afterClose = dialog->isVisible();
+            clickOk(dialog);
+        };
+        if (mode == 0) {
+            whenModal(tryToLeave);
+            f.Timer2_Timer();
+        } else if (mode == 1) {
+            testkit::enterRevolutions(f, tryToLeave);
+        } else {
+            testkit::enterPositions(f, tryToLeave);
+        }
+        QTRY_VERIFY(testkit::modalActionsDone());
+        QVERIFY(afterEscape);
+        QVERIFY(afterClose);
+    }
+
     void stageButtonsReenterTheMode()
     {
         testkit::StageFixture fx;
@@ -196,7 +246,7 @@ private slots:
         QCOMPARE(f.choix, std::int16_t(3));
         bool reopened = false;
         whenModal([&](QWidget *dialog) {
-            reopened = dialog == &f.fp2();
+            reopened = dialog == &fx.positions.fp2();
             clickOk(dialog);
         });
         f.b_planetes_Click();

@@ -1,11 +1,11 @@
-#include "fond.h"
+#include "app/fond.h"
 
-#include "fp.h"
-#include "fp2.h"
-#include "fv.h"
-#include "numbers.h"
-#include "services.h"
-#include "sommaire.h"
+#include "app/captions.h"
+#include "app/mode.h"
+#include "app/sommaire.h"
+#include "core/numbers.h"
+#include "stage/fonts.h"
+#include "stage/services.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -28,15 +28,17 @@ using namespace orb;
 
 namespace {
 
-QFont buttonFont() { return stageFont(QStringLiteral("MS Sans Serif"), 8.25, true); }
-QFont comic(double points) { return stageFont(QStringLiteral("Comic Sans MS"), points, true); }
-QFont sans(double points) { return stageFont(QStringLiteral("MS Sans Serif"), points); }
-QFont serifBold(double points) { return stageFont(QStringLiteral("Times New Roman"), points, true); }
-
 QPixmap pictureFile(const char *name)
 {
     registerPictures();
     return QPixmap(QStringLiteral(":/pictures/%1.png").arg(QLatin1String(name)));
+}
+
+// A planet's picture where it lies at start-up.
+Picture planetPicture(QWidget *stage, Planet p)
+{
+    const PlanetFacts &f = facts(p);
+    return Picture(stage, pictureFile(f.picture), {f.left, f.top, f.width, f.height});
 }
 
 constexpr Qt::Alignment kCentre = Qt::AlignCenter;
@@ -56,44 +58,44 @@ Fond::Fond(QRect screen)
       b_vitesses(this, QStringLiteral("Vitesse"), {2640, 120, 1215, 615}, buttonFont()),
       b_quitter(this, QStringLiteral("Fin"), {9840, 120, 855, 615}, buttonFont()),
       b_init(this, QStringLiteral("Réinitialiser"), {1380, 900, 1215, 615}, buttonFont()),
-      b_visibilité(this, QStringLiteral("Visibilité"), {2640, 900, 1215, 615}, buttonFont()),
-      go(this, QStringLiteral("Go !"), {120, 1620, 1215, 615}, buttonFont(), kPaleYellow),
+      b_visibilité(this, captions::visibility.off(), {2640, 900, 1215, 615}, buttonFont()),
+      go(this, captions::go.off(), {120, 1620, 1215, 615}, buttonFont(), kPaleYellow),
       b_terre(this, QStringLiteral("Changer la date"), {1380, 1620, 1215, 615}, buttonFont()),
       b_pas_a_pas(this, QStringLiteral("Pas à pas"), {2640, 1620, 1215, 615}, buttonFont()),
       b_tourne(this, QStringLiteral("Tourner"), {120, 2400, 2475, 615}, buttonFont()),
-      b_horloge(this, QStringLiteral("Voir l'horloge"), {2640, 2400, 1215, 615}, buttonFont()),
-      b_zod(this, QStringLiteral("Zodiaque antique"), {120, 3180, 1215, 615}, buttonFont()),
+      b_horloge(this, captions::clock.off(), {2640, 2400, 1215, 615}, buttonFont()),
+      b_zod(this, captions::ancientZodiac.off(), {120, 3180, 1215, 615}, buttonFont()),
       b_recul(this, QStringLiteral("Reculer"), {1380, 3180, 1215, 615}, buttonFont()),
       b_avance(this, QStringLiteral("Avancer"), {2640, 3180, 1215, 615}, buttonFont()),
-      b_angle(this, QStringLiteral("Voir les angles"), {120, 7140, 1215, 615}, buttonFont()),
+      b_angle(this, captions::angles.off(), {120, 7140, 1215, 615}, buttonFont()),
       HSAngle(this, {120, 7860, 2475, 315}),
-      af_angle(this, QString(), {1620, 7260, 915, 435}, comic(12), Qt::black, kPaleYellow, kCentre),
-      af_0(this, QStringLiteral("0°"), {180, 8220, 315, 315}, sans(9.75), Qt::white, Qt::black, kCentre),
-      af_360(this, QStringLiteral("360°"), {2160, 8220, 615, 315}, sans(9.75), Qt::white, Qt::black, kCentre),
-      af_année(this, QString(), {6720, 660, 2175, 495}, comic(15.75), Qt::black, kPaleYellow, kCentre),
+      af_angle(this, QString(), {1620, 7260, 915, 435}, comicFont(12), Qt::black, kPaleYellow, kCentre),
+      af_0(this, QStringLiteral("0°"), {180, 8220, 315, 315}, sansFont(9.75), Qt::white, Qt::black, kCentre),
+      af_360(this, QStringLiteral("360°"), {2160, 8220, 615, 315}, sansFont(9.75), Qt::white, Qt::black, kCentre),
+      af_année(this, QString(), {6720, 660, 2175, 495}, comicFont(15.75), Qt::black, kPaleYellow, kCentre),
       année_bord(this, Shape::RectangleOutline, {6660, 600, 2295, 615}, kLightGrey, 6),
-      af_ang(this, QString(), {4380, 1740, 1635, 735}, comic(24), Qt::black, kPaleYellow, kCentre),
+      af_ang(this, QString(), {4380, 1740, 1635, 735}, comicFont(24), Qt::black, kPaleYellow, kCentre),
       ang_bord(this, Shape::RectangleOutline, {4320, 1680, 1755, 855}, kLightGrey, 6),
       h_bord(this, Shape::RectangleOutline, {4320, 600, 1755, 855}, kLightGrey, 6),
-      horloge(this, QStringLiteral("0"), {4380, 660, 735, 735}, comic(24), Qt::black, kPaleYellow, kRight),
-      horloge1(this, QStringLiteral(":"), {5100, 660, 195, 735}, comic(24), Qt::black, kPaleYellow, kCentre),
-      horloge2(this, QStringLiteral("00"), {5280, 660, 735, 735}, comic(24), Qt::black, kPaleYellow, kLeft),
-      af_90(this, QStringLiteral(" 90°"), {780, 6660, 375, 255}, serifBold(9.75), Qt::white, QColor(), kRight),
-      af_180(this, QStringLiteral(" 180°"), {1320, 6660, 495, 255}, serifBold(9.75), Qt::white, QColor(), kRight),
-      af_270(this, QStringLiteral(" 270°"), {2040, 6660, 435, 255}, serifBold(9.75), Qt::white, QColor(), kRight),
-      gamma(this, QStringLiteral("γ"), {180, 6480, 255, 495}, serifBold(15.75), Qt::white),
+      horloge(this, QStringLiteral("0"), {4380, 660, 735, 735}, comicFont(24), Qt::black, kPaleYellow, kRight),
+      horloge1(this, QStringLiteral(":"), {5100, 660, 195, 735}, comicFont(24), Qt::black, kPaleYellow, kCentre),
+      horloge2(this, QStringLiteral("00"), {5280, 660, 735, 735}, comicFont(24), Qt::black, kPaleYellow, kLeft),
+      af_90(this, QStringLiteral(" 90°"), {780, 6660, 375, 255}, serifFont(9.75), Qt::white, QColor(), kRight),
+      af_180(this, QStringLiteral(" 180°"), {1320, 6660, 495, 255}, serifFont(9.75), Qt::white, QColor(), kRight),
+      af_270(this, QStringLiteral(" 270°"), {2040, 6660, 435, 255}, serifFont(9.75), Qt::white, QColor(), kRight),
+      gamma(this, QStringLiteral("γ"), {180, 6480, 255, 495}, serifFont(15.75), Qt::white),
       Obs(this, Shape::FilledCircle, {3420, 5640, 150, 150}, QColor(0xFF, 0, 0)),
       Entrée(this, pictureFile("entree"), {3840, 6180, 12195, 9165}, true),
       Soleil(this, pictureFile("soleil"), {1200, 5640, 495, 495}),
-      Mercure(this, pictureFile("mercure"), {2280, 5760, 180, 180}),
-      Vénus(this, pictureFile("venus"), {2760, 5760, 300, 300}),
-      Terre(this, pictureFile("terre"), {3360, 5760, 300, 300}),
-      Mars(this, pictureFile("mars"), {4200, 5760, 225, 225}),
-      jupiter(this, pictureFile("jupiter"), {4800, 5640, 495, 480}),
-      saturne(this, pictureFile("saturne"), {5640, 5640, 900, 465}),
-      uranus(this, pictureFile("uranus"), {6840, 5760, 330, 315}),
-      neptune(this, pictureFile("neptune"), {7560, 5760, 330, 330}),
-      pluton(this, pictureFile("pluton"), {8280, 5880, 180, 180}),
+      Mercure(planetPicture(this, Planet::Mercure)),
+      Vénus(planetPicture(this, Planet::Venus)),
+      Terre(planetPicture(this, Planet::Terre)),
+      Mars(planetPicture(this, Planet::Mars)),
+      jupiter(planetPicture(this, Planet::Jupiter)),
+      saturne(planetPicture(this, Planet::Saturne)),
+      uranus(planetPicture(this, Planet::Uranus)),
+      neptune(planetPicture(this, Planet::Neptune)),
+      pluton(planetPicture(this, Planet::Pluton)),
       screen_(screen)
 {
     setWindowTitle(QStringLiteral("Orbelune"));
@@ -122,7 +124,7 @@ Fond::Fond(QRect screen)
         {"oct", 3780, 375}, {"nov", 4200, 375}, {"dec", 4740, 315}}};
     auto row = [this](const ZodiacLabel &l, double top, QColor colour) {
         return std::make_unique<Label>(this, QString::fromUtf8(l.caption), TwipRect{l.left, top, l.width, 255},
-                                       serifBold(11.25), colour, QColor(), kCentre);
+                                       serifFont(11.25), colour, QColor(), kCentre);
     };
     for (std::size_t i = 0; i < kSigns.size(); ++i)
         zodF[i] = row(kSigns[i], 4440, kPaleYellow);
@@ -139,22 +141,13 @@ Fond::Fond(QRect screen)
     Terre.hide();
 
     sommaire_ = std::make_unique<Sommaire>(*this);
-    fp_ = std::make_unique<FP>(*this);
-    fv_ = std::make_unique<FV>(*this);
-    fp2_ = std::make_unique<FP2>(*this);
 
-    b_sommaire.onClick([this] { b_sommaire_Click(); });
-    b_planetes.onClick([this] { b_planetes_Click(); });
-    b_terre.onClick([this] { b_terre_Click(); });
-    b_quitter.onClick([this] { b_quitter_Click(); });
-    go.onClick([this] { go_Click(); });
-    b_pas_a_pas.onClick([this] { b_pas_a_pas_Click(); });
-    b_init.onClick([this] { b_init_Click(); });
-    b_vitesses.onClick([this] { b_vitesses_Click(); });
-    b_angle.onClick([this] { b_angle_Click(); });
-    HSAngle.onChange([this] { HSAngle_Change(); });
-    Timer1.onTick([this] { Timer1_Timer(); });
-    Timer2.onTick([this] { Timer2_Timer(); });
+    // The buttons every mode shares; the modes wire their own.
+    b_sommaire.onClick(this, &Fond::b_sommaire_Click);
+    b_planetes.onClick(this, &Fond::b_planetes_Click);
+    b_terre.onClick(this, &Fond::b_terre_Click);
+    b_quitter.onClick(this, &Fond::b_quitter_Click);
+    Timer2.onTick(this, &Fond::Timer2_Timer);
 }
 
 Fond::~Fond() = default;
@@ -218,59 +211,33 @@ void Fond::EffaceFond()
 void Fond::Clic_b_planetes()
 {
     EffaceFond();
-    auto centreOnStage = [this](orb::Form &dialog) {
-        const QPoint origin = geometry().topLeft();
-        dialog.setLeft(twipsFromPixels(origin.x()) + double(roundHalfEven(Width() - dialog.Width()) / 2));
-        dialog.setTop(twipsFromPixels(origin.y()) + double(roundHalfEven(Height() - dialog.Height()) / 2));
-    };
-    if (choix == 1) {
-        Timer1.setEnabled(false);
-        go.setCaption(QStringLiteral("Go !"));
-        setAutoRedraw(true);
-        centreOnStage(*fp_);
-        fp_->showModal();
-        X = orb::sunX(Width(), Height());
-        Y = orb::sunY(Height());
-        const RevolutionScale scale = revolutionScale(fp_->choice(), Width());
-        r = scale.r;
-        Angle = scale.angle;
-        for (Planet p : kAllPlanets)
-            angleOf(p) = GrowingAngle(pi);
-    }
-    if (choix == 2) {
-        resetTurningButtons();
-        backToMenu(); // "Visibilité" has no dialog yet
-    }
-    if (choix == 3) {
-        Timer1.setEnabled(false);
-        go.setCaption(QStringLiteral("Go !"));
-        setAutoRedraw(true);
-        centreOnStage(*fp2_);
-        fp2_->coche_mercure.setValue(true);
-        fp2_->showModal();
-        X = orb::sunX(Width(), Height());
-        Y = orb::sunY(Height());
-        const CompanionData &c = companion(fp2_->selected());
-        r = Width() / c.scaleDivisor;
-        Angle = c.angle;
-        for (Planet p : {Planet::Terre, Planet::Mars, Planet::Venus, Planet::Mercure, Planet::Jupiter,
-                         Planet::Saturne})
-            angleOf(p) = GrowingAngle(pi);
-    }
-    if (choix == 4) {
-        resetTurningButtons();
-        backToMenu(); // "Zodiaque" has no dialog yet
-    }
+    if (Mode *m = mode(choix))
+        m->enter();
 }
 
-// "Visibilité" and "Zodiaque" start with the Earth still and the clock hidden:
-// their toggles read as switched off, and their pictures are kept.
+void Fond::setMode(int choix, Mode &mode)
+{
+    modes_.at(std::size_t(choix)) = &mode;
+}
+
+Mode *Fond::mode(int choix) const
+{
+    return choix >= 0 && choix < int(modes_.size()) ? modes_[std::size_t(choix)] : nullptr;
+}
+
+void Fond::centreOnStage(orb::Form &dialog)
+{
+    const QPoint origin = geometry().topLeft();
+    dialog.setLeft(twipsFromPixels(origin.x()) + double(roundHalfEven(Width() - dialog.Width()) / 2));
+    dialog.setTop(twipsFromPixels(origin.y()) + double(roundHalfEven(Height() - dialog.Height()) / 2));
+}
+
 void Fond::resetTurningButtons()
 {
     setAutoRedraw(true);
     b_tourne.setCaption(QStringLiteral("Tourner"));
-    b_visibilité.setCaption(QStringLiteral("Visibilité"));
-    b_horloge.setCaption(QStringLiteral("Voir l'horloge"));
+    captions::visibility.setOff(b_visibilité);
+    captions::clock.setOff(b_horloge);
 }
 
 void Fond::backToMenu()
@@ -308,14 +275,27 @@ void Fond::centre(Picture &picture, double x, double y)
 
 Picture &Fond::picture(Planet p)
 {
-    std::array<Picture *, kPlanetCount> pictures{&Mercure, &Vénus, &Terre, &Mars, &jupiter,
-                                                 &saturne, &uranus, &neptune, &pluton};
-    return *pictures[static_cast<int>(p)];
+    const std::array<Picture *, kPlanetCount> pictures{&Mercure, &Vénus,   &Terre,   &Mars,  &jupiter,
+                                                       &saturne, &uranus, &neptune, &pluton};
+    return *pictures[index(p)];
 }
 
 GrowingAngle &Fond::angleOf(Planet p)
 {
-    std::array<GrowingAngle *, kPlanetCount> angles{&a_mercure, &a_venus, &a_terre, &a_mars, &a_jupiter,
-                                                    &a_saturne, &a_uranus, &a_neptune, &a_pluton};
-    return *angles[static_cast<int>(p)];
+    const std::array<GrowingAngle *, kPlanetCount> angles{&a_mercure, &a_venus,  &a_terre,   &a_mars,  &a_jupiter,
+                                                          &a_saturne, &a_uranus, &a_neptune, &a_pluton};
+    return *angles[index(p)];
+}
+
+Fond::Centre Fond::lastCentre(Planet p)
+{
+    switch (p) {
+    case Planet::Venus: return {Xc_v, Yc_v};
+    case Planet::Terre: return {Xc_t, Yc_t};
+    case Planet::Mars: return {Xc_ma, Yc_ma};
+    case Planet::Jupiter: return {Xc_j, Yc_j};
+    case Planet::Saturne: return {Xc_s, Yc_s};
+    default: break;
+    }
+    return {Xc_me, Yc_me}; // Mercure; the outer three are never measured
 }

@@ -1,21 +1,20 @@
 // Fond, the stage: the black full-screen window on which every mode draws. It
-// owns the stage's controls and the state the modes share; each mode's
-// procedures are members written in that mode's folder.
+// owns the stage's controls, the state the modes share, start-up, clearing, the
+// menu and the button layout. It knows the modes only as Mode, one per `choix`.
 #pragma once
 
-#include "controls.h"
-#include "orbits.h"
-#include "stage.h"
+#include "core/orbits.h"
+#include "stage/controls.h"
+#include "stage/form.h"
+#include "stage/stage.h"
 
 #include <QRect>
 #include <array>
 #include <cstdint>
 #include <memory>
 
+class Mode;
 class Sommaire;
-class FP;
-class FV;
-class FP2;
 
 // The state the modes share, all zero at start.
 struct FondState {
@@ -58,6 +57,17 @@ public:
     void b_planetes_Click();
     void b_terre_Click();
 
+    // The mode entered for a value of `choix` (1 to 4); none at first.
+    void setMode(int choix, Mode &mode);
+    Mode *mode(int choix) const;
+    // "Visibilité" and "Zodiaque" start with the Earth still and the clock
+    // hidden: their toggles read as switched off.
+    void resetTurningButtons();
+    // Opens the menu once the current handler has returned.
+    void backToMenu();
+    // Centres a dialog on the stage, as the modes' dialogs open.
+    void centreOnStage(orb::Form &dialog);
+
     // ---- button layout, one procedure per button
     void Montre_bouton_sommaire();
     void Montre_bouton_planetes();
@@ -78,34 +88,19 @@ public:
     // go, vitesses, quitter, pasApas, init.
     void Montre_boutons_animation();
 
-    // ---- "Révolutions"
-    void Avance_Planetes();
-    void Place_Planètes();
-    void Timer1_Timer();
-    void go_Click();
-    void b_pas_a_pas_Click();
-    void b_init_Click();
-    void b_vitesses_Click();
-    void b_angle_Click();
-    void HSAngle_Change();
-    void Montre_curseur_angle();
-    void Retrace_Planetes();
-    void Montre_Rapporteur();
-
-    // ---- "Positions particulières"
-    void Montre_Angle();
-    void Avance_Planetes2();
-    void Place_Planètes2();
-
     // Centres a picture on (x, y): Left = x - Width \ 2, Top = y - Height \ 2.
     static void centre(orb::Picture &picture, double x, double y);
+    // What the stage holds for each planet: its picture, its orbital angle, and
+    // (for the Earth and the five planets of mode 3) the centre of its picture
+    // at its last drawing.
     orb::Picture &picture(orb::Planet p);
     orb::GrowingAngle &angleOf(orb::Planet p);
+    struct Centre {
+        float &x, &y;
+    };
+    Centre lastCentre(orb::Planet p);
 
     Sommaire &sommaire() { return *sommaire_; }
-    FP &fp() { return *fp_; }
-    FV &fv() { return *fv_; }
-    FP2 &fp2() { return *fp2_; }
 
     // ---- controls, in the order they lie on the stage (later ones above)
     orb::Button b_sommaire, b_planetes, b_vitesses, b_quitter, b_init, b_visibilité, go, b_terre,
@@ -124,11 +119,7 @@ public:
     orb::Timer Timer1, Timer2;
 
 private:
-    void resetTurningButtons();
-    void backToMenu();
     QRect screen_;
     std::unique_ptr<Sommaire> sommaire_;
-    std::unique_ptr<FP> fp_;
-    std::unique_ptr<FV> fv_;
-    std::unique_ptr<FP2> fp2_;
+    std::array<Mode *, 5> modes_{}; // by choix
 };

@@ -1,7 +1,9 @@
 // The places of the stage's buttons. Each procedure places one button from the
 // reference controls' current places (the top-left "Sommaire", the stage's right
 // edge, the year frame) and shows it; the modes call them in a fixed order.
-#include "fond.h"
+#include "app/fond.h"
+
+#include "app/captions.h"
 
 using namespace orb;
 
@@ -35,7 +37,7 @@ void Fond::Montre_bouton_go()
     go.setLeft(b_sommaire.Left());
     go.setEnabled(true);
     go.show();
-    go.setCaption(QStringLiteral("Go !"));
+    captions::go.setOff(go);
 }
 
 void Fond::Montre_bouton_vitesses()

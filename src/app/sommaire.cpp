@@ -1,8 +1,10 @@
-#include "sommaire.h"
+#include "app/sommaire.h"
 
-#include "fond.h"
-#include "numbers.h"
-#include "services.h"
+#include "app/captions.h"
+#include "app/fond.h"
+#include "core/numbers.h"
+#include "stage/fonts.h"
+#include "stage/services.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -10,8 +12,8 @@
 using namespace orb;
 
 namespace {
-QFont menuFont() { return stageFont(QStringLiteral("MS Sans Serif"), 12); }
-QFont squareFont() { return stageFont(QStringLiteral("MS Sans Serif"), 8.25, true); }
+QFont menuFont() { return sansFont(12); }
+QFont squareFont() { return buttonFont(); }
 } // namespace
 
 Sommaire::Sommaire(Fond &fond)
@@ -30,11 +32,11 @@ Sommaire::Sommaire(Fond &fond)
       fond_(fond)
 {
     // the tab order is the order of creation: révolutions, positions, Pos_part, Zodiaque, b_fin
-    révolutions.onClick([this] { révolutions_Click(); });
-    positions.onClick([this] { positions_Click(); });
-    Pos_part.onClick([this] { Pos_part_Click(); });
-    Zodiaque.onClick([this] { Zodiaque_Click(); });
-    b_fin.onClick([this] { b_fin_Click(); });
+    révolutions.onClick(this, &Sommaire::révolutions_Click);
+    positions.onClick(this, &Sommaire::positions_Click);
+    Pos_part.onClick(this, &Sommaire::Pos_part_Click);
+    Zodiaque.onClick(this, &Sommaire::Zodiaque_Click);
+    b_fin.onClick(this, &Sommaire::b_fin_Click);
     révolutions.widget()->setFocus();
 }
 
@@ -51,7 +53,7 @@ void Sommaire::révolutions_Click()
 {
     fond_.choix = 1;
     fond_.EffaceFond();
-    fond_.go.setCaption(QStringLiteral("Go !"));
+    captions::go.setOff(fond_.go);
     fond_.go.setEnabled(false);
     hide();
     fond_.Clic_b_planetes();
@@ -60,8 +62,8 @@ void Sommaire::révolutions_Click()
 void Sommaire::positions_Click()
 {
     fond_.choix = 2;
-    if (fond_.go.Caption() == QLatin1String("Pause")) {
-        fond_.go.setCaption(QStringLiteral("Go !"));
+    if (captions::go.isOn(fond_.go)) {
+        captions::go.setOff(fond_.go);
         fond_.Timer1.setEnabled(false);
     }
     fond_.b_visibilité.setEnabled(true);
@@ -74,7 +76,7 @@ void Sommaire::Pos_part_Click()
 {
     fond_.choix = 3;
     fond_.EffaceFond();
-    fond_.go.setCaption(QStringLiteral("Go !"));
+    captions::go.setOff(fond_.go);
     fond_.go.setEnabled(false);
     hide();
     fond_.Clic_b_planetes();

@@ -1,8 +1,8 @@
 // Sommaire, the mode menu: five square buttons, each with its label.
 #pragma once
 
-#include "controls.h"
-#include "form.h"
+#include "stage/controls.h"
+#include "stage/form.h"
 
 class Fond;
 

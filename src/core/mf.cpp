@@ -1,4 +1,4 @@
-#include "mf.h"
+#include "core/mf.h"
 
 #include <cmath>
 

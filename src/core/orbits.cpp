@@ -1,18 +1,11 @@
-#include "orbits.h"
+#include "core/orbits.h"
 
-#include "numbers.h"
+#include "core/numbers.h"
 
 #include <cmath>
 #include <numbers>
 
 namespace orb {
-
-double period(Planet p)
-{
-    static constexpr std::array<double, kPlanetCount> kPeriods{
-        0.24, 0.615, 1, 1.88, 11.86, 29.46, 84, 164.78, 247.67};
-    return kPeriods[static_cast<int>(p)];
-}
 
 double revolutionStep(Planet p, int divisor)
 {
@@ -32,28 +25,30 @@ RevolutionScale revolutionScale(const PlanetChoice &chosen, double stageWidth)
 OrbitPlace revolutionPlace(Planet p, double r, double a)
 {
     const double s = std::sin(a), c = std::cos(a);
-    switch (p) {
-    case Planet::Mercure: return {0.39 * r, 0.39 * r, 0.39 * r * s, 0.39 * r * c};
-    case Planet::Venus: return {0.72 * r, 0.72 * r, 0.72 * r * s, 0.72 * r * c};
-    case Planet::Terre: return {r, r, r * s, r * c};
-    default: break;
-    }
+    const double f = facts(p).revolutionOrbit;
+    if (p == Planet::Terre)
+        return {r, r, r * s, r * c};
+    if (index(p) < index(Planet::Mars))
+        return {f * r, f * r, f * r * s, f * r * c};
     // Mars is 3 half-units out, Jupiter 5, ... Pluton 13.
-    const int k = 3 + 2 * (static_cast<int>(p) - static_cast<int>(Planet::Mars));
+    const int k = int(2 * f);
     return {double(halfOfRounded(k * r)), k * r / 2, double(halfOfRounded(k * r * s)),
             double(halfOfRounded(k * r * c))};
 }
 
-const CompanionData &companion(Companion c)
+const PositionsScale &positionsScale(Planet p)
 {
-    static constexpr std::array<CompanionData, kCompanionCount> kTable{{
-        {3, 360, 0.387, 0.24, 10, "0°"},
-        {3, 180, 0.723, 0.615, 10, "0°"},
-        {5, 180, 1.524, 1.88, 1, "180°"},
-        {17, 180, 5.203, 11.86, 1, "180°"},
-        {30, 180, 9.539, 29.46, 1, "180°"},
+    static constexpr std::array<PositionsScale, kPositionsPlanets.size()> kTable{{
+        {3, 360, 10, "0°"},    // Mercure
+        {3, 180, 10, "0°"},    // Vénus
+        {5, 180, 1, "180°"},   // Mars
+        {17, 180, 1, "180°"},  // Jupiter
+        {30, 180, 1, "180°"},  // Saturne
     }};
-    return kTable[static_cast<int>(c)];
+    for (std::size_t i = 0; i < kPositionsPlanets.size(); ++i)
+        if (kPositionsPlanets[i] == p)
+            return kTable[i];
+    return kTable[0];
 }
 
 double halfSize(double size)

@@ -3,6 +3,8 @@
 // at an orbital angle stands. All lengths in twips, angles in radians.
 #pragma once
 
+#include "core/planets.h"
+
 #include <array>
 #include <cstdint>
 
@@ -15,15 +17,8 @@ inline double sunY(double stageHeight) { return stageHeight / 2; }
 // A body on an orbit of radius R at orbital angle a stands at (X + R sin a, Y + R cos a):
 // a = pi is straight above the Sun and growing angles turn anticlockwise on the screen.
 
-// The nine planets of "Révolutions", in drawing order.
-enum class Planet { Mercure, Venus, Terre, Mars, Jupiter, Saturne, Uranus, Neptune, Pluton };
-inline constexpr int kPlanetCount = 9;
-inline constexpr std::array<Planet, kPlanetCount> kAllPlanets{
-    Planet::Mercure, Planet::Venus, Planet::Terre, Planet::Mars, Planet::Jupiter,
-    Planet::Saturne, Planet::Uranus, Planet::Neptune, Planet::Pluton};
-
 // Orbital period in Earth years.
-double period(Planet p);
+inline double period(Planet p) { return facts(p).period; }
 
 // The angle a planet of "Révolutions" turns at each step for the step divisor:
 // pi / (divisor x period), so that the Earth goes round in 2 x divisor steps.
@@ -50,18 +45,19 @@ struct OrbitPlace {
 // (k = 3, 5, ... 13) and radius and offsets are whole twips, "(k v) \ 2".
 OrbitPlace revolutionPlace(Planet p, double r, double a);
 
-// The five planets of "Positions particulières".
-enum class Companion { Mercure, Venus, Mars, Jupiter, Saturne };
-inline constexpr int kCompanionCount = 5;
-struct CompanionData {
-    double scaleDivisor;   // r = stage width / scaleDivisor
-    int angle;             // step divisor: the Earth advances pi / angle per step
-    double k;              // orbit radius in units of r (mean distance in AU)
-    double period;         // years
+// The five planets of "Positions particulières", in the order of its dialog.
+inline constexpr std::array<Planet, 5> kPositionsPlanets{Planet::Mercure, Planet::Venus, Planet::Mars,
+                                                         Planet::Jupiter, Planet::Saturne};
+// What "Positions particulières" sets for one of them; its orbit radius is the
+// planet's distance (AU) in units of r, its period the planet's.
+struct PositionsScale {
+    double scaleDivisor;    // r = stage width / scaleDivisor
+    int angle;              // step divisor: the Earth advances pi / angle per step
     std::int16_t precision; // 10: tenths of a degree, 1: whole degrees
-    const char *startText; // angle shown on the starting picture
+    const char *startText;  // angle shown on the starting picture
 };
-const CompanionData &companion(Companion c);
+// For a planet of kPositionsPlanets; any other gives Mercure's.
+const PositionsScale &positionsScale(Planet p);
 
 // Picture placing: w \ 2, the picture's size rounded to whole twips and halved
 // with the remainder dropped, so that Left = x - halfSize(Width).

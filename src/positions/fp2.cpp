@@ -1,43 +1,48 @@
-#include "fp2.h"
+#include "positions/fp2.h"
 
-#include "fond.h"
-#include "relative_motion.h"
-#include "services.h"
+#include "app/captions.h"
+#include "app/fond.h"
+#include "core/orbits.h"
+#include "positions/positions.h"
+#include "stage/fonts.h"
+#include "stage/services.h"
 
 using namespace orb;
 
 namespace {
-QFont optionFont() { return stageFont(QStringLiteral("MS Sans Serif"), 9.75); }
+QFont optionFont() { return sansFont(9.75); }
+QString nameOf(Planet p) { return QString::fromUtf8(facts(p).name); }
 } // namespace
 
-FP2::FP2(Fond &fond)
+FP2::FP2(Fond &fond, Positions &positions)
     : Form(&fond, QStringLiteral("Choix des planètes"), 2970, 2955, kPaleYellow, false),
       Label1(this, QStringLiteral("Choisir  l'une des planètes"), {60, 120, 2955, 375},
-             stageFont(QStringLiteral("MS Sans Serif"), 9.75, true), Qt::black),
-      coche_mercure(this, QStringLiteral("Mercure"), {300, 540, 1335, 435}, optionFont(), kPaleYellow),
-      coche_venus(this, QStringLiteral("Vénus"), {300, 960, 1335, 435}, optionFont(), kPaleYellow),
-      coche_mars(this, QStringLiteral("Mars"), {300, 1380, 1335, 435}, optionFont(), kPaleYellow),
-      coche_jupiter(this, QStringLiteral("Jupiter"), {300, 1800, 1335, 435}, optionFont(), kPaleYellow),
-      coche_saturne(this, QStringLiteral("Saturne"), {300, 2220, 1335, 435}, optionFont(), kPaleYellow),
+             sansFont(9.75, true), Qt::black),
+      coche_mercure(this, nameOf(Planet::Mercure), {300, 540, 1335, 435}, optionFont(), kPaleYellow),
+      coche_venus(this, nameOf(Planet::Venus), {300, 960, 1335, 435}, optionFont(), kPaleYellow),
+      coche_mars(this, nameOf(Planet::Mars), {300, 1380, 1335, 435}, optionFont(), kPaleYellow),
+      coche_jupiter(this, nameOf(Planet::Jupiter), {300, 1800, 1335, 435}, optionFont(), kPaleYellow),
+      coche_saturne(this, nameOf(Planet::Saturne), {300, 2220, 1335, 435}, optionFont(), kPaleYellow),
       Valide_planetes(this, QStringLiteral("Ok"), {1680, 1980, 855, 615},
-                      stageFont(QStringLiteral("MS Sans Serif"), 9.75, true), Qt::white),
-      fond_(fond)
+                      sansFont(9.75, true), Qt::white),
+      fond_(fond),
+      positions_(positions)
 {
     coche_mercure.setValue(true);
-    Valide_planetes.onClick([this] { Valide_planetes_Click(); });
+    Valide_planetes.onClick(this, &FP2::Valide_planetes_Click);
 }
 
-Companion FP2::selected() const
+Planet FP2::selected() const
 {
     if (coche_venus.Value())
-        return Companion::Venus;
+        return Planet::Venus;
     if (coche_mars.Value())
-        return Companion::Mars;
+        return Planet::Mars;
     if (coche_jupiter.Value())
-        return Companion::Jupiter;
+        return Planet::Jupiter;
     if (coche_saturne.Value())
-        return Companion::Saturne;
-    return Companion::Mercure;
+        return Planet::Saturne;
+    return Planet::Mercure;
 }
 
 void FP2::Valide_planetes_Click()
@@ -56,33 +61,35 @@ void FP2::Place_Planètes()
 {
     Fond &f = fond_;
     const QColor red = QBColor(4);
-    const Companion chosen = selected();
-    const CompanionData &c = companion(chosen);
+    const Planet chosen = selected();
+    const PositionsScale &scale = positionsScale(chosen);
 
     f.X = sunX(f.Width(), f.Height());
     f.Y = sunY(f.Height());
     Fond::centre(f.Soleil, f.X, f.Y);
     f.Soleil.show();
-    f.r = f.Width() / c.scaleDivisor;
-    for (Picture *p : {&f.Mercure, &f.Vénus, &f.Terre, &f.Mars, &f.jupiter, &f.saturne})
-        p->hide();
+    f.r = f.Width() / scale.scaleDivisor;
+    for (Planet p : {Planet::Mercure, Planet::Venus, Planet::Terre, Planet::Mars, Planet::Jupiter, Planet::Saturne})
+        f.picture(p).hide();
 
     Fond::centre(f.Terre, f.X, f.Y - f.r);
     f.Circle(f.X, f.Y, f.r, red);
-    positions::storeCentre(f.Terre, f.Xc_t, f.Yc_t);
+    positions_.storeCentre(Planet::Terre);
     f.Line(f.X, f.Y, f.Xc_t, f.Yc_t, red);
     f.Terre.show();
 
-    const positions::CompanionBody planet = positions::companionBody(f, chosen);
-    Fond::centre(planet.picture, f.X, f.Y - c.k * f.r);
-    f.Circle(f.X, f.Y, c.k * f.r, red);
-    positions::storeCentre(planet.picture, planet.xc, planet.yc);
-    f.af_ang.setCaption(QString::fromUtf8(c.startText));
-    f.Line(f.X, f.Y, planet.xc, planet.yc, red);
-    planet.picture.show();
+    Picture &planet = f.picture(chosen);
+    const Fond::Centre centre = f.lastCentre(chosen);
+    const double k = facts(chosen).distance;
+    Fond::centre(planet, f.X, f.Y - k * f.r);
+    f.Circle(f.X, f.Y, k * f.r, red);
+    positions_.storeCentre(chosen);
+    f.af_ang.setCaption(QString::fromUtf8(scale.startText));
+    f.Line(f.X, f.Y, centre.x, centre.y, red);
+    planet.show();
 
     f.Soleil.show();
     f.Montre_boutons_animation();
-    f.Montre_Angle();
-    f.go.setCaption(QStringLiteral("Go !"));
+    positions_.Montre_Angle();
+    captions::go.setOff(f.go);
 }

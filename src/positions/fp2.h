@@ -2,21 +2,23 @@
 // moves with the Earth.
 #pragma once
 
-#include "controls.h"
-#include "form.h"
-#include "orbits.h"
+#include "core/planets.h"
+#include "stage/controls.h"
+#include "stage/form.h"
 
 class Fond;
+class Positions;
 
 class FP2 : public orb::Form {
 public:
-    explicit FP2(Fond &fond);
+    FP2(Fond &fond, Positions &positions);
 
     void Valide_planetes_Click();
     // Draws the starting picture of the mode and lays out its buttons.
     void Place_Planètes();
 
-    orb::Companion selected() const;
+    // The chosen planet, one of orb::kPositionsPlanets.
+    orb::Planet selected() const;
 
     orb::Label Label1;
     orb::OptionButton coche_mercure, coche_venus, coche_mars, coche_jupiter, coche_saturne;
@@ -24,4 +26,5 @@ public:
 
 private:
     Fond &fond_;
+    Positions &positions_;
 };

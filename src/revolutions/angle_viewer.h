@@ -1,15 +1,9 @@
-// The angle viewer's ray and the captions of its button. The ray's direction is
-// counted in whole degrees from straight above the Sun, anticlockwise on the
-// screen, the way the planets turn from their common start: 0 up, 90 to the
-// left, 180 down, 270 to the right.
+// The angle viewer's ray. Its direction is counted in whole degrees from
+// straight above the Sun, anticlockwise on the screen, the way the planets turn
+// from their common start: 0 up, 90 to the left, 180 down, 270 to the right.
 #pragma once
 
-#include <QString>
 #include <cmath>
-
-// The button's caption tells whether the viewer is on.
-inline QString showAnglesCaption() { return QStringLiteral("Voir les angles"); }
-inline QString hideAnglesCaption() { return QStringLiteral("Cacher les angles"); }
 
 struct RayPoint {
     double x, y; // twips

@@ -1,13 +1,15 @@
-#include "fp.h"
+#include "revolutions/fp.h"
 
-#include "fond.h"
-#include "services.h"
+#include "app/fond.h"
+#include "stage/fonts.h"
+#include "stage/services.h"
 
 using namespace orb;
 
 namespace {
-QFont boxFont() { return stageFont(QStringLiteral("MS Sans Serif"), 9.75); }
-QFont boldFont() { return stageFont(QStringLiteral("MS Sans Serif"), 9.75, true); }
+QFont boxFont() { return sansFont(9.75); }
+QFont boldFont() { return sansFont(9.75, true); }
+QString nameOf(Planet p) { return QString::fromUtf8(facts(p).name); }
 } // namespace
 
 // Controls are created in tab order: Mercure, Vénus, Terre, Mars, "Ok", the inner
@@ -21,16 +23,16 @@ FP::FP(Fond &fond)
                         kPaleYellow),
       coche_tout(this, QStringLiteral("Les 9 planètes"), {480, 1440, 2295, 375}, boxFont(), kPaleYellow),
       Label2(this, QStringLiteral("ou choix \"à la carte\""), {240, 2040, 2295, 375}, boldFont(), Qt::black),
-      coche_mercure(this, QStringLiteral("Mercure"), {480, 2520, 1215, 375}, boxFont(), kPaleYellow),
-      coche_venus(this, QStringLiteral("Vénus"), {480, 3000, 975, 495}, boxFont(), kPaleYellow),
-      coche_terre(this, QStringLiteral("Terre"), {480, 3600, 975, 375}, boxFont(), kPaleYellow),
-      coche_mars(this, QStringLiteral("Mars"), {480, 4080, 975, 375}, boxFont(), kPaleYellow),
+      coche_mercure(this, nameOf(Planet::Mercure), {480, 2520, 1215, 375}, boxFont(), kPaleYellow),
+      coche_venus(this, nameOf(Planet::Venus), {480, 3000, 975, 495}, boxFont(), kPaleYellow),
+      coche_terre(this, nameOf(Planet::Terre), {480, 3600, 975, 375}, boxFont(), kPaleYellow),
+      coche_mars(this, nameOf(Planet::Mars), {480, 4080, 975, 375}, boxFont(), kPaleYellow),
       Valide_planetes(this, QStringLiteral("Ok"), {3240, 4440, 855, 615}, boldFont(), Qt::white),
-      coche_jupiter(this, QStringLiteral("Jupiter"), {1920, 2520, 1215, 375}, boxFont(), kPaleYellow),
-      coche_saturne(this, QStringLiteral("Saturne"), {1920, 3000, 1335, 375}, boxFont(), kPaleYellow),
-      coche_uranus(this, QStringLiteral("Uranus"), {1920, 3480, 1455, 495}, boxFont(), kPaleYellow),
-      coche_neptune(this, QStringLiteral("Neptune"), {1920, 4080, 1215, 375}, boxFont(), kPaleYellow),
-      coche_pluton(this, QStringLiteral("Pluton"), {3240, 2520, 1575, 375}, boxFont(), kPaleYellow),
+      coche_jupiter(this, nameOf(Planet::Jupiter), {1920, 2520, 1215, 375}, boxFont(), kPaleYellow),
+      coche_saturne(this, nameOf(Planet::Saturne), {1920, 3000, 1335, 375}, boxFont(), kPaleYellow),
+      coche_uranus(this, nameOf(Planet::Uranus), {1920, 3480, 1455, 495}, boxFont(), kPaleYellow),
+      coche_neptune(this, nameOf(Planet::Neptune), {1920, 4080, 1215, 375}, boxFont(), kPaleYellow),
+      coche_pluton(this, nameOf(Planet::Pluton), {3240, 2520, 1575, 375}, boxFont(), kPaleYellow),
       planetBoxes_{&coche_mercure, &coche_venus,   &coche_terre,   &coche_mars,  &coche_jupiter,
                    &coche_saturne, &coche_uranus, &coche_neptune, &coche_pluton},
       fond_(fond)
@@ -48,14 +50,14 @@ FP::FP(Fond &fond)
     setTabOrder(coche_pluton.widget(), coche_tout.widget());
     coche_mercure.widget()->setFocus();
 
-    coche_telluriques.onClick([this] { coche_telluriques_Click(); });
-    coche_tout.onClick([this] { coche_tout_Click(); });
-    Valide_planetes.onClick([this] { Valide_planetes_Click(); });
+    coche_telluriques.onClick(this, &FP::coche_telluriques_Click);
+    coche_tout.onClick(this, &FP::coche_tout_Click);
+    Valide_planetes.onClick(this, &FP::Valide_planetes_Click);
 }
 
 CheckBox &FP::box(Planet p)
 {
-    return *planetBoxes_[static_cast<int>(p)];
+    return *planetBoxes_[index(p)];
 }
 
 PlanetChoice FP::choice() const

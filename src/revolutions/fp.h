@@ -2,9 +2,9 @@
 // combination of the nine planets. The boxes stay the record of the choice.
 #pragma once
 
-#include "controls.h"
-#include "form.h"
-#include "orbits.h"
+#include "core/orbits.h"
+#include "stage/controls.h"
+#include "stage/form.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "controls.h"
+#include "stage/controls.h"
 
-#include "numbers.h"
+#include "core/numbers.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -8,20 +8,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTimer>
 #include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
 
 namespace orb {
-
-QFont stageFont(const QString &family, double points, bool bold)
-{
-    QFont font(family);
-    font.setPixelSize(int(std::lround(points * 4 / 3)));
-    font.setBold(bold);
-    return font;
-}
 
 namespace {
 
@@ -223,9 +214,9 @@ void Button::setCaption(const QString &caption)
     button()->setText(shown);
 }
 
-void Button::onClick(std::function<void()> handler)
+Connection Button::onClick(QObject *context, std::function<void()> handler)
 {
-    QObject::connect(button(), &QPushButton::clicked, button(), [h = std::move(handler)] { h(); });
+    return QObject::connect(button(), &QPushButton::clicked, context, [h = std::move(handler)] { h(); });
 }
 
 void Button::click()
@@ -288,9 +279,9 @@ void CheckBox::setValue(int v)
     box()->setChecked(v != 0);
 }
 
-void CheckBox::onClick(std::function<void()> handler)
+Connection CheckBox::onClick(QObject *context, std::function<void()> handler)
 {
-    QObject::connect(box(), &QCheckBox::clicked, box(), [h = std::move(handler)] { h(); });
+    return QObject::connect(box(), &QCheckBox::clicked, context, [h = std::move(handler)] { h(); });
 }
 
 // ---- OptionButton
@@ -318,9 +309,9 @@ void OptionButton::setValue(bool v)
     option()->setChecked(v);
 }
 
-void OptionButton::onClick(std::function<void()> handler)
+Connection OptionButton::onClick(QObject *context, std::function<void()> handler)
 {
-    QObject::connect(option(), &QRadioButton::clicked, option(), [h = std::move(handler)] { h(); });
+    return QObject::connect(option(), &QRadioButton::clicked, context, [h = std::move(handler)] { h(); });
 }
 
 // ---- Picture and Shape
@@ -357,42 +348,38 @@ void ScrollBar::setSmallChange(int v) { bar()->setSingleStep(v); }
 void ScrollBar::setLargeChange(int v) { bar()->setPageStep(v); }
 void ScrollBar::setValue(int v) { bar()->setValue(v); }
 
-void ScrollBar::onChange(std::function<void()> handler)
+Connection ScrollBar::onChange(QObject *context, std::function<void()> handler)
 {
-    QObject::connect(bar(), &QScrollBar::valueChanged, bar(), [h = std::move(handler)] { h(); });
+    return QObject::connect(bar(), &QScrollBar::valueChanged, context, [h = std::move(handler)] { h(); });
 }
 
 // ---- Timer
 
-Timer::Timer() : timer_(new QTimer)
+Timer::Timer()
 {
-    timer_->setTimerType(Qt::PreciseTimer);
-}
-
-Timer::~Timer()
-{
-    delete timer_;
+    timer_.setTimerType(Qt::PreciseTimer);
 }
 
 void Timer::setInterval(int ms)
 {
     interval_ = ms;
-    timer_->setInterval(ms);
+    timer_.setInterval(ms);
 }
 
 void Timer::setEnabled(bool on)
 {
     enabled_ = on;
     if (on)
-        timer_->start(interval_);
+        timer_.start(interval_);
     else
-        timer_->stop();
+        timer_.stop();
 }
 
-void Timer::onTick(std::function<void()> handler)
+Connection Timer::onTick(QObject *context, std::function<void()> handler)
 {
-    QObject::connect(timer_, &QTimer::timeout, timer_, [this, h = std::move(handler)] {
-        // a tick already queued when the timer was switched off is dropped
+    return QObject::connect(&timer_, &QTimer::timeout, context, [this, h = std::move(handler)] {
+        // A tick that comes once the timer is switched off is dropped: one
+        // handler of a tick may switch it off before the next handler runs.
         if (enabled_)
             h();
     });

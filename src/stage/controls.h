@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QPixmap>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 
@@ -16,13 +17,19 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
-class QTimer;
 
 namespace orb {
 
-// A font sized as the program's texts are given, in points at 96 dots per inch:
-// the size is set in pixels (points x 4/3) so that texts fit their boxes on any screen.
-QFont stageFont(const QString &family, double points, bool bold = false);
+// Handlers: each control event runs the handlers connected to it, for as long
+// as their receiving object lives. A handler is a member function of its
+// receiver, or any function with a receiver as context; the connection returned
+// drops it (QObject::disconnect).
+using Connection = QMetaObject::Connection;
+template <class R>
+std::function<void()> memberHandler(R *receiver, void (R::*handler)())
+{
+    return [receiver, handler] { (receiver->*handler)(); };
+}
 
 struct TwipRect {
     double left, top, width, height;
@@ -67,7 +74,12 @@ public:
            QColor back = QColor());
     QString Caption() const;
     void setCaption(const QString &caption);
-    void onClick(std::function<void()> handler);
+    Connection onClick(QObject *context, std::function<void()> handler);
+    template <class R>
+    Connection onClick(R *receiver, void (R::*handler)())
+    {
+        return onClick(receiver, memberHandler(receiver, handler));
+    }
     void click();   // as if the user clicked it
     QPushButton *button() const;
 
@@ -92,7 +104,12 @@ public:
     CheckBox(QWidget *parent, const QString &caption, TwipRect place, const QFont &font, QColor back);
     int Value() const;
     void setValue(int v);
-    void onClick(std::function<void()> handler);
+    Connection onClick(QObject *context, std::function<void()> handler);
+    template <class R>
+    Connection onClick(R *receiver, void (R::*handler)())
+    {
+        return onClick(receiver, memberHandler(receiver, handler));
+    }
     QCheckBox *box() const;
 };
 
@@ -102,7 +119,12 @@ public:
     OptionButton(QWidget *parent, const QString &caption, TwipRect place, const QFont &font, QColor back);
     bool Value() const;
     void setValue(bool v);
-    void onClick(std::function<void()> handler);
+    Connection onClick(QObject *context, std::function<void()> handler);
+    template <class R>
+    Connection onClick(R *receiver, void (R::*handler)())
+    {
+        return onClick(receiver, memberHandler(receiver, handler));
+    }
     QRadioButton *option() const;
 };
 
@@ -133,7 +155,12 @@ public:
     void setSmallChange(int v);
     void setLargeChange(int v);
     void setValue(int v);
-    void onChange(std::function<void()> handler);
+    Connection onChange(QObject *context, std::function<void()> handler);
+    template <class R>
+    Connection onChange(R *receiver, void (R::*handler)())
+    {
+        return onChange(receiver, memberHandler(receiver, handler));
+    }
     QScrollBar *bar() const;
 };
 
@@ -142,17 +169,21 @@ public:
 class Timer {
 public:
     Timer();
-    ~Timer();
     Timer(const Timer &) = delete;
     Timer &operator=(const Timer &) = delete;
     int Interval() const { return interval_; }
     void setInterval(int ms);
     bool Enabled() const { return enabled_; }
     void setEnabled(bool on);
-    void onTick(std::function<void()> handler);
+    Connection onTick(QObject *context, std::function<void()> handler);
+    template <class R>
+    Connection onTick(R *receiver, void (R::*handler)())
+    {
+        return onTick(receiver, memberHandler(receiver, handler));
+    }
 
 private:
-    QTimer *timer_;
+    QTimer timer_;
     int interval_ = 0;
     bool enabled_ = false;
 };

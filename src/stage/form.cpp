@@ -1,7 +1,7 @@
-#include "form.h"
+#include "stage/form.h"
 
-#include "numbers.h"
-#include "services.h"
+#include "core/numbers.h"
+#include "stage/services.h"
 
 #include <QCloseEvent>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "services.h"
+#include "stage/services.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -15,13 +15,6 @@ QColor QBColor(int n)
         0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xC0C0C0,
         0x808080, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
     return QColor::fromRgb(kPalette[std::size_t(n) & 15]);
-}
-
-void installFontSubstitutes()
-{
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
 }
 
 void showModal(QDialog &dialog)

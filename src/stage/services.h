@@ -1,4 +1,4 @@
-// The window services the rest of the program uses: colours, fonts, dialogs,
+// The window services the rest of the program uses: colours, dialogs,
 // the warning box and the end of the program.
 #pragma once
 
@@ -19,9 +19,6 @@ inline QColor RGB(int red, int green, int blue) { return QColor(red, green, blue
 // of the frames and the calendar.
 inline const QColor kPaleYellow{0xFF, 0xFF, 0xC0};
 inline const QColor kLightGrey{0xC0, 0xC0, 0xC0};
-
-// The font faces the program names, mapped to the ones Debian ships.
-void installFontSubstitutes();
 
 // Shows a dialog modal: returns when the dialog hides.
 void showModal(QDialog &dialog);

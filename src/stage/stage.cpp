@@ -1,6 +1,6 @@
-#include "stage.h"
+#include "stage/stage.h"
 
-#include "numbers.h"
+#include "core/numbers.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,8 +1,9 @@
-// FV, "Choix de la vitesse": the animation's four speeds.
+// FV, "Choix de la vitesse": the animation's four speeds. It opens on "Moyenne",
+// the 20 ms the stage starts with.
 #pragma once
 
-#include "controls.h"
-#include "form.h"
+#include "stage/controls.h"
+#include "stage/form.h"
 
 #include <array>
 #include <cstdint>

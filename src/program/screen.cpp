@@ -1,12 +1,9 @@
-#include "startup_checks.h"
+#include "program/screen.h"
 
 #include <QApplication>
-#include <QFontDatabase>
-#include <QStringList>
+#include <QList>
 #include <cstdio>
 #include <cstdlib>
-
-namespace orb {
 
 namespace {
 
@@ -16,14 +13,7 @@ struct HeldMessage {
     int line;
 };
 
-QtMessageHandler previousHandler = nullptr;
 QList<HeldMessage> *heldMessages = nullptr;
-
-void say(const QString &line)
-{
-    std::fputs(qPrintable(line + QLatin1Char('\n')), stderr);
-    std::fflush(stderr);
-}
 
 // Qt ends the program with an abort when no platform starts; this handler
 // takes its place with a French message and status 1. Anything else Qt says
@@ -31,24 +21,16 @@ void say(const QString &line)
 void holdWhileOpening(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type == QtFatalMsg) {
-        say(QStringLiteral("Orbelune ne peut pas ouvrir d'écran : ")
-            + whyNoScreen(qEnvironmentVariable("QT_QPA_PLATFORM"), qEnvironmentVariable("DISPLAY")));
-        std::_Exit(1);
+        const QString line = QStringLiteral("Orbelune ne peut pas ouvrir d'écran : ")
+                             + whyNoScreen(qEnvironmentVariable("QT_QPA_PLATFORM"), qEnvironmentVariable("DISPLAY"))
+                             + QLatin1Char('\n');
+        std::fputs(line.toLocal8Bit().constData(), stderr);
+        std::fflush(stderr);
+        std::_Exit(1); // the half-built application is not taken down
     }
     heldMessages->append({type, QString::fromUtf8(context.category), QString::fromUtf8(context.file),
                           QString::fromUtf8(context.function), text, context.line});
 }
-
-// The faces the program's texts use, and the Debian package of each.
-struct NeededFace {
-    const char *family;
-    const char *package;
-};
-constexpr NeededFace kNeededFaces[] = {
-    {"Liberation Sans", "fonts-liberation"},
-    {"Liberation Serif", "fonts-liberation"},
-    {"Comic Neue", "fonts-comic-neue"},
-};
 
 } // namespace
 
@@ -66,9 +48,9 @@ std::unique_ptr<QApplication> openScreen(int &argc, char **argv)
 {
     QList<HeldMessage> held;
     heldMessages = &held;
-    previousHandler = qInstallMessageHandler(holdWhileOpening);
+    const QtMessageHandler previous = qInstallMessageHandler(holdWhileOpening);
     auto app = std::make_unique<QApplication>(argc, argv);
-    qInstallMessageHandler(previousHandler);
+    qInstallMessageHandler(previous);
     heldMessages = nullptr;
     for (const HeldMessage &m : held) {
         const QByteArray category = m.category.toUtf8(), file = m.file.toUtf8(), function = m.function.toUtf8();
@@ -79,24 +61,3 @@ std::unique_ptr<QApplication> openScreen(int &argc, char **argv)
     }
     return app;
 }
-
-QStringList missingFontNotes(const std::function<bool(const QString &)> &hasFamily)
-{
-    QStringList notes;
-    for (const NeededFace &face : kNeededFaces) {
-        const QString family = QString::fromUtf8(face.family);
-        if (!hasFamily(family))
-            notes << QStringLiteral("Orbelune : la police « %1 » est introuvable, les textes s'afficheront "
-                                    "mal ; elle vient du paquet Debian %2 (apt install %2).")
-                         .arg(family, QLatin1String(face.package));
-    }
-    return notes;
-}
-
-void warnMissingFonts()
-{
-    for (const QString &note : missingFontNotes([](const QString &f) { return QFontDatabase::hasFamily(f); }))
-        say(note);
-}
-
-} // namespace orb

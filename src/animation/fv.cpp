@@ -1,7 +1,9 @@
-#include "fv.h"
+#include "animation/fv.h"
 
-#include "fond.h"
-#include "services.h"
+#include "app/captions.h"
+#include "app/fond.h"
+#include "stage/fonts.h"
+#include "stage/services.h"
 
 using namespace orb;
 
@@ -12,21 +14,21 @@ constexpr std::array<int, 4> kIntervals{100, 40, 20, 10};
 
 FV::FV(Fond &fond)
     : Form(&fond, QStringLiteral("Choix de la vitesse"), 2190, 2640, kPaleYellow, true),
-      Command1(this, QStringLiteral("Ok"), {1320, 1920, 675, 495}, stageFont(QStringLiteral("MS Sans Serif"), 9.75, true)),
+      Command1(this, QStringLiteral("Ok"), {1320, 1920, 675, 495}, sansFont(9.75, true)),
       fond_(fond)
 {
     static constexpr std::array<const char *, 4> kCaptions{"Très lente", "Lente", "Moyenne", "Rapide"};
-    const QFont font = stageFont(QStringLiteral("MS Sans Serif"), 8.25);
+    const QFont font = sansFont(8.25);
     for (int i = 0; i < 4; ++i) {
         Option1[i] = std::make_unique<OptionButton>(this, QString::fromUtf8(kCaptions[i]),
                                                     TwipRect{360, 120 + 480.0 * i, 1815, 495}, font, kPaleYellow);
-        Option1[i]->onClick([this, i] { Option1_Click(i); });
+        Option1[i]->onClick(this, [this, i] { Option1_Click(i); });
     }
     Option1[num]->setValue(true);
     // "Rapide" reaches down over the top of "Ok": the button lies above it.
     Command1.widget()->raise();
     setTabOrder(Option1[3]->widget(), Command1.widget());
-    Command1.onClick([this] { Command1_Click(); });
+    Command1.onClick(this, &FV::Command1_Click);
 }
 
 void FV::Option1_Click(int index)
@@ -54,6 +56,6 @@ void FV::resume()
 {
     fond_.setAutoRedraw(false);
     hide();
-    if (fond_.go.Caption() == QLatin1String("Pause"))
+    if (captions::go.isOn(fond_.go))
         fond_.Timer1.setEnabled(true);
 }

@@ -1,0 +1,21 @@
+#include "core/planets.h"
+
+namespace orb {
+
+const PlanetFacts &facts(Planet p)
+{
+    static constexpr std::array<PlanetFacts, kPlanetCount> kTable{{
+        {"Mercure", "mercure", 2280, 5760, 180, 180, 0.24, 0.39, 0.387},
+        {"Vénus", "venus", 2760, 5760, 300, 300, 0.615, 0.72, 0.723},
+        {"Terre", "terre", 3360, 5760, 300, 300, 1, 1, 1},
+        {"Mars", "mars", 4200, 5760, 225, 225, 1.88, 1.5, 1.524},
+        {"Jupiter", "jupiter", 4800, 5640, 495, 480, 11.86, 2.5, 5.203},
+        {"Saturne", "saturne", 5640, 5640, 900, 465, 29.46, 3.5, 9.539},
+        {"Uranus", "uranus", 6840, 5760, 330, 315, 84, 4.5, 19.18},
+        {"Neptune", "neptune", 7560, 5760, 330, 330, 164.78, 5.5, 30.06},
+        {"Pluton", "pluton", 8280, 5880, 180, 180, 247.67, 6.5, 39.44},
+    }};
+    return kTable[index(p)];
+}
+
+} // namespace orb

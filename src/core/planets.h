@@ -1,0 +1,31 @@
+// The bodies that go round the Sun, and one table of what belongs to each:
+// its French name, its picture, its period, its orbits on the stage. Every mode
+// indexes its own arrays (check boxes, rows, angles) by Planet.
+#pragma once
+
+#include <array>
+
+namespace orb {
+
+enum class Planet { Mercure, Venus, Terre, Mars, Jupiter, Saturne, Uranus, Neptune, Pluton };
+inline constexpr int kPlanetCount = 9;
+// In drawing order, from the Sun outwards.
+inline constexpr std::array<Planet, kPlanetCount> kAllPlanets{
+    Planet::Mercure, Planet::Venus, Planet::Terre, Planet::Mars, Planet::Jupiter,
+    Planet::Saturne, Planet::Uranus, Planet::Neptune, Planet::Pluton};
+
+inline constexpr int index(Planet p) { return static_cast<int>(p); }
+
+struct PlanetFacts {
+    const char *name;      // its French name, as every caption writes it
+    const char *picture;   // the picture's file in the resources, without ".png"
+    double left, top, width, height; // the picture's place on the stage at start-up, twips
+    double period;         // orbital period, Earth years
+    double revolutionOrbit; // orbit radius of "Révolutions", in units of r
+    double distance;       // mean distance from the Sun in astronomical units: the
+                           // orbit radius of "Positions particulières", in units of r
+};
+
+const PlanetFacts &facts(Planet p);
+
+} // namespace orb

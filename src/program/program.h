@@ -1,0 +1,44 @@
+// The one place that assembles the program: the stage, the animation the
+// animated modes share, and the modes, each of which registers itself with Fond
+// (and with the animation if it moves) under its `choix`. main, the tests and
+// the benchmarks all start the program through it.
+#pragma once
+
+#include "animation/animation.h"
+#include "app/fond.h"
+#include "app/mode.h"
+#include "positions/positions.h"
+#include "revolutions/revolutions.h"
+
+#include <QRect>
+
+// Sets what the program's windows expect of the application: the style and
+// the font substitutes. Call once the QApplication exists.
+void prepareApplication();
+
+// A mode whose screens are not built yet: the menu opens again.
+class NotBuiltYet : public Mode {
+public:
+    NotBuiltYet(Fond &fond, int choix) : fond_(fond) { fond.setMode(choix, *this); }
+    void enter() override
+    {
+        fond_.resetTurningButtons();
+        fond_.backToMenu();
+    }
+
+private:
+    Fond &fond_;
+};
+
+struct Program {
+    // `screen` is the rectangle the stage covers: the primary screen by default.
+    explicit Program(QRect screen = QRect()) : fond(screen) {}
+
+    Fond fond;
+    Animation animation{fond};
+    // the modes, in the menu's order
+    Revolutions revolutions{fond, animation};
+    NotBuiltYet visibilite{fond, 2};
+    Positions positions{fond, animation};
+    NotBuiltYet zodiaque{fond, 4};
+};

@@ -1,0 +1,53 @@
+#include "stage/fonts.h"
+
+#include <QFontDatabase>
+#include <cmath>
+#include <cstdio>
+
+namespace orb {
+
+namespace {
+// Each face the program names, the Debian face that stands in for it, and the
+// package that brings that face.
+struct Face {
+    const char *named, *debian, *package;
+};
+constexpr Face kFaces[] = {
+    {"MS Sans Serif", "Liberation Sans", "fonts-liberation"},
+    {"Comic Sans MS", "Comic Neue", "fonts-comic-neue"},
+    {"Times New Roman", "Liberation Serif", "fonts-liberation"},
+};
+} // namespace
+
+void installFontSubstitutes()
+{
+    for (const Face &face : kFaces)
+        QFont::insertSubstitution(QString::fromUtf8(face.named), QString::fromUtf8(face.debian));
+}
+
+void warnMissingFonts()
+{
+    for (const Face &face : kFaces) {
+        const QString family = QString::fromUtf8(face.debian);
+        if (QFontDatabase::hasFamily(family))
+            continue;
+        const QString note = QStringLiteral("Orbelune : la police « %1 » est introuvable, les textes s'afficheront "
+                                            "mal ; elle vient du paquet Debian %2 (apt install %2).\n")
+                                 .arg(family, QLatin1String(face.package));
+        std::fputs(note.toUtf8().constData(), stderr);
+    }
+}
+
+QFont stageFont(const QString &family, double points, bool bold)
+{
+    QFont font(family);
+    font.setPixelSize(int(std::lround(points * 4 / 3)));
+    font.setBold(bold);
+    return font;
+}
+
+QFont sansFont(double points, bool bold) { return stageFont(QStringLiteral("MS Sans Serif"), points, bold); }
+QFont comicFont(double points) { return stageFont(QStringLiteral("Comic Sans MS"), points, true); }
+QFont serifFont(double points) { return stageFont(QStringLiteral("Times New Roman"), points, true); }
+
+} // namespace orb
