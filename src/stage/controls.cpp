@@ -8,7 +8,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -44,6 +47,102 @@ W *make(QWidget *parent, const QFont &font)
     w->setFont(font);
     return w;
 }
+
+// A command button pressed by the keyboard as the stage's buttons are: space and
+// Enter press it while it has the focus. It is never a dialog's default button,
+// so Enter with the focus elsewhere (a check box, an option) presses nothing.
+class PushButton : public QPushButton {
+public:
+    explicit PushButton(QWidget *parent) : QPushButton(parent)
+    {
+        setAutoDefault(false);
+        setDefault(false);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+        const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+        if (enter && mods == Qt::NoModifier) {
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(e);
+    }
+};
+
+// A check box or an option button that answers a click anywhere on its
+// rectangle, not only on its box and caption: the row is what users click.
+template <class Box>
+class WholeRectButton : public Box {
+public:
+    using Box::Box;
+
+protected:
+    bool hitButton(const QPoint &pos) const override { return this->rect().contains(pos); }
+};
+
+// A horizontal scroll bar that takes the focus when clicked or tabbed to, and
+// then moves with the keys: Left/Up and Right/Down by SmallChange, Page Up and
+// Page Down by LargeChange, Home and End to its ends. Every move sets the value,
+// so the change handlers run as for a click on the arrows.
+class KeyScrollBar : public QScrollBar {
+public:
+    explicit KeyScrollBar(QWidget *parent) : QScrollBar(Qt::Horizontal, parent)
+    {
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if ((e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+            QScrollBar::keyPressEvent(e);
+            return;
+        }
+        switch (e->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            triggerAction(SliderSingleStepSub);
+            break;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            triggerAction(SliderSingleStepAdd);
+            break;
+        case Qt::Key_PageUp:
+            triggerAction(SliderPageStepSub);
+            break;
+        case Qt::Key_PageDown:
+            triggerAction(SliderPageStepAdd);
+            break;
+        case Qt::Key_Home:
+            triggerAction(SliderToMinimum);
+            break;
+        case Qt::Key_End:
+            triggerAction(SliderToMaximum);
+            break;
+        default:
+            QScrollBar::keyPressEvent(e);
+            return;
+        }
+        e->accept();
+    }
+
+    // With the focus, a dotted frame inside the thumb shows that the keys move it.
+    void paintEvent(QPaintEvent *e) override
+    {
+        QScrollBar::paintEvent(e);
+        if (!hasFocus())
+            return;
+        QStyleOptionSlider opt;
+        initStyleOption(&opt);
+        const QRect thumb = style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, this);
+        QPainter p(this);
+        p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        p.drawRect(thumb.adjusted(2, 2, -3, -3));
+    }
+};
 
 class PictureWidget : public QWidget {
 public:
@@ -175,7 +274,7 @@ void Control::sync()
 // ---- Button
 
 Button::Button(QWidget *parent, const QString &caption, TwipRect place, const QFont &font, QColor back)
-    : Control(make<QPushButton>(parent, font), place)
+    : Control(make<PushButton>(parent, font), place)
 {
     setCaption(caption);
     button()->setFocusPolicy(Qt::StrongFocus);
@@ -258,7 +357,7 @@ void Label::setCaption(const QString &caption)
 // ---- CheckBox
 
 CheckBox::CheckBox(QWidget *parent, const QString &caption, TwipRect place, const QFont &font, QColor back)
-    : Control(make<QCheckBox>(parent, font), place)
+    : Control(make<WholeRectButton<QCheckBox>>(parent, font), place)
 {
     box()->setText(caption);
     setColours(widget(), QColor(), back);
@@ -288,7 +387,7 @@ Connection CheckBox::onClick(QObject *context, std::function<void()> handler)
 
 OptionButton::OptionButton(QWidget *parent, const QString &caption, TwipRect place, const QFont &font,
                            QColor back)
-    : Control(make<QRadioButton>(parent, font), place)
+    : Control(make<WholeRectButton<QRadioButton>>(parent, font), place)
 {
     option()->setText(caption);
     setColours(widget(), QColor(), back);
@@ -329,7 +428,7 @@ Shape::Shape(QWidget *parent, Kind kind, TwipRect place, QColor colour, int bord
 
 // ---- ScrollBar
 
-ScrollBar::ScrollBar(QWidget *parent, TwipRect place) : Control(new QScrollBar(Qt::Horizontal, parent), place)
+ScrollBar::ScrollBar(QWidget *parent, TwipRect place) : Control(new KeyScrollBar(parent), place)
 {
     bar()->setTracking(true);
 }

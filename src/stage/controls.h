@@ -67,7 +67,9 @@ private:
     TwipRect place_;
 };
 
-// A command button; its handler runs on every click.
+// A command button; its handler runs on every click, and when space or Enter is
+// pressed while it has the focus. No button is a dialog's default: Enter with
+// the focus on anything else presses none.
 class Button : public Control {
 public:
     Button(QWidget *parent, const QString &caption, TwipRect place, const QFont &font,
@@ -97,8 +99,8 @@ public:
     QLabel *label() const;
 };
 
-// A check box: Value 0 or 1; onClick runs when the user clicks it, not when the
-// program sets its value.
+// A check box: Value 0 or 1; onClick runs when the user clicks it anywhere on its
+// rectangle or presses space on it, not when the program sets its value.
 class CheckBox : public Control {
 public:
     CheckBox(QWidget *parent, const QString &caption, TwipRect place, const QFont &font, QColor back);
@@ -113,7 +115,8 @@ public:
     QCheckBox *box() const;
 };
 
-// An option button; the ones of a window form one group.
+// An option button; the ones of a window form one group. Like a check box it
+// answers a click anywhere on its rectangle, and space.
 class OptionButton : public Control {
 public:
     OptionButton(QWidget *parent, const QString &caption, TwipRect place, const QFont &font, QColor back);
@@ -143,7 +146,10 @@ public:
 };
 
 // A horizontal scroll bar. onChange runs for every new value, whether it comes
-// from the arrows, a click in the bar, the thumb being dragged or the program.
+// from the arrows, a click in the bar, the thumb being dragged, the keys or the
+// program. It takes the focus when clicked or tabbed to; then Left/Right move it
+// by SmallChange, Page Up/Page Down by LargeChange, Home/End to Min/Max, and a
+// dotted frame in its thumb shows the focus.
 class ScrollBar : public Control {
 public:
     ScrollBar(QWidget *parent, TwipRect place);
