@@ -23,5 +23,6 @@ void print(const char *what, const Figures &f);
 
 void benchRevolutions(Program &program);
 void benchPositions(Program &program);
+void benchVisibilite(Program &program);
 
 } // namespace bench

@@ -14,5 +14,6 @@ int main(int argc, char *argv[])
     fond.Entrée.hide();
     bench::benchRevolutions(program);
     bench::benchPositions(program);
+    bench::benchVisibilite(program);
     return 0;
 }

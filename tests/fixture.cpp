@@ -94,6 +94,12 @@ void enterPositions(Fond &fond, std::function<void(QWidget *)> choose)
     fond.sommaire().Pos_part_Click();
 }
 
+void enterVisibilite(Fond &fond, std::function<void(QWidget *)> choose)
+{
+    whenModal(std::move(choose));
+    fond.sommaire().positions_Click();
+}
+
 QRgb pixelAt(const Fond &fond, double xTwips, double yTwips)
 {
     return fond.screenLayer().pixel(int(xTwips / 15), int(yTwips / 15)) & 0xFFFFFF;

@@ -41,6 +41,7 @@ bool modalActionsDone();
 // must close the dialog, for example by clicking its "Ok").
 void enterRevolutions(Fond &fond, std::function<void(QWidget *)> choose);
 void enterPositions(Fond &fond, std::function<void(QWidget *)> choose);
+void enterVisibilite(Fond &fond, std::function<void(QWidget *)> choose);
 
 // The stage as the screen shows it (the screen layer), and its pixel at a
 // place given in twips.

@@ -6,26 +6,12 @@
 set -euo pipefail
 exe=$1 width=$2 height=$3
 shots=$PWD/real_window_${width}x${height}
-tmp=$(mktemp -d)
-xvfb=
-app=
-cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$tmp/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$tmp/display")
+source "$(dirname "$0")/real_window_lib.sh"
 
 pixel() { # colour of one screen pixel as "r,g,b"
   import -window root "$tmp/shot.png"
   convert "$tmp/shot.png" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:
 }
-fail() { echo "FAIL: $*"; exit 1; }
 
 "$exe" &
 app=$!
@@ -60,13 +46,5 @@ echo "menu seen ${elapsed} ms after start"
 # "Fin": the fifth square button, 24 px from the menu's left and 184 px from its top.
 left=$(( (width - 312) / 2 )) top=$(( (height - 234) / 2 ))
 xdotool mousemove $((left + 36)) $((top + 196)) click 1
-for _ in $(seq 50); do
-  kill -0 "$app" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$app" 2>/dev/null && fail "the program did not end after \"Fin\""
-status=0
-wait "$app" || status=$?
-app=
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+endsWithStatus0
 echo "1 passed, 0 failed"

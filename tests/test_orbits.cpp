@@ -4,16 +4,19 @@
 #include "core/orbits.h"
 
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 using namespace orb;
 
 Q_DECLARE_METATYPE(orb::Planet)
 Q_DECLARE_METATYPE(orb::PlanetChoice)
+Q_DECLARE_METATYPE(std::vector<orb::Planet>)
 
 namespace {
-constexpr double kWidth = 15360; // a 1024 x 768 stage
+constexpr double kWidth = 15360, kHeight = 11520; // a 1024 x 768 stage
 constexpr double kPi = M_PI;
 
 PlanetChoice choose(std::initializer_list<Planet> planets)
@@ -48,11 +51,121 @@ private slots:
         QFETCH(PlanetChoice, chosen);
         QFETCH(double, r);
         QFETCH(int, divisor);
-        const RevolutionScale scale = revolutionScale(chosen, kWidth);
+        const RevolutionScale scale = revolutionScale(chosen, kWidth, kHeight);
         QCOMPARE(scale.r, r);
         QCOMPARE(scale.angle, divisor);
         if (divisor == 45) // the giants' unit shown to two decimals
             QCOMPARE(std::round(scale.r * 100) / 100, 903.53);
+    }
+
+    // The scales divide the width of the largest 4:3 stage of the stage's height:
+    // a 4:3 stage or a narrower one keeps its own width.
+    void scaleWidthIsAtMostFourThirdsOfTheHeight_data()
+    {
+        QTest::addColumn<double>("W");
+        QTest::addColumn<double>("H");
+        QTest::addColumn<double>("width");
+        QTest::newRow("1024 x 768, 4:3") << 15360.0 << 11520.0 << 15360.0;
+        QTest::newRow("800 x 600, 4:3") << 12000.0 << 9000.0 << 12000.0;
+        QTest::newRow("1280 x 1024, 5:4") << 19200.0 << 15360.0 << 19200.0;
+        QTest::newRow("1920 x 1080, 16:9") << 28800.0 << 16200.0 << 21600.0;
+        QTest::newRow("1280 x 800, 16:10") << 19200.0 << 12000.0 << 16000.0;
+    }
+    void scaleWidthIsAtMostFourThirdsOfTheHeight()
+    {
+        QFETCH(double, W);
+        QFETCH(double, H);
+        QFETCH(double, width);
+        QCOMPARE(scaleWidth(W, H), width);
+    }
+
+    // Every orbit of a mode's set, and every picture on it at each step of one
+    // revolution of the outermost body, lies inside the stage, the Sun where it
+    // always stands (W - 0.52 H, H / 2). "Révolutions" draws its chosen set;
+    // "Positions particulières" the Earth and one planet.
+    void everyBodyStaysOnTheStage_data()
+    {
+        QTest::addColumn<double>("W");
+        QTest::addColumn<double>("H");
+        QTest::addColumn<std::vector<Planet>>("revolutions"); // empty: mode 3
+        QTest::addColumn<Planet>("positions");
+        const std::vector<Planet> inner{Planet::Mercure, Planet::Venus, Planet::Terre, Planet::Mars};
+        const std::vector<Planet> giants{Planet::Terre, Planet::Jupiter, Planet::Saturne, Planet::Uranus,
+                                         Planet::Neptune};
+        const std::vector<Planet> nine(kAllPlanets.begin(), kAllPlanets.end());
+        const struct {
+            const char *name;
+            double W, H;
+        } stages[] = {{"1024 x 768", 15360, 11520}, {"1920 x 1080", 28800, 16200}, {"1280 x 800", 19200, 12000}};
+        for (const auto &st : stages) {
+            const auto row = [&](const QString &what) {
+                return &QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(st.name), what)));
+            };
+            *row(QStringLiteral("inner set")) << st.W << st.H << inner << Planet::Mercure;
+            *row(QStringLiteral("giants")) << st.W << st.H << giants << Planet::Mercure;
+            *row(QStringLiteral("nine planets")) << st.W << st.H << nine << Planet::Mercure;
+            for (Planet p : kPositionsPlanets)
+                *row(QString::fromUtf8(facts(p).name)) << st.W << st.H << std::vector<Planet>{} << p;
+        }
+    }
+    void everyBodyStaysOnTheStage()
+    {
+        QFETCH(double, W);
+        QFETCH(double, H);
+        QFETCH(std::vector<Planet>, revolutions);
+        QFETCH(Planet, positions);
+        const double X = sunX(W, H), Y = sunY(H);
+        const bool mode1 = !revolutions.empty();
+        const std::vector<Planet> bodies = mode1 ? revolutions : std::vector<Planet>{Planet::Terre, positions};
+        PlanetChoice chosen{};
+        for (Planet p : bodies)
+            chosen[index(p)] = true;
+        const RevolutionScale scale1 = revolutionScale(chosen, W, H);
+        const double r = mode1 ? scale1.r : positionsUnit(positions, W, H);
+        const int divisor = mode1 ? scale1.angle : positionsScale(positions).angle;
+
+        // Mode 1 steps each planet by its own rule and places it on its drawn
+        // orbit; mode 3 turns the Earth pi / divisor and the planet pi / (divisor T)
+        // at distance k r.
+        const auto step = [&](Planet p) {
+            return mode1 ? revolutionStep(p, divisor) : kPi / (divisor * period(p));
+        };
+        struct Place {
+            double radius, x, y;
+        };
+        const auto placeAt = [&](Planet p, double a) {
+            if (mode1) {
+                const OrbitPlace o = revolutionPlace(p, r, a);
+                return Place{o.radius, X + o.dx, Y + o.dy};
+            }
+            const double R = (p == Planet::Terre ? 1.0 : facts(p).distance) * r;
+            return Place{R, X + R * std::sin(a), Y + R * std::cos(a)};
+        };
+        double slowest = kPi;
+        for (Planet p : bodies)
+            slowest = std::min(slowest, step(p));
+        const int steps = int(std::ceil(2 * kPi / slowest));
+
+        for (Planet p : bodies) {
+            const PlanetFacts &f = facts(p);
+            const Place start = placeAt(p, kPi);
+            QVERIFY2(X - start.radius >= 0 && X + start.radius <= W && Y - start.radius >= 0 &&
+                         Y + start.radius <= H,
+                     qPrintable(QStringLiteral("the orbit of %1, radius %2, leaves the stage")
+                                    .arg(QString::fromUtf8(f.name))
+                                    .arg(start.radius)));
+            for (int n = 0; n <= steps; ++n) {
+                const Place at = placeAt(p, kPi + n * step(p));
+                const double left = at.x - halfSize(f.width), top = at.y - halfSize(f.height);
+                if (left < 0 || top < 0 || left + f.width > W || top + f.height > H)
+                    QFAIL(qPrintable(QStringLiteral("%1 leaves the stage at step %2 of %3: (%4, %5)")
+                                         .arg(QString::fromUtf8(f.name))
+                                         .arg(n)
+                                         .arg(steps)
+                                         .arg(left)
+                                         .arg(top)));
+            }
+        }
     }
 
     void radii_data()

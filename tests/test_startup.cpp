@@ -36,6 +36,8 @@ void clickOk(QWidget *dialog)
         fp->Valide_planetes.click();
     else if (auto *fp2 = dynamic_cast<FP2 *>(dialog))
         fp2->Valide_planetes.click();
+    else if (auto *date = dynamic_cast<F_Date *>(dialog))
+        date->Command1.click();
     else
         dialog->hide();
 }
@@ -162,7 +164,6 @@ private slots:
     void modesWithoutDialogReturnToTheMenu_data()
     {
         QTest::addColumn<int>("mode");
-        QTest::newRow("Visibilité") << 2;
         QTest::newRow("Zodiaque") << 4;
     }
     void modesWithoutDialogReturnToTheMenu()
@@ -188,7 +189,7 @@ private slots:
         QCOMPARE(f.choix, std::int16_t(mode));
     }
 
-    // The menu's "Visibilité" stops an animation left running; the menu opens again.
+    // The menu's "Visibilité" stops an animation left running.
     void visibiliteStopsARunningAnimation()
     {
         testkit::StageFixture fx;
@@ -196,7 +197,7 @@ private slots:
         testkit::enterRevolutions(f, clickOk);
         f.go.click();
         QVERIFY(f.Timer1.Enabled());
-        whenModal([](QWidget *menu) { menu->hide(); });
+        whenModal(clickOk);
         f.sommaire().positions_Click();
         QVERIFY(!f.Timer1.Enabled());
         QCOMPARE(f.go.Caption(), QStringLiteral("Go !"));
@@ -210,6 +211,7 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::newRow("the menu") << 0;
         QTest::newRow("Choix des planètes of Révolutions") << 1;
+        QTest::newRow("Saisie des positions of Visibilité") << 2;
         QTest::newRow("Choix des planètes of Positions particulières") << 3;
     }
     void dialogsWithoutCloseBoxStayOpen()
@@ -230,6 +232,8 @@ private slots:
             f.Timer2_Timer();
         } else if (mode == 1) {
             testkit::enterRevolutions(f, tryToLeave);
+        } else if (mode == 2) {
+            testkit::enterVisibilite(f, tryToLeave);
         } else {
             testkit::enterPositions(f, tryToLeave);
         }

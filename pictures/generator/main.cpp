@@ -565,6 +565,58 @@ QImage drawIcon(int size)
 }
 
 // ---------------------------------------------------------------------------
+// Desktop icon for the menus, at 48 px and more: the window icon's Sun, orbit
+// and planet, drawn smooth and in full colour, since these sizes are scaled
+// and shown beside other programs' icons. The small sizes are the window
+// icons themselves.
+
+QImage drawDesktopIcon(int size)
+{
+    const double s = size / 32.0;
+    const double c = size / 2.0;
+    const double orbitRadius = 13.0 * s;
+    const double orbitHalfWidth = std::max(0.6, 0.45 * s);
+    const double sunRadius = 6.0 * s;
+    const double planetAngle = -kPi / 4.0;
+    const Globe planet{c + orbitRadius * std::cos(planetAngle), c + orbitRadius * std::sin(planetAngle),
+                       3.6 * s, 3.6 * s};
+    const Globe sun{c, c, sunRadius, sunRadius};
+    const Colour ocean{58, 128, 236}, deep{22, 54, 150}, cloud{236, 244, 255};
+
+    auto shader = [&](double x, double y) -> Sample {
+        Normal n{};
+        if (planet.normalAt(x, y, n)) {
+            const double bands = 0.5 + 0.5 * std::sin(n.y * 7.0 + n.x * 2.0);
+            const Colour surface = mix(mix(deep, ocean, 0.45 + 0.55 * n.z), cloud, 0.35 * smoothstep(0.7, 1.0, bands));
+            return {surface * lighting(n), 1.0};
+        }
+        if (sun.normalAt(x, y, n)) {
+            const double t = 1.0 - n.z;
+            return {mix(mix(Colour{255, 250, 210}, Colour{255, 222, 70}, smoothstep(0.0, 0.25, t)),
+                        Colour{230, 130, 25}, smoothstep(0.5, 1.0, t)),
+                    1.0};
+        }
+        const double dx = x - c, dy = y - c;
+        for (int k = 0; k < 8; ++k) {
+            const double angle = k * kPi / 4.0;
+            const double along = dx * std::cos(angle) + dy * std::sin(angle);
+            const double across = std::abs(-dx * std::sin(angle) + dy * std::cos(angle));
+            const double length = ((k % 2 == 0) ? 10.0 : 8.6) * s;
+            const double start = sunRadius - s;
+            if (along > start && along < length) {
+                const double t = (along - start) / (length - start);
+                if (across < 1.6 * s * (1.0 - t))
+                    return {mix(Colour{255, 200, 45}, Colour{246, 150, 30}, t), 1.0};
+            }
+        }
+        if (std::abs(std::hypot(dx, dy) - orbitRadius) < orbitHalfWidth)
+            return {Colour{160, 176, 222}, 1.0};
+        return {};
+    };
+    return render(size, size, shader, 8);
+}
+
+// ---------------------------------------------------------------------------
 // Splash picture: the title over a starry sky.
 
 // Floating-point RGB canvas, so that faint stars and haze add up smoothly
@@ -880,6 +932,10 @@ int main(int argc, char* argv[])
         {QStringLiteral("pluton.png"), drawPluto},
         {QStringLiteral("icon32.png"), [] { return drawIcon(32); }},
         {QStringLiteral("icon16.png"), [] { return drawIcon(16); }},
+        {QStringLiteral("icon48.png"), [] { return drawDesktopIcon(48); }},
+        {QStringLiteral("icon64.png"), [] { return drawDesktopIcon(64); }},
+        {QStringLiteral("icon128.png"), [] { return drawDesktopIcon(128); }},
+        {QStringLiteral("icon256.png"), [] { return drawDesktopIcon(256); }},
     };
     for (const auto& [name, draw] : pictures) {
         if (!save(draw(), folder, name, err))

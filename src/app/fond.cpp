@@ -45,6 +45,9 @@ constexpr Qt::Alignment kCentre = Qt::AlignCenter;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 
+// The size of the stage in a window (--fenetre), in pixels.
+constexpr QSize kWindowSize(1024, 768);
+
 struct ZodiacLabel {
     const char *caption;
     double left, width;
@@ -152,6 +155,12 @@ Fond::Fond(QRect screen)
 
 Fond::~Fond() = default;
 
+void Fond::setPlace(QScreen *screen, bool window)
+{
+    placeScreen_ = screen;
+    inWindow_ = window;
+}
+
 void Fond::Form_Load()
 {
     pi = M_PI;
@@ -162,9 +171,19 @@ void Fond::Form_Load()
     EffaceFond();
     // The stage covers the screen. It is given the screen's rectangle rather than
     // maximised: maximising needs a window manager, and a bare X server has none.
+    QScreen *screen = placeScreen_ ? placeScreen_ : QGuiApplication::primaryScreen();
     QRect area = screen_;
-    if (area.isNull() && QGuiApplication::primaryScreen())
-        area = QGuiApplication::primaryScreen()->geometry();
+    if (area.isNull() && screen)
+        area = screen->geometry();
+    if (inWindow_ && screen) {
+        // An ordinary window with its frame and title; its inside is the stage.
+        setWindowFlags(Qt::Window);
+        area = QRect(QPoint(), kWindowSize);
+        area.moveCenter(screen->availableGeometry().center());
+        setFixedSize(kWindowSize);
+    }
+    if (screen)
+        setScreen(screen);
     setGeometry(area);
     show();
     Entrée.setTop(Height() / 2 - Entrée.Height() / 2 - 300);
@@ -230,14 +249,6 @@ void Fond::centreOnStage(orb::Form &dialog)
     const QPoint origin = geometry().topLeft();
     dialog.setLeft(twipsFromPixels(origin.x()) + double(roundHalfEven(Width() - dialog.Width()) / 2));
     dialog.setTop(twipsFromPixels(origin.y()) + double(roundHalfEven(Height() - dialog.Height()) / 2));
-}
-
-void Fond::resetTurningButtons()
-{
-    setAutoRedraw(true);
-    b_tourne.setCaption(QStringLiteral("Tourner"));
-    captions::visibility.setOff(b_visibilité);
-    captions::clock.setOff(b_horloge);
 }
 
 void Fond::backToMenu()

@@ -14,6 +14,7 @@
 #include <memory>
 
 class Mode;
+class QScreen;
 class Sommaire;
 
 // The state the modes share, all zero at start.
@@ -46,6 +47,11 @@ public:
     explicit Fond(QRect screen = QRect());
     ~Fond() override;
 
+    // Where Form_Load puts the stage: over the whole of `screen` (the primary
+    // screen when null), or, with `window`, in an ordinary movable window of
+    // 1024 x 768 pixels centred on it, whose inside is the stage.
+    void setPlace(QScreen *screen, bool window);
+
     // ---- start-up, clearing, modes
     void Form_Load();
     void Timer2_Timer();
@@ -60,9 +66,6 @@ public:
     // The mode entered for a value of `choix` (1 to 4); none at first.
     void setMode(int choix, Mode &mode);
     Mode *mode(int choix) const;
-    // "Visibilité" and "Zodiaque" start with the Earth still and the clock
-    // hidden: their toggles read as switched off.
-    void resetTurningButtons();
     // Opens the menu once the current handler has returned.
     void backToMenu();
     // Centres a dialog on the stage, as the modes' dialogs open.
@@ -120,6 +123,8 @@ public:
 
 private:
     QRect screen_;
+    QScreen *placeScreen_ = nullptr;
+    bool inWindow_ = false;
     std::unique_ptr<Sommaire> sommaire_;
     std::array<Mode *, 5> modes_{}; // by choix
 };

@@ -5,6 +5,8 @@
 
 #include "app/captions.h"
 
+#include <algorithm>
+
 using namespace orb;
 
 namespace {
@@ -85,8 +87,21 @@ void Fond::Montre_bouton_avancer()
     place(b_avance, année_bord.Top() + année_bord.Height() + 180, b_recul.Left() + b_recul.Width() + 60);
 }
 
+// The angle viewer's group (the button, its bar, the display and the bar's two
+// end labels) keeps its places low on the left, unless the stage is too short
+// for it: then the whole group moves up together until its lowest control ends
+// 60 twips above the stage's bottom. The stage keeps its size for the whole run,
+// so a group moved once is already in place the next time.
 void Fond::Montre_bouton_angle()
 {
+    const std::initializer_list<Control *> group{&b_angle, &HSAngle, &af_angle, &af_0, &af_360};
+    double bottom = 0;
+    for (const Control *c : group)
+        bottom = std::max(bottom, c->Top() + c->Height());
+    const double lift = bottom - (Height() - 60);
+    if (lift > 0)
+        for (Control *c : group)
+            c->setTop(c->Top() - lift);
     b_angle.show();
 }
 

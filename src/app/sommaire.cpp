@@ -6,8 +6,6 @@
 #include "stage/fonts.h"
 #include "stage/services.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 
 using namespace orb;
 
@@ -42,10 +40,10 @@ Sommaire::Sommaire(Fond &fond)
 
 void Sommaire::showModal()
 {
-    const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry()
-                                                          : fond_.geometry();
-    setLeft(twipsFromPixels(screen.x()) + (twipsFromPixels(screen.width()) - Width()) / 2);
-    setTop(twipsFromPixels(screen.y()) + (twipsFromPixels(screen.height()) - Height()) / 2);
+    // Centred on the stage, which fills its screen (or its window).
+    const QRect stage = fond_.geometry();
+    setLeft(twipsFromPixels(stage.x()) + (twipsFromPixels(stage.width()) - Width()) / 2);
+    setTop(twipsFromPixels(stage.y()) + (twipsFromPixels(stage.height()) - Height()) / 2);
     Form::showModal();
 }
 

@@ -1,5 +1,7 @@
 #include "core/calendar.h"
 
+#include "core/numbers.h"
+
 #include <array>
 
 namespace orb {
@@ -33,6 +35,20 @@ QString formatDate(const QDate &date, const QString &format)
             .arg(date.month(), 2, 10, QLatin1Char('0'))
             .arg(date.year());
     return {};
+}
+
+int daysSince21March(int day, int month)
+{
+    // the day before each month's first, counted from 21 March; March is split at the 21st
+    static constexpr std::array<int, 13> kBefore{0, 285, 316, 344, 10, 40, 71, 101, 132, 163, 193, 224, 254};
+    if (month == 3 && day >= 21)
+        return day - 21;
+    return kBefore[month] + day;
+}
+
+float earthAngle(int daysSince21March)
+{
+    return toSingle(daysSince21March / 365.25 * 360);
 }
 
 } // namespace orb

@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -12,14 +13,20 @@ double revolutionStep(Planet p, int divisor)
     return std::numbers::pi / (divisor * period(p));
 }
 
-RevolutionScale revolutionScale(const PlanetChoice &chosen, double stageWidth)
+double scaleWidth(double stageWidth, double stageHeight)
 {
+    return std::min(stageWidth, 4 * stageHeight / 3);
+}
+
+RevolutionScale revolutionScale(const PlanetChoice &chosen, double stageWidth, double stageHeight)
+{
+    const double width = scaleWidth(stageWidth, stageHeight);
     auto has = [&](Planet p) { return chosen[static_cast<int>(p)]; };
     if (has(Planet::Pluton))
-        return {stageWidth / 20, 20};
+        return {width / 20, 20};
     if (has(Planet::Jupiter) || has(Planet::Saturne) || has(Planet::Uranus) || has(Planet::Neptune))
-        return {stageWidth / 17, 45};
-    return {stageWidth / 5, 180};
+        return {width / 17, 45};
+    return {width / 5, 180};
 }
 
 OrbitPlace revolutionPlace(Planet p, double r, double a)
@@ -49,6 +56,11 @@ const PositionsScale &positionsScale(Planet p)
         if (kPositionsPlanets[i] == p)
             return kTable[i];
     return kTable[0];
+}
+
+double positionsUnit(Planet p, double stageWidth, double stageHeight)
+{
+    return scaleWidth(stageWidth, stageHeight) / positionsScale(p).scaleDivisor;
 }
 
 double halfSize(double size)

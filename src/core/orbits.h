@@ -14,6 +14,12 @@ namespace orb {
 inline double sunX(double stageWidth, double stageHeight) { return stageWidth - 0.52 * stageHeight; }
 inline double sunY(double stageHeight) { return stageHeight / 2; }
 
+// The width the scales of "Révolutions" and "Positions particulières" divide:
+// the stage's own on a 4:3 stage or a narrower one; on a wider stage, that of the
+// largest 4:3 stage of the same height, min(W, 4 H / 3), so that the orbits fit
+// the height as well. The Sun's place does not follow it.
+double scaleWidth(double stageWidth, double stageHeight);
+
 // A body on an orbit of radius R at orbital angle a stands at (X + R sin a, Y + R cos a):
 // a = pi is straight above the Sun and growing angles turn anticlockwise on the screen.
 
@@ -27,13 +33,13 @@ double revolutionStep(Planet p, int divisor);
 // Which planets are chosen, indexed by Planet.
 using PlanetChoice = std::array<bool, kPlanetCount>;
 
-// Scale of "Révolutions" for a choice: the orbit unit r (twips) and the step divisor
-// (the Earth advances pi / divisor per step).
+// Scale of "Révolutions" for a choice on a stage W x H: the orbit unit r (twips)
+// and the step divisor (the Earth advances pi / divisor per step).
 struct RevolutionScale {
     double r;
     int angle;
 };
-RevolutionScale revolutionScale(const PlanetChoice &chosen, double stageWidth);
+RevolutionScale revolutionScale(const PlanetChoice &chosen, double stageWidth, double stageHeight);
 
 // Where a planet of "Révolutions" is drawn for the unit r at angle a.
 struct OrbitPlace {
@@ -51,13 +57,16 @@ inline constexpr std::array<Planet, 5> kPositionsPlanets{Planet::Mercure, Planet
 // What "Positions particulières" sets for one of them; its orbit radius is the
 // planet's distance (AU) in units of r, its period the planet's.
 struct PositionsScale {
-    double scaleDivisor;    // r = stage width / scaleDivisor
+    double scaleDivisor;    // r = scaleWidth / scaleDivisor
     int angle;              // step divisor: the Earth advances pi / angle per step
     std::int16_t precision; // 10: tenths of a degree, 1: whole degrees
     const char *startText;  // angle shown on the starting picture
 };
 // For a planet of kPositionsPlanets; any other gives Mercure's.
 const PositionsScale &positionsScale(Planet p);
+// The orbit unit r of "Positions particulières" for the planet on a stage W x H:
+// the radius of the Earth's orbit, in twips.
+double positionsUnit(Planet p, double stageWidth, double stageHeight);
 
 // Picture placing: w \ 2, the picture's size rounded to whole twips and halved
 // with the remainder dropped, so that Left = x - halfSize(Width).

@@ -68,7 +68,7 @@ void FP2::Place_Planètes()
     f.Y = sunY(f.Height());
     Fond::centre(f.Soleil, f.X, f.Y);
     f.Soleil.show();
-    f.r = f.Width() / scale.scaleDivisor;
+    f.r = positionsUnit(chosen, f.Width(), f.Height());
     for (Planet p : {Planet::Mercure, Planet::Venus, Planet::Terre, Planet::Mars, Planet::Jupiter, Planet::Saturne})
         f.picture(p).hide();
 

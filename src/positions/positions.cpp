@@ -29,9 +29,8 @@ void Positions::enter()
     fp2_.showModal();
     f.X = orb::sunX(f.Width(), f.Height());
     f.Y = orb::sunY(f.Height());
-    const PositionsScale &scale = positionsScale(fp2_.selected());
-    f.r = f.Width() / scale.scaleDivisor;
-    f.Angle = scale.angle;
+    f.r = positionsUnit(fp2_.selected(), f.Width(), f.Height());
+    f.Angle = positionsScale(fp2_.selected()).angle;
     for (Planet p : {Planet::Terre, Planet::Mars, Planet::Venus, Planet::Mercure, Planet::Jupiter, Planet::Saturne})
         f.angleOf(p) = GrowingAngle(f.pi);
 }

@@ -1,15 +1,43 @@
+#include "program/command_line.h"
 #include "program/program.h"
 #include "program/screen.h"
 #include "stage/fonts.h"
 
 #include <QApplication>
+#include <QScreen>
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
+    // The command line is read before any window, so that --help and
+    // --version answer even where there is no display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const orb::CommandLine line = orb::readCommandLine(arguments, QStringLiteral(ORBELUNE_VERSION));
+    if (line.exitStatus) {
+        std::fputs(line.text.toLocal8Bit().constData(), *line.exitStatus == 0 ? stdout : stderr);
+        return *line.exitStatus;
+    }
+
     const auto app = openScreen(argc, argv);
+    // The desktop entry the windows belong to, for the task bar and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("orbelune"));
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    QStringList described;
+    for (const QScreen *s : screens)
+        described << orb::describeScreen(s->name(), s->geometry().width(), s->geometry().height(),
+                                         s == QGuiApplication::primaryScreen());
+    if (const QString refusal = orb::refuseScreen(line.options.screen, described); !refusal.isEmpty()) {
+        std::fputs(refusal.toLocal8Bit().constData(), stderr);
+        return orb::kRefusedStatus;
+    }
+
     prepareApplication();
     orb::warnMissingFonts();
     Program program;
+    program.fond.setPlace(line.options.screen > 0 ? screens.at(line.options.screen - 1) : nullptr,
+                          line.options.window);
     program.fond.Form_Load();
     return app->exec();
 }

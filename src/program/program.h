@@ -9,6 +9,8 @@
 #include "app/mode.h"
 #include "positions/positions.h"
 #include "revolutions/revolutions.h"
+#include "rotation/rotation.h"
+#include "visibilite/visibilite.h"
 
 #include <QRect>
 
@@ -19,15 +21,19 @@ void prepareApplication();
 // A mode whose screens are not built yet: the menu opens again.
 class NotBuiltYet : public Mode {
 public:
-    NotBuiltYet(Fond &fond, int choix) : fond_(fond) { fond.setMode(choix, *this); }
+    NotBuiltYet(Fond &fond, int choix, Rotation &rotation) : fond_(fond), rotation_(rotation)
+    {
+        fond.setMode(choix, *this);
+    }
     void enter() override
     {
-        fond_.resetTurningButtons();
+        rotation_.resetTurningButtons();
         fond_.backToMenu();
     }
 
 private:
     Fond &fond_;
+    Rotation &rotation_;
 };
 
 struct Program {
@@ -36,9 +42,10 @@ struct Program {
 
     Fond fond;
     Animation animation{fond};
+    Rotation rotation{fond};
     // the modes, in the menu's order
     Revolutions revolutions{fond, animation};
-    NotBuiltYet visibilite{fond, 2};
+    Visibilite visibilite{fond, rotation};
     Positions positions{fond, animation};
-    NotBuiltYet zodiaque{fond, 4};
+    NotBuiltYet zodiaque{fond, 4, rotation};
 };

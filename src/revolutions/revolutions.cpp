@@ -28,7 +28,7 @@ void Revolutions::enter()
     fp_.showModal();
     f.X = orb::sunX(f.Width(), f.Height());
     f.Y = orb::sunY(f.Height());
-    const RevolutionScale scale = revolutionScale(fp_.choice(), f.Width());
+    const RevolutionScale scale = revolutionScale(fp_.choice(), f.Width(), f.Height());
     f.r = scale.r;
     f.Angle = scale.angle;
     for (Planet p : kAllPlanets)
@@ -42,7 +42,7 @@ void FP::Place_Planètes()
     // closed, so the starting picture works them out by the same rules.
     const double X = sunX(f.Width(), f.Height());
     const double Y = sunY(f.Height());
-    const double r = toSingle(revolutionScale(choice(), f.Width()).r);
+    const double r = toSingle(revolutionScale(choice(), f.Width(), f.Height()).r);
 
     Fond::centre(f.Soleil, X, Y);
     f.Soleil.show();

@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -451,6 +452,28 @@ Connection ScrollBar::onChange(QObject *context, std::function<void()> handler)
 {
     return QObject::connect(bar(), &QScrollBar::valueChanged, context, [h = std::move(handler)] { h(); });
 }
+
+// ---- ComboBox
+
+ComboBox::ComboBox(QWidget *parent, TwipRect place, const QFont &font)
+    : Control(make<QComboBox>(parent, font), place)
+{
+    combo()->setEditable(false);
+    // narrow lists (a year in 795 twips) keep their whole text beside the arrow
+    combo()->setStyleSheet(QStringLiteral("QComboBox { padding-left: 1px; }"));
+}
+
+QComboBox *ComboBox::combo() const
+{
+    return static_cast<QComboBox *>(widget());
+}
+
+void ComboBox::AddItem(const QString &text) { combo()->addItem(text); }
+int ComboBox::ListCount() const { return combo()->count(); }
+int ComboBox::ListIndex() const { return combo()->currentIndex(); }
+void ComboBox::setListIndex(int index) { combo()->setCurrentIndex(index); }
+QString ComboBox::Text() const { return combo()->currentText(); }
+int ComboBox::indexOf(const QString &text) const { return combo()->findText(text, Qt::MatchExactly); }
 
 // ---- Timer
 

@@ -13,6 +13,7 @@
 
 class QAbstractButton;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -168,6 +169,20 @@ public:
         return onChange(receiver, memberHandler(receiver, handler));
     }
     QScrollBar *bar() const;
+};
+
+// A drop-down list the user picks from and cannot type in. ListIndex is the
+// chosen entry's position, -1 when none is chosen.
+class ComboBox : public Control {
+public:
+    ComboBox(QWidget *parent, TwipRect place, const QFont &font);
+    void AddItem(const QString &text);
+    int ListCount() const;
+    int ListIndex() const;
+    void setListIndex(int index); // -1 chooses none
+    QString Text() const;         // the chosen entry, empty when none
+    int indexOf(const QString &text) const; // -1 when no entry reads so
+    QComboBox *combo() const;
 };
 
 // A timer: ticks every Interval ms while Enabled, on the user-interface thread.

@@ -20,12 +20,17 @@ QColor QBColor(int n)
 void showModal(QDialog &dialog)
 {
     dialog.setWindowModality(Qt::ApplicationModal);
+    // On the screen of the window that opens it: the stage may stand on any screen.
+    if (QWidget *owner = dialog.parentWidget())
+        dialog.setScreen(owner->screen());
     dialog.exec();
 }
 
 void warn(QWidget *parent, const QString &message)
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Attention !"), message, QMessageBox::Ok, parent);
+    if (parent)
+        box.setScreen(parent->screen());
     box.exec();
 }
 

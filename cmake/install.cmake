@@ -1,0 +1,66 @@
+# Where `cmake --install` puts Orbelune, and the Debian package CPack makes of
+# it (scripts/package). Everything installed comes from data/ and pictures/.
+include(GNUInstallDirs)
+# Installing and packaging need only the program and its data, not the tests.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
+# Names by which the desktop knows the program; a distributor may change them.
+set(ORBELUNE_APPSTREAM_ID "io.github.orbelune.Orbelune" CACHE STRING "AppStream component id")
+set(ORBELUNE_HOMEPAGE "https://github.com/orbelune/orbelune" CACHE STRING "Orbelune's home page")
+set(ORBELUNE_SCREENSHOTS_URL "https://raw.githubusercontent.com/orbelune/orbelune/main/docs"
+    CACHE STRING "Where the screenshots of docs/ are published")
+set(ORBELUNE_MAINTAINER "Orbelune <orbelune@users.noreply.github.com>" CACHE STRING "Package maintainer")
+set(ORBELUNE_RELEASE_DATE "2026-12-13" CACHE STRING "Date of this version, YYYY-MM-DD")
+
+set(ORBELUNE_DATA ${PROJECT_BINARY_DIR}/data)
+set(ORBELUNE_METAINFO ${ORBELUNE_DATA}/${ORBELUNE_APPSTREAM_ID}.metainfo.xml)
+configure_file(${PROJECT_SOURCE_DIR}/data/orbelune.metainfo.xml.in ${ORBELUNE_METAINFO} @ONLY)
+execute_process(COMMAND date -u -R -d "${ORBELUNE_RELEASE_DATE} 12:00"
+                OUTPUT_VARIABLE ORBELUNE_CHANGELOG_DATE OUTPUT_STRIP_TRAILING_WHITESPACE)
+configure_file(${PROJECT_SOURCE_DIR}/data/changelog.in ${ORBELUNE_DATA}/changelog @ONLY)
+
+# Debian wants the manual page and the changelog compressed, reproducibly.
+foreach(source ${PROJECT_SOURCE_DIR}/data/orbelune.1 ${ORBELUNE_DATA}/changelog)
+  get_filename_component(name ${source} NAME)
+  add_custom_command(OUTPUT ${ORBELUNE_DATA}/${name}.gz
+                     COMMAND gzip -9 -n -c ${source} > ${ORBELUNE_DATA}/${name}.gz
+                     DEPENDS ${source} VERBATIM)
+  list(APPEND ORBELUNE_COMPRESSED ${ORBELUNE_DATA}/${name}.gz)
+endforeach()
+add_custom_target(orbelune_data ALL DEPENDS ${ORBELUNE_COMPRESSED})
+
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+install(TARGETS orbelune RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES data/orbelune.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${ORBELUNE_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+foreach(size 16 32 48 64 128 256)
+  install(FILES pictures/icon${size}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME orbelune.png)
+endforeach()
+install(FILES ${ORBELUNE_DATA}/orbelune.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES data/copyright ${ORBELUNE_DATA}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/orbelune)
+
+# The Debian package.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME orbelune)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT ${ORBELUNE_MAINTAINER})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "planétaire pour la classe : le système solaire vu d'au-dessus")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Orbelune montre, sur une scène noire qui occupe tout l'écran, le Soleil et
+les planètes vus d'au-dessus du plan de leurs orbites, en quatre modes :
+Révolutions, Visibilité, Positions particulières et Zodiaque. Tous les
+textes sont en français.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ORBELUNE_HOMEPAGE})
+# The Qt libraries (whose libqt6gui6 carries the X11 platform plugin) come
+# from the executable's own links; the fonts the stage maps its faces to are
+# named here.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-comic-neue")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins")
+include(CPack)

@@ -1,0 +1,150 @@
+#include "core/visibility.h"
+
+#include "core/numbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace orb {
+
+int placedColumn(Planet p)
+{
+    for (int k = 0; k < kPlacedCount; ++k)
+        if (kPlacedPlanets[std::size_t(k)] == p)
+            return k;
+    return -1;
+}
+
+double siderealDays(Planet p)
+{
+    static constexpr std::array<double, kPlacedCount> kDays{87.97, 224.7, 686.98, 4331.865, 10760.265};
+    return kDays[std::size_t(std::max(placedColumn(p), 0))];
+}
+
+// Heliocentric longitudes in the J2000 ecliptic at 0 h on 1 January of each year,
+// rounded to whole degrees; columns Mercure, Vénus, Mars, Jupiter, Saturne. The rows
+// 2000 to 2020 are the program's first table. Its missing Saturne entry for 2000
+// (45.7°) and the rows 2021 to 2040, added so that the year list reaches today,
+// were computed the same way from the planets' orbital elements.
+const LongitudeTable T_Pos{{
+    {252, 182, 359, 36, 46},   // 2000
+    {290, 46, 182, 69, 59},    // 2001
+    {336, 272, 26, 101, 72},   // 2002
+    {42, 137, 201, 130, 86},   // 2003
+    {125, 1, 51, 159, 100},    // 2004
+    {187, 228, 222, 187, 113}, // 2005
+    {231, 92, 74, 214, 127},   // 2006
+    {268, 317, 244, 243, 140}, // 2007
+    {308, 183, 96, 272, 153},  // 2008
+    {1, 47, 268, 302, 166},    // 2009
+    {77, 273, 116, 334, 178},  // 2010
+    {154, 138, 294, 8, 191},   // 2011
+    {207, 3, 136, 41, 203},    // 2012
+    {247, 229, 321, 74, 214},  // 2013
+    {284, 93, 155, 105, 226},  // 2014
+    {328, 319, 348, 134, 237}, // 2015
+    {30, 185, 174, 163, 248},  // 2016
+    {112, 48, 15, 191, 259},   // 2017
+    {179, 275, 194, 218, 270}, // 2018
+    {225, 140, 41, 246, 281},  // 2019
+    {262, 4, 214, 276, 292},   // 2020
+    {301, 231, 65, 307, 303},  // 2021
+    {351, 95, 235, 339, 315},  // 2022
+    {64, 320, 88, 12, 326},    // 2023
+    {144, 186, 259, 46, 338},  // 2024
+    {200, 50, 109, 78, 349},   // 2025
+    {241, 276, 283, 109, 2},   // 2026
+    {278, 141, 128, 138, 14},  // 2027
+    {320, 6, 310, 167, 27},    // 2028
+    {19, 232, 148, 194, 40},   // 2029
+    {100, 96, 338, 222, 53},   // 2030
+    {170, 322, 167, 250, 66},  // 2031
+    {218, 188, 5, 280, 80},    // 2032
+    {256, 51, 186, 311, 93},   // 2033
+    {295, 278, 31, 343, 107},  // 2034
+    {342, 143, 206, 17, 121},  // 2035
+    {51, 7, 56, 50, 134},      // 2036
+    {133, 234, 227, 82, 147},  // 2037
+    {193, 97, 79, 113, 160},   // 2038
+    {235, 323, 249, 142, 173}, // 2039
+    {272, 189, 100, 171, 185}, // 2040
+}};
+
+int yearInList(int year)
+{
+    return std::clamp(year, kFirstYear, kLastYear);
+}
+
+int Numero_Jour(int day, int month, int year)
+{
+    static constexpr std::array<int, 12> kOffsets{0, 31, 59, 90, 121, 151, 182, 213, 243, 274, 304, 334};
+    int offset = kOffsets[std::clamp(month, 1, 12) - 1];
+    if (month >= 3 && (year - kFirstYear) % 4 == 0)
+        ++offset;
+    return day + offset;
+}
+
+int wholeLongitude(double degrees)
+{
+    const auto whole = roundHalfEven(degrees) % 360;
+    return static_cast<int>(whole < 0 ? whole + 360 : whole);
+}
+
+int autoLongitude(Planet p, int day, int month, int year)
+{
+    const int n = Numero_Jour(day, month, year);
+    const double start = T_Pos[std::size_t(yearInList(year) - kFirstYear)][std::size_t(placedColumn(p))];
+    return wholeLongitude(start + n * 360.0 / siderealDays(p));
+}
+
+double positionScale(double stageHeight, bool saturne, bool jupiter)
+{
+    if (saturne)
+        return stageHeight / 24;
+    if (jupiter)
+        return stageHeight / 13;
+    return stageHeight / 3.9;
+}
+
+QPointF atLongitude(double X, double Y, double radius, double degrees)
+{
+    const double phi = degrees * std::numbers::pi / 180;
+    return {X + radius * std::cos(phi), Y - radius * std::sin(phi)};
+}
+
+std::int16_t directionLabelDistance(double stageHeight)
+{
+    return static_cast<std::int16_t>(roundHalfEven(stageHeight / 2.2));
+}
+
+Observer observerAt(double aA, double XcentreT, double YcentreT)
+{
+    constexpr double pi = std::numbers::pi;
+    Observer o;
+    const double phi = aA * pi / 180 - pi / 2;
+    o.XA = XcentreT + kObserverDistance * std::sin(phi);
+    o.YA = YcentreT + kObserverDistance * std::cos(phi);
+    // The horizon: perpendicular to the Earth's radius through the observer.
+    o.X1 = o.XA + kHorizonHalf * std::cos(phi);
+    o.Y1 = o.YA - kHorizonHalf * std::sin(phi);
+    o.X2 = o.XA - kHorizonHalf * std::cos(phi);
+    o.Y2 = o.YA + kHorizonHalf * std::sin(phi);
+    for (int g = 1; g <= kSightLines; ++g) {
+        const double psi = phi + g * pi / 6;
+        o.Vx[g - 1] = o.XA - kSightLength * std::cos(psi);
+        o.Vy[g - 1] = static_cast<std::int16_t>(roundHalfEven(o.YA + kSightLength * std::sin(psi)));
+    }
+    // The dot stands 90 twips further out, on the upward sight line.
+    const double up = aA * pi / 180 - pi;
+    o.dot = {o.XA + 90 * std::cos(up), o.YA - 90 * std::sin(up)};
+    return o;
+}
+
+ClockTexts clockTexts(double heure)
+{
+    const auto halves = roundHalfEven(2 * heure);
+    return {QString::number((halves / 2) % 24), halves % 2 == 0 ? QStringLiteral("00") : QStringLiteral("30")};
+}
+
+} // namespace orb

@@ -1,0 +1,157 @@
+#include "program/command_line.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+namespace orb {
+
+namespace {
+
+const QString kProgram = QStringLiteral("orbelune");
+
+struct Options {
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Affiche cette aide et s'arrête.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Affiche la version d'Orbelune et s'arrête.")};
+    QCommandLineOption screen{QStringLiteral("ecran"),
+                              QStringLiteral("Met la scène sur l'écran N ; les écrans sont numérotés à "
+                                             "partir de 1, dans l'ordre où le système les liste. Sans "
+                                             "cette option : l'écran principal."),
+                              QStringLiteral("N")};
+    QCommandLineOption window{QStringLiteral("fenetre"),
+                              QStringLiteral("Ouvre la scène dans une fenêtre ordinaire de 1024 × 768 "
+                                             "pixels, que l'on peut déplacer, au lieu de l'écran entier.")};
+
+    QList<const QCommandLineOption *> all() const { return {&help, &version, &screen, &window}; }
+};
+
+// The usage, written from the options themselves so that it cannot forget one.
+QString usage(const Options &options)
+{
+    QString text = QStringLiteral("Utilisation : %1 [options]\n"
+                                  "Orbelune, le système solaire vu d'au-dessus des orbites des planètes.\n"
+                                  "\nOptions :\n")
+                       .arg(kProgram);
+    for (const QCommandLineOption *option : options.all()) {
+        QStringList names;
+        for (const QString &name : option->names())
+            names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+        QString left = names.join(QStringLiteral(", "));
+        if (!option->valueName().isEmpty())
+            left += QStringLiteral(" <%1>").arg(option->valueName());
+        // The description wraps at 78 columns, indented under its first line.
+        QString row = QStringLiteral("  %1  ").arg(left, -14);
+        const int indent = int(row.size());
+        int column = indent;
+        for (const QString &word : option->description().split(QLatin1Char(' '))) {
+            if (column > indent && column + 1 + word.size() > 78) {
+                row += QLatin1Char('\n') + QString(indent, QLatin1Char(' '));
+                column = indent;
+            } else if (column > indent) {
+                row += QLatin1Char(' ');
+                ++column;
+            }
+            row += word;
+            column += int(word.size());
+        }
+        text += row + QLatin1Char('\n');
+    }
+    return text;
+}
+
+// The argument as the user typed it that holds the unknown option `name`.
+QString typed(const QStringList &arguments, const QString &name)
+{
+    for (const QString &argument : arguments.mid(1)) {
+        QString bare = argument.section(QLatin1Char('='), 0, 0);
+        while (bare.startsWith(QLatin1Char('-')))
+            bare.remove(0, 1);
+        if (bare == name)
+            return argument.section(QLatin1Char('='), 0, 0);
+    }
+    return name;
+}
+
+CommandLine refuse(const QString &why, const Options &options)
+{
+    CommandLine line;
+    line.exitStatus = kRefusedStatus;
+    line.text = QStringLiteral("%1 : %2\n\n").arg(kProgram, why) + usage(options);
+    return line;
+}
+
+} // namespace
+
+CommandLine readCommandLine(const QStringList &arguments, const QString &version)
+{
+    const Options options;
+    QCommandLineParser parser;
+    // "-fenetre" and "-ecran 2" are read as their double-dash forms.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const QCommandLineOption *option : options.all())
+        parser.addOption(*option);
+
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty()) {
+            return refuse(QStringLiteral("option inconnue « %1 ».").arg(typed(arguments, unknown.first())),
+                          options);
+        }
+        // The only other fault the parser finds is an option missing its value.
+        return refuse(QStringLiteral("--ecran demande un numéro d'écran."), options);
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return refuse(QStringLiteral("argument inattendu « %1 ».").arg(parser.positionalArguments().first()),
+                      options);
+
+    CommandLine line;
+    if (parser.isSet(options.help)) {
+        line.exitStatus = 0;
+        line.text = usage(options);
+        return line;
+    }
+    if (parser.isSet(options.version)) {
+        line.exitStatus = 0;
+        line.text = QStringLiteral("Orbelune %1\n").arg(version);
+        return line;
+    }
+    if (parser.isSet(options.screen)) {
+        const QString value = parser.value(options.screen);
+        bool ok = false;
+        const int screen = value.toInt(&ok);
+        if (!ok || screen < 1)
+            return refuse(QStringLiteral("« %1 » n'est pas un numéro d'écran : les écrans sont numérotés "
+                                         "à partir de 1.")
+                              .arg(value),
+                          options);
+        line.options.screen = screen;
+    }
+    line.options.window = parser.isSet(options.window);
+    return line;
+}
+
+QString refuseScreen(int screen, const QStringList &screens)
+{
+    if (screen <= screens.size())
+        return {};
+    QString text = screens.size() == 1
+        ? QStringLiteral("%1 : il n'y a pas d'écran %2 ; le système n'en connaît qu'un :\n")
+        : QStringLiteral("%1 : il n'y a pas d'écran %2 ; le système connaît ces écrans :\n");
+    text = text.arg(kProgram).arg(screen);
+    for (int i = 0; i < screens.size(); ++i)
+        text += QStringLiteral("  %1 : %2\n").arg(i + 1).arg(screens.at(i));
+    return text;
+}
+
+QString describeScreen(const QString &name, int width, int height, bool primary)
+{
+    QString text = QStringLiteral("%1 × %2").arg(width).arg(height);
+    if (!name.isEmpty())
+        text = name + QStringLiteral(", ") + text;
+    if (primary)
+        text += QStringLiteral(", écran principal");
+    return text;
+}
+
+} // namespace orb

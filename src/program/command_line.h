@@ -1,0 +1,42 @@
+// The command line: how a teacher or a technician starts Orbelune on another
+// screen or in a window, and the French texts it answers with. Pure functions
+// of the arguments and of the screens the system lists, so that they are
+// tested without any window.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace orb {
+
+// Where the stage goes.
+struct StartOptions {
+    int screen = 0;      // --ecran N: 1 is the first screen the system lists; 0 the primary screen
+    bool window = false; // --fenetre: an ordinary movable 1024 x 768 window instead of the whole screen
+};
+
+struct CommandLine {
+    StartOptions options;
+    // Set when the program answers and stops: 0 after --help or --version
+    // (the text goes to the standard output), 2 after a refusal (to the
+    // standard error).
+    std::optional<int> exitStatus;
+    QString text;
+};
+
+inline constexpr int kRefusedStatus = 2;
+
+// Reads the arguments as main receives them, the program's name first.
+CommandLine readCommandLine(const QStringList &arguments, const QString &version);
+
+// The refusal of a screen number the system does not have, naming the screens
+// that exist (`screens` describes them in the system's order); empty when the
+// number is fine (0, the primary screen, always is).
+QString refuseScreen(int screen, const QStringList &screens);
+
+// One line per screen for refuseScreen: "VGA-1, 1024 × 768, écran principal"
+// (without the name when the system gives none).
+QString describeScreen(const QString &name, int width, int height, bool primary);
+
+} // namespace orb

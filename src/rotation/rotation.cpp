@@ -1,0 +1,152 @@
+#include "rotation/rotation.h"
+
+#include "app/captions.h"
+#include "app/fond.h"
+#include "core/numbers.h"
+#include "core/orbits.h"
+#include "stage/services.h"
+
+using namespace orb;
+
+Rotation::Rotation(Fond &fond) : fond_(fond)
+{
+    fond.b_visibilité.onClick(this, &Rotation::b_visibilité_Click);
+    fond.b_tourne.onClick(this, &Rotation::b_tourne_Click);
+    fond.b_horloge.onClick(this, &Rotation::b_horloge_Click);
+}
+
+void Rotation::serve(int choix, TurningMode &mode)
+{
+    modes_.at(std::size_t(choix)) = &mode;
+}
+
+TurningMode *Rotation::current() const
+{
+    const int choix = fond_.choix;
+    return choix >= 0 && choix < int(modes_.size()) ? modes_[std::size_t(choix)] : nullptr;
+}
+
+void Rotation::resetTurningButtons()
+{
+    Fond &f = fond_;
+    f.setAutoRedraw(true);
+    f.b_tourne.setCaption(QStringLiteral("Tourner"));
+    captions::visibility.setOff(f.b_visibilité);
+    captions::clock.setOff(f.b_horloge);
+}
+
+// Shows the horizon at midnight, or takes it away with the observer and the clock.
+// Either way the observer starts again at midnight at the Earth's angle.
+void Rotation::b_visibilité_Click()
+{
+    Fond &f = fond_;
+    f.setAutoRedraw(true);
+    XcentreT = f.Terre.Left() + halfSize(f.Terre.Width());
+    YcentreT = f.Terre.Top() + halfSize(f.Terre.Height());
+    turn_.start(f.ang_terre);
+    showClockTexts();
+    observer_ = Observer{};
+
+    TurningMode *mode = current();
+    if (captions::visibility.isOn(f.b_visibilité)) {
+        captions::visibility.setOff(f.b_visibilité);
+        f.b_tourne.hide();
+        f.Cls(); // AutoRedraw is on: both layers
+        f.Obs.hide();
+        f.b_horloge.hide();
+        f.Cache_horloge();
+        if (captions::clock.isOn(f.b_horloge))
+            captions::clock.setOff(f.b_horloge);
+        if (mode) {
+            mode->redrawStage();
+            mode->horizonShown(false);
+        }
+        return;
+    }
+
+    captions::visibility.setOn(f.b_visibilité);
+    observer_ = observerAt(turn_.aA, XcentreT, YcentreT);
+    drawSightLines(QBColor(3));
+    drawHorizon(QBColor(7));
+    placeObserver();
+    f.Montre_bouton_tourne();
+    f.Montre_bouton_horloge();
+    if (mode)
+        mode->horizonShown(true);
+}
+
+// Turns the Earth half an hour: the old lines are drawn again in black, the mode
+// redraws what they crossed, and the observer, its lines and the clock move on.
+void Rotation::b_tourne_Click()
+{
+    Fond &f = fond_;
+    f.X = sunX(f.Width(), f.Height());
+    f.Y = sunY(f.Height());
+    drawHorizon(QBColor(0));
+    drawSightLines(QBColor(0));
+    if (TurningMode *mode = current()) {
+        mode->redrawStage();
+        mode->horizonShown(true);
+    }
+    turn_.turn();
+    showClockTexts();
+    observer_ = observerAt(turn_.aA, XcentreT, YcentreT);
+    drawHorizon(QBColor(7));
+    drawSightLines(QBColor(3));
+    placeObserver();
+}
+
+void Rotation::drawHorizon(QColor colour)
+{
+    fond_.Line(observer_.X1, observer_.Y1, observer_.X2, observer_.Y2, colour);
+}
+
+void Rotation::drawSightLines(QColor colour)
+{
+    for (int g = 0; g < kSightLines; ++g)
+        fond_.Line(observer_.XA, observer_.YA, observer_.Vx[g], observer_.Vy[g], colour);
+}
+
+void Rotation::placeObserver()
+{
+    Shape &dot = fond_.Obs;
+    dot.move(observer_.dot.x() - dot.Width() / 2, observer_.dot.y() - dot.Height() / 2);
+    dot.show();
+}
+
+// The clock's texts follow the hour whether the clock is shown or not.
+void Rotation::showClockTexts()
+{
+    const ClockTexts texts = clockTexts(turn_.heure);
+    fond_.horloge.setCaption(texts.hours);
+    fond_.horloge2.setCaption(texts.minutes);
+}
+
+void Rotation::b_horloge_Click()
+{
+    Fond &f = fond_;
+    if (f.b_horloge.Caption() != captions::clock.off()) {
+        captions::clock.setOff(f.b_horloge);
+        f.Cache_horloge();
+    } else {
+        captions::clock.setOn(f.b_horloge);
+        Montre_horloge();
+    }
+}
+
+// The clock's frame stands 120 twips right of "Visibilité", its three labels in a
+// row 75 twips inside the frame.
+void Rotation::Montre_horloge()
+{
+    Fond &f = fond_;
+    f.h_bord.setTop(210);
+    f.h_bord.setLeft(f.b_visibilité.Left() + f.b_visibilité.Width() + 120);
+    f.horloge.setTop(f.h_bord.Top() + 75);
+    f.horloge.setLeft(f.h_bord.Left() + 75);
+    f.horloge1.setTop(f.horloge.Top());
+    f.horloge1.setLeft(f.horloge.Left() + f.horloge.Width());
+    f.horloge2.setTop(f.horloge.Top());
+    f.horloge2.setLeft(f.horloge1.Left() + f.horloge1.Width());
+    for (Control *c : std::initializer_list<Control *>{&f.h_bord, &f.horloge, &f.horloge1, &f.horloge2})
+        c->show();
+}

@@ -1,0 +1,58 @@
+// The Earth's rotation that "Visibilité" and "Zodiaque" share: "Visibilité"/"cacher"
+// puts an observer at midnight on the Earth with its horizon and five sight lines,
+// "Tourner" turns the Earth half an hour, and the clock tells the observer's hour.
+// It wires those buttons once; the stage under the horizon is redrawn by the mode
+// held in `choix`, among the modes that asked to be served.
+#pragma once
+
+#include "core/visibility.h"
+
+#include <QObject>
+#include <array>
+
+class Fond;
+
+// What the rotation asks of a mode.
+class TurningMode {
+public:
+    virtual ~TurningMode() = default;
+    // Redraws the mode's stage on the persistent layer, leaving Terre where it is:
+    // after the stage was cleared, and over the lines a turn has just erased.
+    virtual void redrawStage() = 0;
+    // The horizon has just been shown (true) or hidden (false), the stage redrawn.
+    virtual void horizonShown(bool shown) { (void)shown; }
+};
+
+class Rotation : public QObject {
+public:
+    explicit Rotation(Fond &fond);
+
+    // The buttons act for `mode` while `choix` is `choix`.
+    void serve(int choix, TurningMode &mode);
+
+    // A mode the Earth turns in starts with the Earth still and the clock hidden:
+    // the toggles read as switched off.
+    void resetTurningButtons();
+
+    void b_visibilité_Click();
+    void b_tourne_Click();
+    void b_horloge_Click();
+    void Montre_horloge();
+
+    // The observer's angle and hour, and the observer with its lines as last drawn.
+    const orb::EarthTurn &turn() const { return turn_; }
+    const orb::Observer &observer() const { return observer_; }
+
+private:
+    TurningMode *current() const;
+    void drawHorizon(QColor colour);
+    void drawSightLines(QColor colour);
+    void placeObserver();
+    void showClockTexts();
+
+    Fond &fond_;
+    std::array<TurningMode *, 5> modes_{}; // by choix
+    orb::EarthTurn turn_;      // aA and heure
+    orb::Observer observer_;   // XA, YA, the horizon's ends X1 ... Y2, the sight lines' ends Vx, Vy
+    double XcentreT = 0, YcentreT = 0; // the Earth's centre when the horizon was shown
+};

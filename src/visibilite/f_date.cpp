@@ -1,0 +1,229 @@
+#include "visibilite/f_date.h"
+
+#include "app/fond.h"
+#include "core/calendar.h"
+#include "core/orbits.h"
+#include "core/visibility.h"
+#include "stage/fonts.h"
+#include "stage/services.h"
+#include "visibilite/visibilite.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <cmath>
+
+using namespace orb;
+
+namespace {
+const QColor kValueGrey{0xE0, 0xE0, 0xE0};
+constexpr Qt::Alignment kCentre = Qt::AlignCenter;
+
+QFont text() { return sansFont(9.75); }
+QFont bold() { return sansFont(9.75, true); }
+QFont large() { return sansFont(12, true); }
+QFont plain() { return sansFont(8.25); } // the controls' own font when none is given
+
+// The row of planet k (0 to 4) at its top t.
+F_Date::Row makeRow(QWidget *dialog, int k)
+{
+    const Planet p = kPlacedPlanets[std::size_t(k)];
+    const double t = 3480 + 480 * k;
+    const QString name = QString::fromUtf8(facts(p).name);
+    return F_Date::Row{
+        CheckBox(dialog, name, {120, t - 60, 1095, 375}, text(), kPaleYellow),
+        Label(dialog, QStringLiteral("0°"), {1320, t, 195, 315}, plain(), Qt::black),
+        ScrollBar(dialog, {1560, t, 3135, 255}),
+        Label(dialog, QStringLiteral("360°"), {4740, t, 375, 315}, plain(), Qt::black),
+        Label(dialog, k == 0 ? QStringLiteral(" ") : QString(), {5280, t, 555, 315}, k == 0 ? text() : plain(),
+              Qt::black, kValueGrey, kCentre),
+        Button(dialog, QStringLiteral("Auto"), {5940, t, 675, 315}, plain()),
+    };
+}
+} // namespace
+
+F_Date::F_Date(Fond &fond, Visibilite &visibilite)
+    : Form(&fond, QStringLiteral("Saisie des positions"), 6765, 6630, kPaleYellow, false),
+      Label1(this, QStringLiteral("Choisir la date pour placer la Terre"), {120, 120, 3915, 315}, bold(), Qt::black),
+      Label2(this, QStringLiteral("Jour"), {540, 480, 495, 255}, text(), Qt::black, QColor(), kCentre),
+      Label3(this, QStringLiteral("Mois"), {1260, 480, 1275, 375}, text(), Qt::black, QColor(), kCentre),
+      Label6(this, QStringLiteral("Année"), {2760, 480, 795, 255}, text(), Qt::black, QColor(), kCentre),
+      Combo1(this, {480, 840, 615, 360}, text()),
+      Combo2(this, {1260, 840, 1335, 360}, text()),
+      Combo3(this, {2760, 840, 795, 360}, text()),
+      Date_jour(this, QStringLiteral("Aujourd'hui"), {4380, 480, 1635, 795}, large()),
+      // a line two pixels wide across the dialog
+      Line1(this, QString(), {0, 1380 - 15, 7920, 30}, plain(), Qt::black, Qt::black),
+      Label4(this, QStringLiteral("Choix éventuel d'autres planètes :"), {120, 1560, 3795, 255}, bold(), Qt::black),
+      Label7(this, QStringLiteral("1) d'abord, sélectionner une planète"), {420, 1920, 3555, 255}, text(), Qt::black),
+      Label5(this, QStringLiteral("2) ensuite, choisir sa longitude :"), {420, 2280, 2835, 255}, text(), Qt::black),
+      Label8(this, QStringLiteral("- soit avec la barre de défilement,"), {960, 2580, 2955, 315}, text(), Qt::black),
+      Label9(this, QStringLiteral("- soit avec le bouton \"auto\" pour tenir compte de la date choisie"),
+             {960, 2880, 5655, 255}, text(), Qt::black),
+      Label10(this, QStringLiteral(" au-dessus."), {1020, 3120, 1095, 255}, text(), Qt::black),
+      rows{{makeRow(this, 0), makeRow(this, 1), makeRow(this, 2), makeRow(this, 3), makeRow(this, 4)}},
+      Command1(this, QStringLiteral("Ok"), {360, 5880, 735, 615}, large()),
+      fond_(fond),
+      visibilite_(visibilite)
+{
+    for (Planet p : kPlacedPlanets) {
+        Row &w = row(p);
+        // a row's labels turn grey with it
+        for (Label *l : {&w.zero, &w.full, &w.af}) {
+            QPalette pal = l->label()->palette();
+            pal.setColor(QPalette::Disabled, QPalette::WindowText, QBColor(8));
+            l->label()->setPalette(pal);
+        }
+        w.af.label()->setFrameStyle(QFrame::Box | QFrame::Plain);
+        w.af.label()->setLineWidth(1);
+        w.HS.setMin(0);
+        w.HS.setMax(360);
+        w.HS.setSmallChange(1);
+        w.HS.setLargeChange(10);
+        w.c.onClick(this, [this, p] { Active(p); });
+        w.HS.onChange(this, [this, p] { HS_Change(p); });
+        w.autoButton.onClick(this, [this, p] { auto_Click(p); });
+    }
+    Date_jour.onClick(this, &F_Date::Date_jour_Click);
+    Command1.onClick(this, &F_Date::Command1_Click);
+}
+
+F_Date::Row &F_Date::row(Planet p)
+{
+    return rows.at(std::size_t(placedColumn(p)));
+}
+
+const F_Date::Row &F_Date::row(Planet p) const
+{
+    return rows.at(std::size_t(placedColumn(p)));
+}
+
+void F_Date::open()
+{
+    if (!loaded_) {
+        loaded_ = true;
+        Form_Load();
+    }
+    showModal();
+}
+
+void F_Date::Form_Load()
+{
+    const QDate now = today();
+    fond_.EffaceFond();
+    fond_.setAutoRedraw(true);
+    for (int d = 1; d <= 31; ++d)
+        Combo1.AddItem(QString::number(d));
+    for (int m = 1; m <= 12; ++m)
+        Combo2.AddItem(frenchMonthName(m));
+    for (int y = kFirstYear; y <= kLastYear; ++y)
+        Combo3.AddItem(QString::number(y));
+    Combo1.setListIndex(0);
+    Combo2.setListIndex(0);
+    Combo3.setListIndex(0);
+    Date_jour.setCaption(QStringLiteral("Aujourd'hui ") + formatDate(now, QStringLiteral("d/mm/yyyy")));
+    for (Planet p : kPlacedPlanets)
+        Active(p);
+}
+
+// Today's day and month, and its year or, outside the list, the nearest year of it.
+void F_Date::Date_jour_Click()
+{
+    const QDate now = today();
+    Combo1.setListIndex(Combo1.indexOf(formatDate(now, QStringLiteral("d"))));
+    Combo2.setListIndex(Combo2.indexOf(formatDate(now, QStringLiteral("mmmm"))));
+    Combo3.setListIndex(Combo3.indexOf(QString::number(yearInList(now.year()))));
+}
+
+void F_Date::Active(Planet p)
+{
+    Row &w = row(p);
+    const bool on = w.c.Value() == 1;
+    w.zero.setEnabled(on);
+    w.full.setEnabled(on);
+    w.HS.setEnabled(on);
+    if (!on) {
+        w.HS.setValue(0);
+        w.af.setCaption(QStringLiteral("0°"));
+    }
+    w.af.setEnabled(on);
+    w.autoButton.setEnabled(on);
+}
+
+void F_Date::HS_Change(Planet p)
+{
+    Row &w = row(p);
+    w.af.setCaption(QString::number(w.HS.Value()) + QStringLiteral("°"));
+}
+
+int F_Date::Numero_Jour() const
+{
+    return orb::Numero_Jour(Combo1.ListIndex() + 1, Combo2.ListIndex() + 1, Combo3.Text().toInt());
+}
+
+void F_Date::auto_Click(Planet p)
+{
+    row(p).HS.setValue(autoLongitude(p, Combo1.ListIndex() + 1, Combo2.ListIndex() + 1, Combo3.Text().toInt()));
+}
+
+// "Ok": the date must name a day and a month. The Earth's angle follows from the
+// date, the scale from the outermost planet chosen; then the stage is drawn.
+void F_Date::Command1_Click()
+{
+    if (Combo1.ListIndex() < 0) {
+        warn(this, QStringLiteral(" Choisir un jour."));
+        return;
+    }
+    if (Combo2.ListIndex() < 0) {
+        warn(this, QStringLiteral(" Choisir un mois."));
+        return;
+    }
+    pi = M_PI;
+    angle_Terre = earthAngle(daysSince21March(Combo1.ListIndex() + 1, Combo2.ListIndex() + 1));
+    fond_.ang_terre = angle_Terre;
+    X = sunX(fond_.Width(), fond_.Height());
+    Y = sunY(fond_.Height());
+    r = positionScale(fond_.Height(), chosen(Planet::Saturne), chosen(Planet::Jupiter));
+    hide();
+    Placer_Planètes();
+    fond_.Montre_bouton_sommaire();
+    fond_.Montre_bouton_planetes();
+    fond_.Montre_bouton_visibilité();
+    fond_.Montre_bouton_quitter();
+}
+
+void F_Date::Placer_Planètes()
+{
+    Placer_Terre();
+    if (chosen(Planet::Mercure))
+        Placer_Mercure();
+    if (chosen(Planet::Mars))
+        Placer_mars();
+    if (chosen(Planet::Venus))
+        Placer_Venus();
+    if (chosen(Planet::Jupiter))
+        Placer_jupiter();
+    if (chosen(Planet::Saturne))
+        Placer_saturne();
+    visibilite_.TraceFondPosition();
+}
+
+// On 21 March the Earth stands left of the Sun, opposite the vernal point.
+void F_Date::Placer_Terre()
+{
+    drawBody(Planet::Terre, double(angle_Terre) + 180);
+}
+
+void F_Date::placeBody(Planet p)
+{
+    drawBody(p, row(p).HS.Value());
+}
+
+void F_Date::drawBody(Planet p, double degrees)
+{
+    const double radius = facts(p).distance * r;
+    fond_.Circle(X, Y, radius, QBColor(4));
+    const QPointF at = atLongitude(X, Y, radius, degrees);
+    Picture &picture = fond_.picture(p);
+    Fond::centre(picture, at.x(), at.y());
+    picture.show();
+}

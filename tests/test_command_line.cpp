@@ -1,0 +1,104 @@
+// The command line: what each argument starts, and the French answers to
+// --help, --version and to what is refused.
+#include "program/command_line.h"
+
+#include <QTest>
+
+using orb::CommandLine;
+
+Q_DECLARE_METATYPE(std::optional<int>)
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+private slots:
+    void accepted_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<bool>("window");
+        QTest::newRow("nothing: the primary screen, whole") << QStringList{} << 0 << false;
+        QTest::newRow("--ecran 2") << QStringList{"--ecran", "2"} << 2 << false;
+        QTest::newRow("--ecran=1") << QStringList{"--ecran=1"} << 1 << false;
+        QTest::newRow("--fenetre") << QStringList{"--fenetre"} << 0 << true;
+        QTest::newRow("both, any order") << QStringList{"--fenetre", "--ecran", "3"} << 3 << true;
+        QTest::newRow("one dash reads as two") << QStringList{"-ecran", "2", "-fenetre"} << 2 << true;
+    }
+    void accepted()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, screen);
+        QFETCH(bool, window);
+        const CommandLine line = orb::readCommandLine(QStringList{"orbelune"} + arguments, "1.2");
+        QVERIFY2(!line.exitStatus, qPrintable(line.text));
+        QCOMPARE(line.options.screen, screen);
+        QCOMPARE(line.options.window, window);
+    }
+
+    // --help and --version answer on the standard output and stop with 0; the
+    // rest is refused with a French reason, the usage and status 2.
+    void answered_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("begins");
+        const QString usage = "Utilisation : orbelune [options]";
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << usage;
+        QTest::newRow("-h, with other options") << QStringList{"--fenetre", "-h"} << 0 << usage;
+        QTest::newRow("--version") << QStringList{"--version"} << 0 << "Orbelune 1.2\n";
+        QTest::newRow("-v") << QStringList{"-v"} << 0 << "Orbelune 1.2\n";
+        QTest::newRow("unknown option")
+            << QStringList{"--plein-ecran"} << 2 << "orbelune : option inconnue « --plein-ecran ».";
+        QTest::newRow("unknown option with a value")
+            << QStringList{"--vitesse=3"} << 2 << "orbelune : option inconnue « --vitesse ».";
+        QTest::newRow("a file name") << QStringList{"cours.txt"} << 2
+                                     << "orbelune : argument inattendu « cours.txt ».";
+        QTest::newRow("--ecran without its number")
+            << QStringList{"--ecran"} << 2 << "orbelune : --ecran demande un numéro d'écran.";
+        QTest::newRow("--ecran 0") << QStringList{"--ecran", "0"} << 2
+                                   << "orbelune : « 0 » n'est pas un numéro d'écran";
+        QTest::newRow("--ecran deux") << QStringList{"--ecran", "deux"} << 2
+                                      << "orbelune : « deux » n'est pas un numéro d'écran";
+    }
+    void answered()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, begins);
+        const CommandLine line = orb::readCommandLine(QStringList{"orbelune"} + arguments, "1.2");
+        QCOMPARE(line.exitStatus, std::optional<int>(status));
+        QVERIFY2(line.text.startsWith(begins), qPrintable(line.text));
+        if (status == orb::kRefusedStatus)
+            QVERIFY2(line.text.contains("Utilisation : orbelune [options]"), qPrintable(line.text));
+    }
+
+    // The usage names every option and its value, in French, in 78 columns.
+    void usage()
+    {
+        const QString text = orb::readCommandLine({"orbelune", "--help"}, "1.2").text;
+        for (const char *expected : {"-h, --help", "-v, --version", "--ecran <N>", "--fenetre", "1024 × 768",
+                                     "l'écran principal."})
+            QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+        for (const QString &row : text.split('\n'))
+            QVERIFY2(row.size() <= 78, qPrintable(row));
+    }
+
+    void screens()
+    {
+        const QStringList two{orb::describeScreen("HDMI-1", 1920, 1080, true),
+                              orb::describeScreen("VGA-1", 1024, 768, false)};
+        QCOMPARE(two.at(0), QString("HDMI-1, 1920 × 1080, écran principal"));
+        QCOMPARE(orb::describeScreen("", 800, 600, false), QString("800 × 600"));
+        QVERIFY(orb::refuseScreen(0, two).isEmpty());
+        QVERIFY(orb::refuseScreen(2, two).isEmpty());
+        QCOMPARE(orb::refuseScreen(3, two),
+                 QString("orbelune : il n'y a pas d'écran 3 ; le système connaît ces écrans :\n"
+                         "  1 : HDMI-1, 1920 × 1080, écran principal\n"
+                         "  2 : VGA-1, 1024 × 768\n"));
+        QCOMPARE(orb::refuseScreen(2, two.mid(0, 1)),
+                 QString("orbelune : il n'y a pas d'écran 2 ; le système n'en connaît qu'un :\n"
+                         "  1 : HDMI-1, 1920 × 1080, écran principal\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "test_command_line.moc"

@@ -1,0 +1,550 @@
+// "Visibilité" through its real windows: the position dialog with its lists, rows,
+// "Auto" buttons and refusals; the planets placed at their longitudes with the
+// Sun, the protractor and the direction labels; the observer's horizon turning
+// with the Earth, the clock, and the stage left without a trace after the turns.
+#include "fixture.h"
+#include "fuzzy.h"
+
+#include "core/calendar.h"
+#include "core/visibility.h"
+#include "stage/services.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+using namespace orb;
+
+Q_DECLARE_METATYPE(orb::Planet)
+
+namespace {
+constexpr double kX = 9369.6, kY = 5760; // the Sun on a 15360 x 11520 stage
+
+void setDate(F_Date &d, int day, int month, int year)
+{
+    d.Combo1.setListIndex(day - 1);
+    d.Combo2.setListIndex(month - 1);
+    d.Combo3.setListIndex(d.Combo3.indexOf(QString::number(year)));
+}
+
+// Ticks a planet's box as a user does, so that its row follows.
+void check(F_Date &d, Planet p, bool on)
+{
+    if ((d.row(p).c.Value() == 1) != on)
+        d.row(p).c.box()->click();
+}
+
+// Enters the mode from the menu; `choose` acts on the dialog, then "Ok" closes it.
+void enter(testkit::StageFixture &fx, const std::function<void(F_Date &)> &choose = {})
+{
+    testkit::enterVisibilite(fx.fond, [&fx, choose](QWidget *) {
+        F_Date &d = fx.visibilite.f_date();
+        if (choose)
+            choose(d);
+        d.Command1.click();
+    });
+    QVERIFY(testkit::modalActionsDone());
+}
+
+// What the warning box showed; it answers the next one with its OK button.
+struct Warning {
+    QString text, title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+};
+std::shared_ptr<Warning> answerNextWarning()
+{
+    auto seen = std::make_shared<Warning>();
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [seen, poll] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(1, *poll);
+            return;
+        }
+        *seen = {box->text(), box->windowTitle(), box->icon(), int(box->buttons().size())};
+        box->button(QMessageBox::Ok)->click();
+        *poll = nullptr;
+    };
+    QTimer::singleShot(0, *poll);
+    return seen;
+}
+
+QPointF centreOf(const Control &c)
+{
+    return {c.Left() + halfSize(c.Width()), c.Top() + halfSize(c.Height())};
+}
+} // namespace
+
+class TestVisibilite : public QObject {
+    Q_OBJECT
+private slots:
+    // At first opening: 1 janvier 2000, the lists up to 2040, every row greyed at
+    // 0°, today's date on "Aujourd'hui", the dialog centred on the stage.
+    void firstOpening()
+    {
+        testkit::StageFixture fx;
+        F_Date &d = fx.visibilite.f_date();
+        bool seen = false;
+        enter(fx, [&](F_Date &d) {
+            seen = d.isVisible();
+            QCOMPARE(d.windowTitle(), QStringLiteral("Saisie des positions"));
+            QCOMPARE(d.Left(), 4297.0);
+            QCOMPARE(d.Top(), 2445.0);
+            QCOMPARE(d.Combo1.Text(), QStringLiteral("1"));
+            QCOMPARE(d.Combo2.Text(), QStringLiteral("janvier"));
+            QCOMPARE(d.Combo3.Text(), QStringLiteral("2000"));
+            QCOMPARE(d.Combo1.ListCount(), 31);
+            QCOMPARE(d.Combo2.ListCount(), 12);
+            QCOMPARE(d.Combo3.ListCount(), 41);
+            QCOMPARE(d.Combo3.indexOf(QStringLiteral("2040")), 40);
+            QCOMPARE(d.Date_jour.Caption(),
+                     QStringLiteral("Aujourd'hui ") + formatDate(today(), QStringLiteral("d/mm/yyyy")));
+            for (Planet p : kPlacedPlanets) {
+                const F_Date::Row &w = d.row(p);
+                QCOMPARE(w.c.Value(), 0);
+                QCOMPARE(w.HS.Value(), 0);
+                QCOMPARE(w.af.Caption(), QStringLiteral("0°"));
+                for (const Control *c : std::initializer_list<const Control *>{&w.zero, &w.HS, &w.full, &w.af,
+                                                                                &w.autoButton})
+                    QVERIFY(!c->Enabled());
+            }
+        });
+        QVERIFY(seen);
+        QVERIFY(!d.isVisible());
+    }
+
+    void todaysDate()
+    {
+        testkit::StageFixture fx;
+        enter(fx, [](F_Date &d) {
+            d.Date_jour.click();
+            const QDate now = today();
+            QCOMPARE(d.Combo1.Text(), formatDate(now, QStringLiteral("d")));
+            QCOMPARE(d.Combo2.Text(), formatDate(now, QStringLiteral("mmmm")));
+            QCOMPARE(d.Combo3.Text(), QString::number(yearInList(now.year())));
+        });
+    }
+
+    // A date without its day or its month is refused with a warning; the dialog
+    // stays open and nothing is drawn or changed.
+    void refusals_data()
+    {
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no day") << -1 << 4 << QStringLiteral(" Choisir un jour.");
+        QTest::newRow("no month") << 4 << -1 << QStringLiteral(" Choisir un mois.");
+        QTest::newRow("neither") << -1 << -1 << QStringLiteral(" Choisir un jour.");
+    }
+    void refusals()
+    {
+        QFETCH(int, day);
+        QFETCH(int, month);
+        QFETCH(QString, message);
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        f.ang_terre = 123;
+        std::shared_ptr<Warning> warning;
+        bool stayedOpen = false;
+        std::size_t drawnBefore = 0, drawnAfter = 0;
+        enter(fx, [&](F_Date &d) {
+            d.Combo1.setListIndex(day);
+            d.Combo2.setListIndex(month);
+            drawnBefore = fx.journal.size();
+            warning = answerNextWarning();
+            d.Command1.click();
+            stayedOpen = d.isVisible();
+            drawnAfter = fx.journal.size();
+            QCOMPARE(f.ang_terre, 123.0f);
+            setDate(d, 21, 3, 2000);
+        });
+        QCOMPARE(warning->text, message);
+        QCOMPARE(warning->title, QStringLiteral("Attention !"));
+        QCOMPARE(warning->icon, QMessageBox::Warning);
+        QCOMPARE(warning->buttons, 1);
+        QVERIFY(stayedOpen);
+        QCOMPARE(drawnAfter, drawnBefore);
+        QCOMPARE(f.ang_terre, 0.0f); // the valid date afterwards
+    }
+
+    // A row follows its box: checked, it is enabled with its bar where it was;
+    // unchecked, the bar goes back to 0 and the row turns grey. The value label
+    // follows the bar while it is dragged as well as after a change.
+    void rowsFollowTheirBox()
+    {
+        testkit::StageFixture fx;
+        enter(fx, [](F_Date &d) {
+            for (Planet p : kPlacedPlanets) {
+                F_Date::Row &w = d.row(p);
+                check(d, p, true);
+                QVERIFY(w.HS.Enabled() && w.af.Enabled() && w.autoButton.Enabled() && w.zero.Enabled());
+                w.HS.setValue(125);
+                QCOMPARE(w.af.Caption(), QStringLiteral("125°"));
+                w.HS.bar()->setSliderDown(true);
+                w.HS.bar()->setSliderPosition(200);
+                QCOMPARE(w.af.Caption(), QStringLiteral("200°"));
+                w.HS.bar()->setSliderDown(false);
+                check(d, p, false);
+                QCOMPARE(w.HS.Value(), 0);
+                QCOMPARE(w.af.Caption(), QStringLiteral("0°"));
+                QVERIFY(!w.HS.Enabled() && !w.af.Enabled() && !w.autoButton.Enabled() && !w.full.Enabled());
+                check(d, p, true);
+                QCOMPARE(w.HS.Value(), 0);
+                QVERIFY(w.HS.Enabled());
+            }
+        });
+    }
+
+    void autoLongitudes_data()
+    {
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("dayNumber");
+        QTest::addColumn<QList<int>>("longitudes"); // Mercure, Vénus, Mars, Jupiter, Saturne
+        // Mars: 359 + 0.52 rounds to 360, which is 0
+        QTest::newRow("1 janvier 2000") << 1 << 1 << 2000 << 1 << QList<int>{256, 184, 0, 36, 46};
+        QTest::newRow("13 décembre 2026") << 13 << 12 << 2026 << 347 << QList<int>{221, 112, 105, 138, 14};
+        QTest::newRow("31 février 2003") << 31 << 2 << 2003 << 62 << QList<int>{296, 236, 233, 135, 88};
+    }
+    void autoLongitudes()
+    {
+        QFETCH(int, day);
+        QFETCH(int, month);
+        QFETCH(int, year);
+        QFETCH(int, dayNumber);
+        QFETCH(QList<int>, longitudes);
+        testkit::StageFixture fx;
+        enter(fx, [&](F_Date &d) {
+            setDate(d, day, month, year);
+            QCOMPARE(d.Numero_Jour(), dayNumber);
+            for (int k = 0; k < kPlacedCount; ++k) {
+                const Planet p = kPlacedPlanets[std::size_t(k)];
+                check(d, p, true);
+                d.row(p).autoButton.click();
+                QCOMPARE(d.row(p).HS.Value(), longitudes[k]);
+                QCOMPARE(d.row(p).af.Caption(), QString::number(longitudes[k]) + QStringLiteral("°"));
+            }
+        });
+    }
+
+    // The scale follows the outermost planet chosen; the orbits are drawn in the
+    // order Terre, Mercure, Mars, Vénus, Jupiter, Saturne, before the protractor.
+    void scaleAndOrbits_data()
+    {
+        QTest::addColumn<QList<Planet>>("chosen");
+        QTest::addColumn<double>("r");
+        QTest::newRow("Saturne") << QList<Planet>{Planet::Saturne} << 375.0;
+        QTest::newRow("Jupiter alone") << QList<Planet>{Planet::Jupiter} << 9000 / 13.0;
+        QTest::newRow("Mercure and Mars") << QList<Planet>{Planet::Mercure, Planet::Mars} << 9000 / 3.9;
+        QTest::newRow("none") << QList<Planet>{} << 9000 / 3.9;
+        QTest::newRow("all five") << QList<Planet>(kPlacedPlanets.begin(), kPlacedPlanets.end()) << 375.0;
+    }
+    void scaleAndOrbits()
+    {
+        QFETCH(QList<Planet>, chosen);
+        QFETCH(double, r);
+        testkit::StageFixture fx(800, 600);
+        enter(fx, [&](F_Date &d) {
+            for (Planet p : chosen)
+                check(d, p, true);
+        });
+        F_Date &d = fx.visibilite.f_date();
+        QCOMPARE(d.r, r);
+        QCOMPARE(d.X, 12000 - 0.52 * 9000);
+        QCOMPARE(d.Y, 4500.0);
+        QList<double> radii{r};
+        for (Planet p : {Planet::Mercure, Planet::Mars, Planet::Venus, Planet::Jupiter, Planet::Saturne})
+            if (chosen.contains(p))
+                radii << facts(p).distance * r;
+        QList<double> drawn;
+        for (const Drawn &c : fx.journal)
+            if (c.kind == Drawn::Circle && c.colour == QBColor(4).rgb() && c.persistent)
+                drawn << c.x2;
+        QCOMPARE(drawn, radii);
+        if (chosen.contains(Planet::Saturne))
+            QCOMPARE(drawn.last(), 3577.125);
+        for (Planet p : kPlacedPlanets)
+            QCOMPARE(fx.fond.picture(p).Visible(), chosen.contains(p));
+    }
+
+    // Where the Earth and the planets stand: longitude 0 to the right of the Sun
+    // towards γ, 90 above it; the Earth opposite the Sun's longitude.
+    void placing_data()
+    {
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("longitude"); // of every planet
+        QTest::addColumn<QPointF>("earth"); // the Earth's offset from the Sun, in units of r
+        QTest::addColumn<QPointF>("planet"); // a planet's offset, in units of its orbit
+        QTest::newRow("21 mars, 0°") << 21 << 3 << 0 << QPointF(-1, 0) << QPointF(1, 0);
+        QTest::newRow("21 juin, 90°") << 21 << 6 << 90 << QPointF(0.01183, 0.99993) << QPointF(0, -1);
+        QTest::newRow("180°") << 21 << 3 << 180 << QPointF(-1, 0) << QPointF(-1, 0);
+        QTest::newRow("270°") << 21 << 3 << 270 << QPointF(-1, 0) << QPointF(0, 1);
+    }
+    void placing()
+    {
+        QFETCH(int, day);
+        QFETCH(int, month);
+        QFETCH(int, longitude);
+        QFETCH(QPointF, earth);
+        QFETCH(QPointF, planet);
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        enter(fx, [&](F_Date &d) {
+            setDate(d, day, month, 2010);
+            for (Planet p : {Planet::Mercure, Planet::Venus, Planet::Mars})
+                check(d, p, true);
+            for (Planet p : {Planet::Mercure, Planet::Venus, Planet::Mars})
+                d.row(p).HS.setValue(longitude);
+        });
+        const double r = 11520 / 3.9;
+        const QPointF t = centreOf(f.Terre);
+        QCOMPARE_NEAR(t.x(), kX + earth.x() * r, 0.6);
+        QCOMPARE_NEAR(t.y(), kY + earth.y() * r, 0.6);
+        for (Planet p : {Planet::Mercure, Planet::Venus, Planet::Mars}) {
+            const QPointF c = centreOf(f.picture(p));
+            const double k = facts(p).distance * r;
+            QCOMPARE_NEAR(c.x(), kX + planet.x() * k, 1);
+            QCOMPARE_NEAR(c.y(), kY + planet.y() * k, 1);
+        }
+        QCOMPARE(f.ang_terre, earthAngle(daysSince21March(day, month)));
+    }
+
+    // The Sun, the protractor and the four labels around it; the mode's buttons.
+    void background()
+    {
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        enter(fx);
+        const double a = 5236; // 11520 / 2.2 in whole twips
+        QCOMPARE(f.X, kX);
+        QCOMPARE(f.Y, kY);
+        QCOMPARE(f.Soleil.Left(), kX - 247);
+        QCOMPARE(f.Soleil.Top(), kY - 247);
+        QCOMPARE(f.gamma.Caption(), QStringLiteral("γ"));
+        QCOMPARE(f.gamma.Left(), kX + a + 60);
+        QCOMPARE(f.gamma.Top(), kY - 495 / 2.0);
+        QCOMPARE(f.af_90.Left(), kX - 375 / 2.0);
+        QCOMPARE(f.af_90.Top(), kY - a - 255 - 60);
+        QCOMPARE(f.af_180.Left(), kX - a - 495 - 60);
+        QCOMPARE(f.af_180.Top(), kY - 255 / 2.0);
+        QCOMPARE(f.af_270.Left(), kX - 435 / 2.0);
+        QCOMPARE(f.af_270.Top(), kY + a + 60);
+        for (const Control *c : std::initializer_list<const Control *>{
+                 &f.Soleil, &f.Terre, &f.gamma, &f.af_90, &f.af_180, &f.af_270, &f.b_sommaire, &f.b_planetes,
+                 &f.b_visibilité, &f.b_quitter})
+            QVERIFY(c->Visible());
+        for (const Control *c : std::initializer_list<const Control *>{&f.b_tourne, &f.b_horloge, &f.Obs, &f.go})
+            QVERIFY(!c->Visible());
+        QCOMPARE(f.b_visibilité.Caption(), QStringLiteral("Visibilité"));
+        // the protractor's grey ring, on the persistent layer
+        QCOMPARE(testkit::pixelAt(f, kX + 11520 / 2.25, kY), QBColor(7).rgb() & 0xFFFFFF);
+        // drawing the stage again changes nothing
+        const QImage once = f.screenLayer().copy();
+        fx.visibilite.f_date().Placer_Planètes();
+        QCOMPARE(f.screenLayer(), once);
+    }
+
+    // The dialog opens again on the previous choices, and "Ok" recomputes from them.
+    void reopeningKeepsTheChoices()
+    {
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        enter(fx, [](F_Date &d) {
+            setDate(d, 5, 5, 2010);
+            check(d, Planet::Saturne, true);
+            d.row(Planet::Saturne).HS.setValue(100);
+        });
+        const float may5 = f.ang_terre;
+        bool kept = false;
+        testkit::whenModal([&](QWidget *) {
+            F_Date &d = fx.visibilite.f_date();
+            kept = d.Combo1.Text() == QStringLiteral("5") && d.Combo2.Text() == QStringLiteral("mai") &&
+                   d.Combo3.Text() == QStringLiteral("2010") && d.chosen(Planet::Saturne) &&
+                   d.row(Planet::Saturne).HS.Value() == 100 && d.row(Planet::Saturne).HS.Enabled();
+            setDate(d, 21, 3, 2010);
+            d.Command1.click();
+        });
+        f.b_planetes.click();
+        QVERIFY(testkit::modalActionsDone());
+        QVERIFY(kept);
+        QCOMPARE(may5, earthAngle(45));
+        QCOMPARE(f.ang_terre, 0.0f);
+        QVERIFY(f.saturne.Visible());
+    }
+
+    // "Visibilité" on 21 mars: the observer on the Earth's left, the horizon
+    // vertical, the middle sight line pointing left; "Tourner" and the clock's
+    // button appear, the clock at midnight.
+    void horizonAtMidnight()
+    {
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        enter(fx, [](F_Date &d) { setDate(d, 21, 3, 2000); });
+        const std::size_t before = fx.journal.size();
+        f.b_visibilité.click();
+        QCOMPARE(f.b_visibilité.Caption(), QStringLiteral("cacher"));
+        const QPointF earth = centreOf(f.Terre);
+        const double XA = earth.x() - 120;
+        QCOMPARE_NEAR(f.Obs.Left(), XA - 90 - 75, 1e-9);
+        QCOMPARE_NEAR(f.Obs.Top(), earth.y() - 75, 1e-9);
+        QVERIFY(f.Obs.Visible() && f.b_tourne.Visible() && f.b_horloge.Visible());
+        QCOMPARE(f.b_horloge.Caption(), QStringLiteral("Voir l'horloge"));
+        QCOMPARE(f.horloge.Caption(), QStringLiteral("0"));
+        QCOMPARE(f.horloge2.Caption(), QStringLiteral("00"));
+        QVERIFY(!f.h_bord.Visible());
+        // five sight lines, then the horizon, kept on the persistent layer
+        const std::vector<Drawn> drawn(fx.journal.begin() + std::ptrdiff_t(before), fx.journal.end());
+        QCOMPARE(drawn.size(), std::size_t(6));
+        for (int g = 0; g < 5; ++g) {
+            QCOMPARE(drawn[g].colour, QBColor(3).rgb());
+            QCOMPARE_NEAR(drawn[g].x1, XA, 1e-9);
+            QVERIFY(drawn[g].persistent);
+        }
+        QCOMPARE_NEAR(drawn[2].x2, XA - 1800, 1e-9);
+        QCOMPARE_NEAR(drawn[2].y2, earth.y(), 1e-9);
+        QCOMPARE(drawn[5].colour, QBColor(7).rgb());
+        QCOMPARE_NEAR(drawn[5].x1, XA, 1e-9);
+        QCOMPARE_NEAR(drawn[5].x2, XA, 1e-9);
+        QCOMPARE_NEAR(drawn[5].y1 - drawn[5].y2, 2 * 11100, 1e-9);
+    }
+
+    void turns_data()
+    {
+        QTest::addColumn<int>("turns");
+        QTest::addColumn<QString>("hours");
+        QTest::addColumn<QString>("minutes");
+        QTest::addColumn<QPointF>("dot"); // the dot's offset from the Earth's centre
+        QTest::newRow("one") << 1 << "0" << "30" << QPointF(-210 * std::cos(M_PI / 24), 210 * std::sin(M_PI / 24));
+        QTest::newRow("two") << 2 << "1" << "00" << QPointF(-210 * std::cos(M_PI / 12), 210 * std::sin(M_PI / 12));
+        QTest::newRow("three") << 3 << "1" << "30" << QPointF(-210 * std::cos(M_PI / 8), 210 * std::sin(M_PI / 8));
+        // a quarter round, anticlockwise on the screen: from the left to below
+        QTest::newRow("twelve") << 12 << "6" << "00" << QPointF(0, 210);
+        QTest::newRow("48, back at midnight") << 48 << "0" << "00" << QPointF(-210, 0);
+    }
+    void turns()
+    {
+        QFETCH(int, turns);
+        QFETCH(QString, hours);
+        QFETCH(QString, minutes);
+        QFETCH(QPointF, dot);
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        enter(fx, [](F_Date &d) { setDate(d, 21, 3, 2000); });
+        f.b_visibilité.click();
+        for (int i = 0; i < turns; ++i)
+            f.b_tourne.click();
+        QCOMPARE(f.horloge.Caption(), hours);
+        QCOMPARE(f.horloge2.Caption(), minutes);
+        const QPointF earth = centreOf(f.Terre);
+        QCOMPARE_NEAR(f.Obs.Left() + 75, earth.x() + dot.x(), 1e-6);
+        QCOMPARE_NEAR(f.Obs.Top() + 75, earth.y() + dot.y(), 1e-6);
+        QVERIFY(f.Obs.Visible());
+        QCOMPARE(f.b_visibilité.Caption(), QStringLiteral("cacher"));
+    }
+
+    // After any number of turns the stage is exactly what one drawing of the last
+    // position gives: the lines drawn before are gone, and the orbits, the
+    // protractor and the labels they crossed are whole.
+    void turnsLeaveNoTrace_data()
+    {
+        QTest::addColumn<int>("turns");
+        QTest::newRow("1") << 1;
+        QTest::newRow("7") << 7;
+        QTest::newRow("25") << 25;
+    }
+    void turnsLeaveNoTrace()
+    {
+        QFETCH(int, turns);
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        enter(fx, [](F_Date &d) {
+            setDate(d, 13, 12, 2026);
+            for (Planet p : kPlacedPlanets) {
+                check(d, p, true);
+                d.row(p).autoButton.click();
+            }
+        });
+        f.b_visibilité.click();
+        for (int i = 0; i < turns; ++i)
+            f.b_tourne.click();
+        const QImage turned = f.screenLayer().copy();
+
+        f.Cls();
+        fx.visibilite.f_date().Placer_Planètes();
+        const Observer &o = fx.rotation.observer();
+        f.Line(o.X1, o.Y1, o.X2, o.Y2, QBColor(7));
+        for (int g = 0; g < kSightLines; ++g)
+            f.Line(o.XA, o.YA, o.Vx[g], o.Vy[g], QBColor(3));
+        QVERIFY(turned == f.screenLayer());
+    }
+
+    // "cacher" takes away the horizon, the observer, "Tourner", the clock and its
+    // button; the next "Visibilité" starts again at midnight.
+    void hidingAndShowingAgain()
+    {
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        enter(fx, [](F_Date &d) { setDate(d, 21, 3, 2000); });
+        f.b_visibilité.click();
+        const double midnightLeft = f.Obs.Left();
+        for (int i = 0; i < 3; ++i)
+            f.b_tourne.click();
+        f.b_horloge.click();
+        QVERIFY(f.h_bord.Visible() && f.horloge.Visible());
+        QCOMPARE(f.horloge.Caption() + f.horloge1.Caption() + f.horloge2.Caption(), QStringLiteral("1:30"));
+
+        f.b_visibilité.click();
+        QCOMPARE(f.b_visibilité.Caption(), QStringLiteral("Visibilité"));
+        QCOMPARE(f.b_horloge.Caption(), QStringLiteral("Voir l'horloge"));
+        for (const Control *c : std::initializer_list<const Control *>{&f.b_tourne, &f.b_horloge, &f.Obs, &f.h_bord,
+                                                                        &f.horloge, &f.horloge1, &f.horloge2})
+            QVERIFY(!c->Visible());
+        QVERIFY(f.Terre.Visible() && f.Soleil.Visible() && f.gamma.Visible());
+        QCOMPARE(testkit::countPixels(f, QBColor(3).rgb()), 0);
+        QVERIFY(testkit::countPixels(f, QBColor(4).rgb()) > 0); // the Earth's orbit drawn again
+
+        f.b_visibilité.click();
+        QCOMPARE(f.horloge.Caption(), QStringLiteral("0"));
+        QCOMPARE(f.horloge2.Caption(), QStringLiteral("00"));
+        QCOMPARE(f.Obs.Left(), midnightLeft);
+        QVERIFY(f.b_horloge.Visible());
+        QVERIFY(!f.h_bord.Visible());
+    }
+
+    // The clock's frame stands 120 twips right of "Visibilité"; its three labels
+    // fill 1665 twips of it from 75 twips inside.
+    void clock()
+    {
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        enter(fx);
+        f.b_visibilité.click();
+        f.b_horloge.click();
+        QCOMPARE(f.b_horloge.Caption(), QStringLiteral("Cacher l'horloge"));
+        QCOMPARE(f.h_bord.Top(), 210.0);
+        QCOMPARE(f.h_bord.Left(), f.b_visibilité.Left() + f.b_visibilité.Width() + 120);
+        QCOMPARE(f.horloge.Top(), 285.0);
+        QCOMPARE(f.horloge1.Top(), 285.0);
+        QCOMPARE(f.horloge2.Top(), 285.0);
+        QCOMPARE(f.horloge.Left(), f.h_bord.Left() + 75);
+        QCOMPARE(f.horloge1.Left(), f.horloge.Left() + 735);
+        QCOMPARE(f.horloge2.Left() + f.horloge2.Width() - f.horloge.Left(), 1665.0);
+        for (const Control *c : std::initializer_list<const Control *>{&f.h_bord, &f.horloge, &f.horloge1, &f.horloge2})
+            QVERIFY(c->Visible());
+        f.b_horloge.click();
+        QCOMPARE(f.b_horloge.Caption(), QStringLiteral("Voir l'horloge"));
+        for (const Control *c : std::initializer_list<const Control *>{&f.h_bord, &f.horloge, &f.horloge1, &f.horloge2})
+            QVERIFY(!c->Visible());
+    }
+};
+
+QTEST_MAIN(TestVisibilite)
+#include "test_visibilite.moc"
