@@ -663,6 +663,17 @@ private:
                 note("Escape closes " + where(*popup));
                 input_.tap(XK_Escape);
             } else if (const Win *dialog = screen_.ofKind("dialog")) {
+                // After a refusal, a list left without a choice gets one: the
+                // next entry, by the keys, as a learner would pick it.
+                if (refusals > 0)
+                    if (const Control *list = emptyList(*dialog)) {
+                        pressButton(*list, where(*dialog));
+                        Input::pause(150);
+                        input_.tap(XK_Down);
+                        input_.tap(XK_Return);
+                        Input::pause(150);
+                        continue;
+                    }
                 const Control *ok = named(*dialog, "Ok");
                 // After a refusal, change something in the dialog before trying again.
                 if (!ok || (refusals > 0 && pick(2) == 0)) {
@@ -695,6 +706,13 @@ private:
     {
         for (const Control &c : w.controls)
             if (c.enabled && c.text == text)
+                return &c;
+        return nullptr;
+    }
+    static const Control *emptyList(const Win &w)
+    {
+        for (const Control &c : w.controls)
+            if (c.enabled && c.cls == "QComboBox" && c.text.empty())
                 return &c;
         return nullptr;
     }
