@@ -1,6 +1,7 @@
 #include "bench.h"
 
 #include <QApplication>
+#include <QStringList>
 
 int main(int argc, char *argv[])
 {
@@ -12,8 +13,16 @@ int main(int argc, char *argv[])
     fond.Form_Load();
     fond.Timer2.setEnabled(false);
     fond.Entrée.hide();
-    bench::benchRevolutions(program);
-    bench::benchPositions(program);
-    bench::benchVisibilite(program);
+    // the modes named on the command line, or all of them
+    QStringList wanted = QApplication::arguments().mid(1);
+    auto run = [&wanted](const char *name) { return wanted.isEmpty() || wanted.contains(QLatin1String(name)); };
+    if (run("revolutions"))
+        bench::benchRevolutions(program);
+    if (run("positions"))
+        bench::benchPositions(program);
+    if (run("visibilite"))
+        bench::benchVisibilite(program);
+    if (run("zodiaque"))
+        bench::benchZodiaque(program);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <algorithm>
+#include <sys/resource.h>
 #include <vector>
 
 namespace bench {
@@ -32,9 +33,7 @@ Figures stepCost(Program &program, int steps)
     for (int i = 0; i < steps; ++i) {
         clock.start();
         program.animation.Timer1_Timer();
-        // paints what the step marked dirty, and only that
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-        QApplication::processEvents();
+        repaint();
         costs.push_back(clock.nsecsElapsed() / 1e6);
     }
     std::sort(costs.begin(), costs.end());
@@ -50,6 +49,43 @@ void print(const char *what, const Figures &f)
     const QByteArray name = QString::fromUtf8(what).leftJustified(52).toUtf8();
     std::printf("%s %6.1f steps/s   step median %.3f ms   p90 %.3f ms\n", name.constData(), f.stepsPerSecond,
                 f.medianStepMs, f.p90StepMs);
+    std::fflush(stdout);
+}
+
+void repaint()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    QApplication::processEvents();
+}
+
+namespace {
+double cpuMs()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+} // namespace
+
+void measure(const char *what, int count, const std::function<void()> &prepare, const std::function<void()> &action)
+{
+    std::vector<double> costs;
+    double cpu = 0;
+    QElapsedTimer clock;
+    for (int i = 0; i < count; ++i) {
+        prepare();
+        repaint();
+        const double cpuBefore = cpuMs();
+        clock.start();
+        action();
+        repaint();
+        costs.push_back(clock.nsecsElapsed() / 1e6);
+        cpu += cpuMs() - cpuBefore;
+    }
+    std::sort(costs.begin(), costs.end());
+    const QByteArray name = QString::fromUtf8(what).leftJustified(52).toUtf8();
+    std::printf("%s median %.3f ms   p90 %.3f ms   max %.3f ms   CPU %.3f ms each\n", name.constData(),
+                costs[costs.size() / 2], costs[costs.size() * 9 / 10], costs.back(), cpu / count);
     std::fflush(stdout);
 }
 

@@ -100,6 +100,12 @@ void enterVisibilite(Fond &fond, std::function<void(QWidget *)> choose)
     fond.sommaire().positions_Click();
 }
 
+void enterZodiaque(Fond &fond, std::function<void(QWidget *)> choose)
+{
+    whenModal(std::move(choose));
+    fond.sommaire().Zodiaque_Click();
+}
+
 QRgb pixelAt(const Fond &fond, double xTwips, double yTwips)
 {
     return fond.screenLayer().pixel(int(xTwips / 15), int(yTwips / 15)) & 0xFFFFFF;

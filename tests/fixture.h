@@ -42,6 +42,7 @@ bool modalActionsDone();
 void enterRevolutions(Fond &fond, std::function<void(QWidget *)> choose);
 void enterPositions(Fond &fond, std::function<void(QWidget *)> choose);
 void enterVisibilite(Fond &fond, std::function<void(QWidget *)> choose);
+void enterZodiaque(Fond &fond, std::function<void(QWidget *)> choose);
 
 // The stage as the screen shows it (the screen layer), and its pixel at a
 // place given in twips.

@@ -1,7 +1,8 @@
 # What the real-window tests share, sourced once `width` and `height` are set: a
 # virtual X screen of that size as DISPLAY, a scratch folder `tmp`, and on exit the
 # end of the program (its pid in `app`), of the screen and of the folder; `fail`
-# and `endsWithStatus0` for the checks.
+# and `endsWithStatus0` for the checks; `shoot`, `pixel` and `waitfor` for the
+# screenshot and its pixels.
 tmp=$(mktemp -d)
 xvfb=
 app=
@@ -30,4 +31,17 @@ endsWithStatus0() {
   wait "$app" || status=$?
   app=
   [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
+
+shoot() { import -window root "$tmp/shot.png"; }
+pixel() { # colour of one pixel of the last shot as "r,g,b"
+  convert "$tmp/shot.png" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:
+}
+waitfor() { # waits until pixel ($1, $2) reads $3
+  for _ in $(seq 60); do
+    shoot
+    [ "$(pixel "$1" "$2")" = "$3" ] && return 0
+    sleep 0.1
+  done
+  return 1
 }

@@ -10,20 +10,8 @@ exe=$1 width=$2 height=$3
 shots=$PWD/real_window_visibilite_${width}x${height}
 source "$(dirname "$0")/real_window_lib.sh"
 
-shoot() { import -window root "$tmp/shot.png"; }
-pixel() { # colour of one pixel of the last shot as "r,g,b"
-  convert "$tmp/shot.png" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:
-}
 count() { # pixels of colour $5 (#rrggbb) in the box $3 x $4 at ($1, $2) of the last shot
   convert "$tmp/shot.png" -crop "$3x$4+$1+$2" +repage txt:- | grep -ci "$5" || true
-}
-waitfor() { # waits until pixel ($1, $2) reads $3
-  for _ in $(seq 60); do
-    shoot
-    [ "$(pixel "$1" "$2")" = "$3" ] && return 0
-    sleep 0.1
-  done
-  return 1
 }
 
 "$exe" &

@@ -4,6 +4,7 @@
 #include "revolutions/fp.h"
 #include "positions/fp2.h"
 #include "app/sommaire.h"
+#include "zodiaque/f_date2.h"
 
 #include <QApplication>
 #include <QTest>
@@ -38,6 +39,8 @@ void clickOk(QWidget *dialog)
         fp2->Valide_planetes.click();
     else if (auto *date = dynamic_cast<F_Date *>(dialog))
         date->Command1.click();
+    else if (auto *date2 = dynamic_cast<F_Date2 *>(dialog))
+        date2->Command1.click();
     else
         dialog->hide();
 }
@@ -160,35 +163,6 @@ private slots:
         QVERIFY(!f.Timer1.Enabled());
     }
 
-    // Modes whose dialog is not there yet go back to the menu.
-    void modesWithoutDialogReturnToTheMenu_data()
-    {
-        QTest::addColumn<int>("mode");
-        QTest::newRow("Zodiaque") << 4;
-    }
-    void modesWithoutDialogReturnToTheMenu()
-    {
-        QFETCH(int, mode);
-        testkit::StageFixture fx;
-        Fond &f = fx.fond;
-        bool menuAgain = false;
-        whenModal([&](QWidget *menu) {
-            menuAgain = menu == &f.sommaire();
-            if (mode == 2)
-                f.sommaire().positions.click();
-            else
-                f.sommaire().Zodiaque.click();
-        });
-        whenModal([&](QWidget *menu) {
-            menuAgain = menuAgain && menu == &f.sommaire();
-            menu->hide();
-        });
-        f.Timer2_Timer();
-        QTRY_VERIFY(testkit::modalActionsDone());
-        QVERIFY(menuAgain);
-        QCOMPARE(f.choix, std::int16_t(mode));
-    }
-
     // The menu's "Visibilité" stops an animation left running.
     void visibiliteStopsARunningAnimation()
     {
@@ -213,6 +187,7 @@ private slots:
         QTest::newRow("Choix des planètes of Révolutions") << 1;
         QTest::newRow("Saisie des positions of Visibilité") << 2;
         QTest::newRow("Choix des planètes of Positions particulières") << 3;
+        QTest::newRow("Choix de la date of Zodiaque") << 4;
     }
     void dialogsWithoutCloseBoxStayOpen()
     {
@@ -234,6 +209,8 @@ private slots:
             testkit::enterRevolutions(f, tryToLeave);
         } else if (mode == 2) {
             testkit::enterVisibilite(f, tryToLeave);
+        } else if (mode == 4) {
+            testkit::enterZodiaque(f, tryToLeave);
         } else {
             testkit::enterPositions(f, tryToLeave);
         }

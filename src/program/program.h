@@ -11,30 +11,13 @@
 #include "revolutions/revolutions.h"
 #include "rotation/rotation.h"
 #include "visibilite/visibilite.h"
+#include "zodiaque/zodiaque.h"
 
 #include <QRect>
 
 // Sets what the program's windows expect of the application: the style and
 // the font substitutes. Call once the QApplication exists.
 void prepareApplication();
-
-// A mode whose screens are not built yet: the menu opens again.
-class NotBuiltYet : public Mode {
-public:
-    NotBuiltYet(Fond &fond, int choix, Rotation &rotation) : fond_(fond), rotation_(rotation)
-    {
-        fond.setMode(choix, *this);
-    }
-    void enter() override
-    {
-        rotation_.resetTurningButtons();
-        fond_.backToMenu();
-    }
-
-private:
-    Fond &fond_;
-    Rotation &rotation_;
-};
 
 struct Program {
     // `screen` is the rectangle the stage covers: the primary screen by default.
@@ -47,5 +30,5 @@ struct Program {
     Revolutions revolutions{fond, animation};
     Visibilite visibilite{fond, rotation};
     Positions positions{fond, animation};
-    NotBuiltYet zodiaque{fond, 4, rotation};
+    Zodiaque zodiaque{fond, rotation};
 };

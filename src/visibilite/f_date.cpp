@@ -4,6 +4,7 @@
 #include "core/calendar.h"
 #include "core/orbits.h"
 #include "core/visibility.h"
+#include "stage/date_lists.h"
 #include "stage/fonts.h"
 #include "stage/services.h"
 #include "visibilite/visibilite.h"
@@ -111,10 +112,7 @@ void F_Date::Form_Load()
     const QDate now = today();
     fond_.EffaceFond();
     fond_.setAutoRedraw(true);
-    for (int d = 1; d <= 31; ++d)
-        Combo1.AddItem(QString::number(d));
-    for (int m = 1; m <= 12; ++m)
-        Combo2.AddItem(frenchMonthName(m));
+    fillDayAndMonthLists(Combo1, Combo2);
     for (int y = kFirstYear; y <= kLastYear; ++y)
         Combo3.AddItem(QString::number(y));
     Combo1.setListIndex(0);
@@ -129,8 +127,7 @@ void F_Date::Form_Load()
 void F_Date::Date_jour_Click()
 {
     const QDate now = today();
-    Combo1.setListIndex(Combo1.indexOf(formatDate(now, QStringLiteral("d"))));
-    Combo2.setListIndex(Combo2.indexOf(formatDate(now, QStringLiteral("mmmm"))));
+    chooseDayAndMonth(Combo1, Combo2, now);
     Combo3.setListIndex(Combo3.indexOf(QString::number(yearInList(now.year()))));
 }
 

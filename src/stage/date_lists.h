@@ -1,0 +1,15 @@
+// The day and month lists of the date dialogs: days 1 to 31 and the French
+// month names, whatever the year, so that "31 février" can be chosen.
+#pragma once
+
+#include "stage/controls.h"
+
+#include <QDate>
+
+namespace orb {
+
+void fillDayAndMonthLists(ComboBox &days, ComboBox &months);
+// Chooses `date`'s day and month in lists filled as above.
+void chooseDayAndMonth(ComboBox &days, ComboBox &months, const QDate &date);
+
+} // namespace orb

@@ -1,0 +1,431 @@
+// "Zodiaque" on a 15360 x 11520-twip stage: the date dialog and its refusals, the
+// Earth and its line through the Sun, the rings and their labels, the ancient
+// zodiac and the moves through the centuries, and the year kept across redraws.
+#include "core/calendar.h"
+#include "core/zodiac.h"
+#include "fixture.h"
+#include "fuzzy.h"
+#include "stage/services.h"
+#include "app/sommaire.h"
+#include "zodiaque/f_date2.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+using namespace orb;
+
+namespace {
+const QRgb kCalendar = 0x646464;       // RGB(100, 100, 100)
+const QRgb kSigns = 0xFFFFC8;          // RGB(255, 255, 200)
+const QRgb kConstellations = 0xFF6464; // RGB(255, 100, 100)
+const QRgb kLineGrey = 0xC0C0C0;       // QBColor(7)
+const double kTwip = 1.0;
+
+// Enters the mode from the menu; in the dialog, picks the day and month (1 to 31,
+// 1 to 12; 0 keeps what is chosen) and presses "Ok".
+void enter(testkit::StageFixture &fx, int day = 0, int month = 0)
+{
+    F_Date2 &d = fx.zodiaque.f_date2();
+    testkit::enterZodiaque(fx.fond, [&d, day, month](QWidget *) {
+        if (day)
+            d.Combo1.setListIndex(day - 1);
+        if (month)
+            d.Combo2.setListIndex(month - 1);
+        d.Command1.click();
+    });
+    QVERIFY(testkit::modalActionsDone());
+}
+
+// "Changer la date", then "Ok" on the date already chosen.
+void changeDate(testkit::StageFixture &fx)
+{
+    testkit::whenModal([&fx](QWidget *) { fx.zodiaque.f_date2().Command1.click(); });
+    fx.fond.b_terre.click();
+    QVERIFY(testkit::modalActionsDone());
+}
+
+void press(Button &b, int times)
+{
+    for (int i = 0; i < times; ++i)
+        b.click();
+}
+
+QPointF labelCentre(const Label &l)
+{
+    return {l.Left() + l.Width() / 2, l.Top() + l.Height() / 2};
+}
+
+// The constellations' labels stand where the rule puts them for that year offset.
+void verifyConstellationsFor(const testkit::StageFixture &fx, float yearOffset)
+{
+    const Fond &f = fx.fond;
+    const zodiac::Rings r = zodiac::rings(f.Width(), f.Height());
+    const zodiac::Constellations c = zodiac::constellations(yearOffset);
+    for (int i = 0; i < zodiac::kConstellationCount; ++i) {
+        const QPointF expected = zodiac::constellationLabelPoint(r, double(c.labelAngle(i) % 360));
+        const QPointF shown = labelCentre(*f.zod[std::size_t(i)]);
+        QVERIFY(f.zod[std::size_t(i)]->Visible());
+        QCOMPARE_NEAR(shown.x(), expected.x(), 0.01);
+        QCOMPARE_NEAR(shown.y(), expected.y(), 0.01);
+    }
+}
+
+bool anyLine(const std::vector<Drawn> &journal, QRgb colour, QPointF from, QPointF to)
+{
+    for (const Drawn &d : journal)
+        if (d.kind == Drawn::Line && (d.colour & 0xFFFFFF) == colour && fuzzy::near(d.x1, from.x(), 0.01)
+            && fuzzy::near(d.y1, from.y(), 0.01) && fuzzy::near(d.x2, to.x(), 0.01) && fuzzy::near(d.y2, to.y(), 0.01))
+            return true;
+    return false;
+}
+
+// Whether the kept picture holds the colour within two pixels of a place.
+bool kept(const Fond &f, double xTwips, double yTwips, QRgb colour)
+{
+    const QImage &img = f.persistentLayer();
+    const int x = int(xTwips / 15), y = int(yTwips / 15);
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+            if (img.valid(x + dx, y + dy) && (img.pixel(x + dx, y + dy) & 0xFFFFFF) == colour)
+                return true;
+    return false;
+}
+} // namespace
+
+class TestZodiaque : public QObject {
+    Q_OBJECT
+private slots:
+    // The dialog as it first opens, and "Aujourd'hui".
+    void dialogLoadsAndTakesToday()
+    {
+        testkit::StageFixture fx;
+        F_Date2 &d = fx.zodiaque.f_date2();
+        const QDate now = today();
+        bool checked = false;
+        testkit::whenModal([&](QWidget *dialog) {
+            checked = dialog == &d && d.Combo1.ListCount() == 31 && d.Combo2.ListCount() == 12
+                      && d.Combo1.combo()->itemText(30) == QLatin1String("31")
+                      && d.Combo2.combo()->itemText(7) == QStringLiteral("août")
+                      && d.Combo1.ListIndex() == 0 && d.Combo2.ListIndex() == 0
+                      && d.Date_jour.Caption() == QStringLiteral("Aujourd'hui ") + formatDate(now, QStringLiteral("d/mm/yyyy"))
+                      && !d.Combo1.combo()->isEditable();
+            d.Date_jour.click();
+            checked = checked && d.isVisible() && d.Combo1.ListIndex() == now.day() - 1
+                      && d.Combo2.ListIndex() == now.month() - 1;
+            d.Command1.click();
+        });
+        fx.fond.sommaire().Zodiaque_Click();
+        QVERIFY(testkit::modalActionsDone());
+        QVERIFY(checked);
+        QCOMPARE(fx.fond.ang_terre, earthAngle(daysSince21March(now.day(), now.month())));
+        QCOMPARE(d.angle_Terre, fx.fond.ang_terre);
+        QVERIFY(!d.isVisible());
+    }
+
+    // With no day or no month chosen, "Ok" warns and the dialog stays open.
+    void refusals_data()
+    {
+        QTest::addColumn<bool>("noDay");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no day") << true << " Choisir un jour.";
+        QTest::newRow("no month") << false << " Choisir un mois.";
+    }
+    void refusals()
+    {
+        QFETCH(bool, noDay);
+        QFETCH(QString, message);
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        F_Date2 &d = fx.zodiaque.f_date2();
+        QString text, title;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        bool stayedOpen = false;
+        // The warning opens over the dialog, which stays open under it: the box is
+        // read and closed from a queued call, then the dialog is looked at again.
+        testkit::whenModal([&](QWidget *) {
+            (noDay ? d.Combo1 : d.Combo2).setListIndex(-1);
+            QTimer::singleShot(0, &d, [&] {
+                if (auto *m = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                    text = m->text();
+                    title = m->windowTitle();
+                    icon = m->icon();
+                    m->hide();
+                }
+                QTimer::singleShot(0, &d, [&] {
+                    stayedOpen = d.isVisible() && QApplication::activeModalWidget() == &d;
+                    d.Combo1.setListIndex(20); // 21 mars
+                    d.Combo2.setListIndex(2);
+                    d.Command1.click();
+                });
+            });
+            d.Command1.click();
+        });
+        f.ang_terre = 123;
+        fx.journal.clear();
+        f.sommaire().Zodiaque_Click();
+        QVERIFY(testkit::modalActionsDone());
+        QCOMPARE(text, message);
+        QCOMPARE(title, QStringLiteral("Attention !"));
+        QCOMPARE(icon, QMessageBox::Warning);
+        QVERIFY(stayedOpen);
+        QCOMPARE(f.ang_terre, 0.0f); // changed by the second "Ok" only
+    }
+
+    // The Earth, its orbit and the thick line through the Sun for a day.
+    void earthAndLine_data()
+    {
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<double>("left");
+        QTest::addColumn<double>("top");
+        QTest::addColumn<QPointF>("end");
+        QTest::newRow("21 mars") << 21 << 3 << 7573.6 << 5610.0 << QPointF(14605.963636, 5760);
+        QTest::newRow("21 juin") << 21 << 6 << 9239.066 << 7255.885 << QPointF(9307.672718, 524);
+    }
+    void earthAndLine()
+    {
+        QFETCH(int, day);
+        QFETCH(int, month);
+        QFETCH(double, left);
+        QFETCH(double, top);
+        QFETCH(QPointF, end);
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        QCOMPARE(f.DrawWidth(), 2);
+        enter(fx, day, month);
+        QCOMPARE_NEAR(f.Terre.Left(), left, 0.001);
+        QCOMPARE_NEAR(f.Terre.Top(), top, 0.001);
+        QVERIFY(f.Terre.Visible() && f.Soleil.Visible());
+        QCOMPARE(f.X, 9369.6);
+        QCOMPARE(f.Y, 5760.0);
+        const QPointF earth(left + 150, top + 150);
+        QVERIFY(anyLine(fx.journal, kLineGrey, earth, end));
+        bool orbit = false;
+        for (const Drawn &d : fx.journal)
+            orbit = orbit || (d.kind == Drawn::Circle && d.x2 == 1646 && (d.colour & 0xFFFFFF) == 0x800000 && d.persistent);
+        QVERIFY(orbit);
+        // the line is three pixels wide: across it, three grey pixels in a row
+        const QPointF mid = (earth + end) / 2;
+        const bool horizontal = std::abs(end.y() - earth.y()) < 1;
+        int grey = 0;
+        for (int k = -4; k <= 4; ++k)
+            grey += testkit::pixelAt(f, mid.x() + (horizontal ? 0 : 15 * k), mid.y() + (horizontal ? 15 * k : 0))
+                    == kLineGrey;
+        QCOMPARE(grey, 3);
+        // from now on every drawing is one pixel wide, in every mode
+        QCOMPARE(f.DrawWidth(), 1);
+        testkit::enterRevolutions(f, [&fx](QWidget *) { fx.revolutions.fp().Valide_planetes.click(); });
+        QCOMPARE(f.DrawWidth(), 1);
+    }
+
+    // The rings: calendar, constellations and their labels, on the kept picture.
+    void ringsAndLabels()
+    {
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        enter(fx, 21, 3);
+        QVERIFY(kept(f, 9369.6, 5760 - 2880, kCalendar));
+        QVERIFY(kept(f, 9369.6 + 5236.36 * std::cos(M_PI / 4), 5760 - 5236.36 * std::sin(M_PI / 4), kConstellations));
+        // 365 day ticks and 12 month ticks, then the month labels at 0.9 x 2580
+        int dayTicks = 0;
+        for (const Drawn &d : fx.journal)
+            dayTicks += d.kind == Drawn::Line && (d.colour & 0xFFFFFF) == kCalendar;
+        QCOMPARE(dayTicks, 365 + 12);
+        const QPointF avr = labelCentre(*f.mois[4]); // 15 days after 1 avril, day 26
+        const double a = zodiac::dayAngle(26);
+        QCOMPARE_NEAR(avr.x(), 9369.6 + 2322 * std::cos(a), 0.01);
+        QCOMPARE_NEAR(avr.y(), 5760 - 2322 * std::sin(a), 0.01);
+        verifyConstellationsFor(fx, 0);
+        for (const auto &l : f.zodF)
+            QVERIFY(!l->Visible());
+    }
+
+    // The buttons of the mode, before and after another mode has laid out its own.
+    void layout()
+    {
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        enter(fx);
+        QCOMPARE(f.b_visibilité.Left(), 2640.0);
+        QCOMPARE(f.b_zod.Left(), 3900.0);
+        QVERIFY(f.b_terre.Visible() && f.b_sommaire.Visible() && f.b_quitter.Visible() && f.b_zod.Visible());
+        QVERIFY(!f.b_recul.Visible() && !f.b_avance.Visible() && !f.af_année.Visible());
+        QVERIFY(f.b_visibilité.Enabled());
+        testkit::enterRevolutions(f, [&fx](QWidget *) { fx.revolutions.fp().Valide_planetes.click(); });
+        enter(fx);
+        QCOMPARE(f.b_visibilité.Left(), 2595.0);
+        QCOMPARE(f.b_zod.Left(), 3855.0);
+        f.b_zod.click();
+        QCOMPARE(f.année_bord.Left(), 600.0);
+        QCOMPARE(f.année_bord.Top(), 1275.0);
+        QCOMPARE(f.af_année.Left(), 675.0);
+        QCOMPARE(f.af_année.Top(), 1350.0);
+        QCOMPARE(f.b_recul.Left(), 510.0);
+        QCOMPARE(f.b_recul.Top(), 2070.0);
+        QCOMPARE(f.b_avance.Left(), 1785.0);
+        QCOMPARE(f.b_avance.Top(), 2070.0);
+    }
+
+    // The states of the ancient zodiac, the year, and the constellations drawn.
+    void centuries_data()
+    {
+        QTest::addColumn<int>("steps"); // positive: "Avancer", negative: "Reculer"
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<qint64>("shift");
+        QTest::newRow("shown") << 0 << "année 2000" << qint64(0);
+        QTest::newRow("one Avancer") << 1 << "année 2100" << qint64(1);
+        QTest::newRow("three Avancer") << 3 << "année 2300" << qint64(4);
+        QTest::newRow("one Reculer") << -1 << "année 1900" << qint64(-1);
+        QTest::newRow("twenty Reculer") << -20 << "année 0" << qint64(-28);
+        QTest::newRow("twenty-one Reculer") << -21 << "année -100" << qint64(-29);
+    }
+    void centuries()
+    {
+        QFETCH(int, steps);
+        QFETCH(QString, year);
+        QFETCH(qint64, shift);
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        enter(fx, 21, 3);
+        f.b_zod.click();
+        QVERIFY(f.recul);
+        QCOMPARE(f.b_zod.Caption(), QStringLiteral("Cacher"));
+        press(steps > 0 ? f.b_avance : f.b_recul, std::abs(steps));
+        QCOMPARE(f.af_année.Caption(), year);
+        QVERIFY(f.af_année.Visible() && f.année_bord.Visible() && f.b_recul.Visible() && f.b_avance.Visible());
+        QVERIFY(!f.b_visibilité.Enabled());
+        QCOMPARE(qint64(zodiac::constellations(f.année_af).boundary[0]), 28 + shift);
+        verifyConstellationsFor(fx, float(steps) * 100);
+        for (const auto &l : f.zodF)
+            QVERIFY(l->Visible());
+        // the whole picture reached the kept layer: signs, calendar, the Earth's line
+        QVERIFY(kept(f, 9369.6, 5760 - 4608, kSigns));
+        QVERIFY(kept(f, 9369.6, 5760 - 2880, kCalendar));
+        QVERIFY(kept(f, 9369.6 + 2000, 5760, kLineGrey));
+
+        // "Cacher": back to 2000, the year and its buttons gone
+        f.b_zod.click();
+        QVERIFY(!f.recul);
+        QCOMPARE(f.b_zod.Caption(), QStringLiteral("Zodiaque antique"));
+        QVERIFY(!f.af_année.Visible() && !f.année_bord.Visible() && !f.b_recul.Visible() && !f.b_avance.Visible());
+        QVERIFY(f.b_visibilité.Enabled());
+        QVERIFY(f.AutoRedraw());
+        verifyConstellationsFor(fx, 0);
+        for (const auto &l : f.zodF)
+            QVERIFY(!l->Visible());
+        QVERIFY(!kept(f, 9369.6, 5760 - 4608, kSigns));
+        QVERIFY(kept(f, 9369.6, 5760 - 2880, kCalendar));
+        // and the next "Zodiaque antique" starts at 2000
+        f.b_zod.click();
+        QCOMPARE(f.af_année.Caption(), QStringLiteral("année 2000"));
+        QCOMPARE(f.année_af, 0.0f);
+    }
+
+    // A new date, or the mode entered again, while the ancient zodiac is shown keeps
+    // the year: label, constellations and the next step agree.
+    void theYearIsKept()
+    {
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        enter(fx, 21, 3);
+        f.b_zod.click();
+        press(f.b_recul, 30);
+        QCOMPARE(f.af_année.Caption(), QStringLiteral("année -1000"));
+
+        changeDate(fx);
+        QCOMPARE(f.af_année.Caption(), QStringLiteral("année -1000"));
+        verifyConstellationsFor(fx, -3000);
+        QVERIFY(!f.b_visibilité.Enabled());
+        QVERIFY(f.b_recul.Visible() && f.b_avance.Visible() && f.année_bord.Visible());
+
+        // "Sommaire", then "Zodiaque" in the menu and "Ok"
+        testkit::whenModal([&f](QWidget *) { f.sommaire().Zodiaque.click(); });
+        testkit::whenModal([&fx](QWidget *) { fx.zodiaque.f_date2().Command1.click(); });
+        f.b_sommaire.click();
+        QVERIFY(testkit::modalActionsDone());
+        QCOMPARE(f.af_année.Caption(), QStringLiteral("année -1000"));
+        verifyConstellationsFor(fx, -3000);
+        QVERIFY(!f.b_visibilité.Enabled());
+
+        f.b_avance.click();
+        QCOMPARE(f.af_année.Caption(), QStringLiteral("année -900"));
+        verifyConstellationsFor(fx, -2900);
+    }
+
+    // The horizon over the zodiac stage: "Zodiaque antique" gives way to it, also
+    // after each turn, and comes back when it is hidden; each turn redraws the
+    // rings the erased lines crossed.
+    void horizonOverTheZodiac()
+    {
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        enter(fx, 21, 3);
+        f.b_visibilité.click();
+        QCOMPARE(f.b_visibilité.Caption(), QStringLiteral("cacher"));
+        QVERIFY(!f.b_zod.Visible());
+        QVERIFY(f.b_tourne.Visible() && f.Obs.Visible());
+        // on 21 March the horizon is upright, left of the Earth, and crosses the calendar
+        const Observer o = fx.rotation.observer(); // as first drawn
+        QCOMPARE_NEAR(o.X1, 7723.6 - 120, kTwip);
+        QCOMPARE_NEAR(o.X2, 7723.6 - 120, kTwip);
+        const double crossing = 5760 - std::sqrt(2880.0 * 2880 - (9369.6 - o.X1) * (9369.6 - o.X1));
+
+        f.b_tourne.click();
+        f.b_tourne.click();
+        QVERIFY(!f.b_zod.Visible());
+        QCOMPARE(f.horloge.Caption(), QStringLiteral("1"));
+        QCOMPARE(f.horloge2.Caption(), QStringLiteral("00"));
+        QVERIFY(f.Terre.Visible() && f.zod[0]->Visible() && f.mois[1]->Visible());
+        // where the first horizon was erased in black, the ring is whole again
+        const QImage &img = f.persistentLayer();
+        for (int x = int(o.X1 / 15) - 1; x <= int(o.X1 / 15) + 1; ++x) {
+            bool ring = false;
+            for (int y = int(crossing / 15) - 3; y <= int(crossing / 15) + 3; ++y)
+                ring = ring || (img.pixel(x, y) & 0xFFFFFF) == kCalendar;
+            QVERIFY2(ring, qPrintable(QStringLiteral("column %1").arg(x)));
+        }
+        QCOMPARE(f.DrawWidth(), 1);
+
+        f.b_visibilité.click();
+        QCOMPARE(f.b_visibilité.Caption(), QStringLiteral("Visibilité"));
+        QVERIFY(f.b_zod.Visible());
+        QCOMPARE(f.b_zod.Caption(), QStringLiteral("Zodiaque antique"));
+        QVERIFY(!f.Obs.Visible() && !f.b_tourne.Visible());
+        QVERIFY(kept(f, 9369.6, 5760 - 2880, kCalendar));
+        verifyConstellationsFor(fx, 0);
+    }
+
+    // Millions of years away the constellations are still placed by the rule and
+    // the year reads as a plain number.
+    void farYears_data()
+    {
+        QTest::addColumn<float>("offset");
+        QTest::addColumn<QString>("year");
+        QTest::newRow("+2,000,000") << 2000000.0f << "année 2002000";
+        QTest::newRow("-2,000,000") << -2000000.0f << "année -1998000";
+    }
+    void farYears()
+    {
+        QFETCH(float, offset);
+        QFETCH(QString, year);
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        enter(fx, 21, 3);
+        f.b_zod.click();
+        f.année_af = offset - 100; // as if "Avancer" had been pressed 19999 times
+        f.b_avance.click();
+        QCOMPARE(f.af_année.Caption(), year);
+        verifyConstellationsFor(fx, offset);
+        // Bélier's first boundary turned by 27939 degrees either way: 219 or 141 on the circle
+        const zodiac::Rings r = zodiac::rings(f.Width(), f.Height());
+        const double at = offset > 0 ? 28 + 219 : 28 - 219;
+        QVERIFY(anyLine(fx.journal, kConstellations, zodiac::pointAt(r.centre, r.constellationsOuter, at),
+                        zodiac::pointAt(r.centre, r.constellationsInner, at)));
+    }
+};
+
+QTEST_MAIN(TestZodiaque)
+#include "test_zodiaque.moc"
