@@ -5,7 +5,8 @@
 // the program must answer within 2 s with at most one dialog shown, and without
 // a sanitizer report. Every 40 events a checkpoint proves that the menu can be
 // reached ("Sommaire" on the stage, or the "Ok" of the dialog shown). When the
-// program ends after a "Fin" its status must be 0, and it is started again.
+// program ends (after a "Fin", or a close request to the stage) its status must
+// be 0, and it is started again.
 //
 //   orbelune_monkey --exe ORBELUNE --preload LIBS --log FILE --seed S --minutes M
 //
@@ -403,8 +404,8 @@ private:
                                  : "signal " + std::to_string(WTERMSIG(status));
     }
 
-    // The program has closed its end of the channel: it must end with status 0
-    // (after a "Fin"), and is started again unless `last`.
+    // The program has closed its end of the channel: it must end with status 0,
+    // and is started again unless `last`.
     void ended(bool last)
     {
         const int status = program_.waitEnd(30000);
