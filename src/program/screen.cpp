@@ -15,25 +15,8 @@ struct HeldMessage {
 
 QList<HeldMessage> *heldMessages = nullptr;
 
-// Qt ends the program with an abort when no platform starts; this handler
-// takes its place with a French message and status 1. Anything else Qt says
-// meanwhile waits for the screen to open.
-void holdWhileOpening(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    if (type == QtFatalMsg) {
-        const QString line = QStringLiteral("Orbelune ne peut pas ouvrir d'écran : ")
-                             + whyNoScreen(qEnvironmentVariable("QT_QPA_PLATFORM"), qEnvironmentVariable("DISPLAY"))
-                             + QLatin1Char('\n');
-        std::fputs(line.toLocal8Bit().constData(), stderr);
-        std::fflush(stderr);
-        std::_Exit(1); // the half-built application is not taken down
-    }
-    heldMessages->append({type, QString::fromUtf8(context.category), QString::fromUtf8(context.file),
-                          QString::fromUtf8(context.function), text, context.line});
-}
-
-} // namespace
-
+// Why no screen could be opened, in French: from the platform asked for
+// (QT_QPA_PLATFORM, empty for the default) and the X display (DISPLAY).
 QString whyNoScreen(const QString &platform, const QString &display)
 {
     // With no platform named, Qt opens an X display.
@@ -43,6 +26,25 @@ QString whyNoScreen(const QString &platform, const QString &display)
         return QStringLiteral("aucun écran X n'est indiqué (la variable DISPLAY est vide).");
     return QStringLiteral("l'écran X « %1 » ne répond pas.").arg(display);
 }
+
+// Qt ends the program with an abort when no platform starts; this handler
+// takes its place with a French message and status 1. Anything else Qt says
+// meanwhile waits for the screen to open.
+void holdWhileOpening(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtFatalMsg) {
+        const QString line = QStringLiteral("Orbelune ne peut pas ouvrir d'écran : ")
+                             + whyNoScreen(qEnvironmentVariable("QT_QPA_PLATFORM"), qEnvironmentVariable("DISPLAY"))
+                             + QLatin1Char('\n');
+        std::fputs(line.toUtf8().constData(), stderr);
+        std::fflush(stderr);
+        std::_Exit(1); // the half-built application is not taken down
+    }
+    heldMessages->append({type, QString::fromUtf8(context.category), QString::fromUtf8(context.file),
+                          QString::fromUtf8(context.function), text, context.line});
+}
+
+} // namespace
 
 std::unique_ptr<QApplication> openScreen(int &argc, char **argv)
 {

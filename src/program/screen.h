@@ -2,7 +2,6 @@
 // rather than letting Qt abort.
 #pragma once
 
-#include <QString>
 #include <memory>
 
 class QApplication;
@@ -13,7 +12,3 @@ class QApplication;
 // program with status 1, instead of Qt's abort. What Qt says while the screen
 // is being opened is held back and passed on once the screen is open.
 std::unique_ptr<QApplication> openScreen(int &argc, char **argv);
-
-// Why no screen could be opened, in French: from the platform asked for
-// (QT_QPA_PLATFORM, empty for the default) and the X display (DISPLAY).
-QString whyNoScreen(const QString &platform, const QString &display);
