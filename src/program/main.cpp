@@ -1,5 +1,7 @@
 #include "program/command_line.h"
 #include "program/program.h"
+#include "program/screen.h"
+#include "stage/fonts.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -18,7 +20,7 @@ int main(int argc, char *argv[])
         return *line.exitStatus;
     }
 
-    QApplication app(argc, argv);
+    const auto app = openScreen(argc, argv);
     // The desktop entry the windows belong to, for the task bar and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("orbelune"));
     const QList<QScreen *> screens = QGuiApplication::screens();
@@ -32,9 +34,10 @@ int main(int argc, char *argv[])
     }
 
     prepareApplication();
+    orb::warnMissingFonts();
     Program program;
     program.fond.setPlace(line.options.screen > 0 ? screens.at(line.options.screen - 1) : nullptr,
                           line.options.window);
     program.fond.Form_Load();
-    return app.exec();
+    return app->exec();
 }

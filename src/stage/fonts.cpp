@@ -1,14 +1,41 @@
 #include "stage/fonts.h"
 
+#include <QFontDatabase>
 #include <cmath>
+#include <cstdio>
 
 namespace orb {
 
+namespace {
+// Each face the program names, the Debian face that stands in for it, and the
+// package that brings that face.
+struct Face {
+    const char *named, *debian, *package;
+};
+constexpr Face kFaces[] = {
+    {"MS Sans Serif", "Liberation Sans", "fonts-liberation"},
+    {"Comic Sans MS", "Comic Neue", "fonts-comic-neue"},
+    {"Times New Roman", "Liberation Serif", "fonts-liberation"},
+};
+} // namespace
+
 void installFontSubstitutes()
 {
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    for (const Face &face : kFaces)
+        QFont::insertSubstitution(QString::fromUtf8(face.named), QString::fromUtf8(face.debian));
+}
+
+void warnMissingFonts()
+{
+    for (const Face &face : kFaces) {
+        const QString family = QString::fromUtf8(face.debian);
+        if (QFontDatabase::hasFamily(family))
+            continue;
+        const QString note = QStringLiteral("Orbelune : la police « %1 » est introuvable, les textes s'afficheront "
+                                            "mal ; elle vient du paquet Debian %2 (apt install %2).\n")
+                                 .arg(family, QLatin1String(face.package));
+        std::fputs(note.toUtf8().constData(), stderr);
+    }
 }
 
 QFont stageFont(const QString &family, double points, bool bold)

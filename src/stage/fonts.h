@@ -12,6 +12,11 @@ namespace orb {
 // Liberation Sans, "Comic Sans MS" to Comic Neue, "Times New Roman" to Liberation Serif.
 void installFontSubstitutes();
 
+// Writes on standard error one line for each of those Debian faces that is not
+// installed, naming the package that brings it: without it the captions show
+// empty boxes.
+void warnMissingFonts();
+
 QFont stageFont(const QString &family, double points, bool bold = false);
 
 QFont sansFont(double points, bool bold = false); // "MS Sans Serif": dialogs, menu, scales
