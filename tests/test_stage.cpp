@@ -126,9 +126,10 @@ private slots:
         const double disc = M_PI * std::pow(4992 / 15.0, 2);
         QVERIFY2(area < disc / 4, qPrintable(QString::number(area)));
         // and it still covers every pixel the circle lit
+        const QImage shown = f.screenLayer();
         for (int y = 0; y < 768; ++y)
             for (int x = 0; x < 1024; ++x)
-                if ((f.screenLayer().pixel(x, y) & 0xFFFFFF) == kRed
+                if ((shown.pixel(x, y) & 0xFFFFFF) == kRed
                     && std::abs(std::hypot(x - 9369.6 / 15, y - 5760 / 15.0) - 4992 / 15.0) < 4)
                     QVERIFY(spy.painted.contains(QPoint(x, y)));
 
