@@ -1,6 +1,7 @@
 #include "stage/date_lists.h"
 
 #include "core/calendar.h"
+#include "stage/services.h"
 
 namespace orb {
 
@@ -10,6 +11,19 @@ void fillDayAndMonthLists(ComboBox &days, ComboBox &months)
         days.AddItem(QString::number(d));
     for (int m = 1; m <= 12; ++m)
         months.AddItem(frenchMonthName(m));
+}
+
+bool dayAndMonthChosen(QWidget *dialog, const ComboBox &days, const ComboBox &months)
+{
+    if (days.ListIndex() < 0) {
+        warn(dialog, QStringLiteral(" Choisir un jour."));
+        return false;
+    }
+    if (months.ListIndex() < 0) {
+        warn(dialog, QStringLiteral(" Choisir un mois."));
+        return false;
+    }
+    return true;
 }
 
 void chooseDayAndMonth(ComboBox &days, ComboBox &months, const QDate &date)

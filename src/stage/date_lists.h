@@ -9,6 +9,9 @@
 namespace orb {
 
 void fillDayAndMonthLists(ComboBox &days, ComboBox &months);
+// "Ok"'s refusals in the date dialogs: while the day or the month list has no
+// choice, warns over `dialog` and answers false; the dialog stays open.
+bool dayAndMonthChosen(QWidget *dialog, const ComboBox &days, const ComboBox &months);
 // Chooses `date`'s day and month in lists filled as above.
 void chooseDayAndMonth(ComboBox &days, ComboBox &months, const QDate &date);
 

@@ -166,14 +166,8 @@ void F_Date::auto_Click(Planet p)
 // date, the scale from the outermost planet chosen; then the stage is drawn.
 void F_Date::Command1_Click()
 {
-    if (Combo1.ListIndex() < 0) {
-        warn(this, QStringLiteral(" Choisir un jour."));
+    if (!dayAndMonthChosen(this, Combo1, Combo2))
         return;
-    }
-    if (Combo2.ListIndex() < 0) {
-        warn(this, QStringLiteral(" Choisir un mois."));
-        return;
-    }
     pi = M_PI;
     angle_Terre = earthAngle(daysSince21March(Combo1.ListIndex() + 1, Combo2.ListIndex() + 1));
     fond_.ang_terre = angle_Terre;

@@ -63,14 +63,8 @@ void F_Date2::Date_jour_Click()
 
 void F_Date2::Command1_Click()
 {
-    if (Combo1.ListIndex() < 0) {
-        warn(this, QStringLiteral(" Choisir un jour."));
+    if (!dayAndMonthChosen(this, Combo1, Combo2))
         return;
-    }
-    if (Combo2.ListIndex() < 0) {
-        warn(this, QStringLiteral(" Choisir un mois."));
-        return;
-    }
     pi = std::numbers::pi;
     const int n = daysSince21March(Combo1.ListIndex() + 1, Combo2.ListIndex() + 1);
     angle_Terre = earthAngle(n);
