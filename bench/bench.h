@@ -65,6 +65,13 @@ double medianOf(std::vector<double> v);
 // The process's user + system time so far, in milliseconds.
 double processCpuMs();
 
+// The two stage redraws of the date modes: "Ok" drawing the stage afresh 15
+// times (its median), and "Tourner" with the horizon shown 100 times (its
+// median and the process CPU per turn).
+template <class Ok>
+void measureOk(App &app, Fond &fond, Ok ok, Figures &f);
+void measureTurns(App &app, Program &program, Figures &f);
+
 // The cases: each enters its mode, as a user would, ready to go.
 void enterRevolutions(Program &program);
 void enterPositions(Program &program, int planet); // 0 Mercure ... 4 Saturne
@@ -87,6 +94,18 @@ double redrawToFlush(App &app, Redraw redraw)
     while (app.frames == before && guard.elapsed() < 1000)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
     return app.lastFrameEnd - start;
+}
+
+template <class Ok>
+void measureOk(App &app, Fond &fond, Ok ok, Figures &f)
+{
+    std::vector<double> oks;
+    for (int i = 0; i < 15; ++i) {
+        fond.EffaceFond();
+        fond.setAutoRedraw(true);
+        oks.push_back(redrawToFlush(app, ok));
+    }
+    f.redrawMedian = medianOf(oks);
 }
 
 } // namespace bench

@@ -147,6 +147,16 @@ void syncSteps(Program &program, int steps)
     }
 }
 
+void measureTurns(App &app, Program &program, Figures &f)
+{
+    std::vector<double> turns;
+    const double cpu0 = processCpuMs();
+    for (int i = 0; i < 100; ++i)
+        turns.push_back(redrawToFlush(app, [&program] { program.rotation.b_tourne_Click(); }));
+    f.turnCpu = (processCpuMs() - cpu0) / 100;
+    f.turnMedian = medianOf(turns);
+}
+
 double medianOf(std::vector<double> v)
 {
     if (v.empty())

@@ -25,20 +25,9 @@ void bench::benchVisibilite(App &app, Program &program, Figures &f)
     });
     fond.sommaire().positions_Click();
 
-    std::vector<double> oks;
-    for (int i = 0; i < 15; ++i) {
-        fond.EffaceFond();
-        fond.setAutoRedraw(true);
-        oks.push_back(redrawToFlush(app, [&d] { d.Command1_Click(); }));
-    }
-    f.redrawMedian = medianOf(oks);
+    measureOk(app, fond, [&d] { d.Command1_Click(); }, f);
 
     program.rotation.b_visibilité_Click(); // the horizon shown
-    std::vector<double> turns;
-    const double cpu0 = processCpuMs();
-    for (int i = 0; i < 100; ++i)
-        turns.push_back(redrawToFlush(app, [&program] { program.rotation.b_tourne_Click(); }));
-    f.turnCpu = (processCpuMs() - cpu0) / 100;
-    f.turnMedian = medianOf(turns);
+    measureTurns(app, program, f);
     program.rotation.b_visibilité_Click(); // hidden again
 }

@@ -18,13 +18,7 @@ void bench::benchZodiaque(App &app, Program &program, Figures &f)
 
     date.Combo1.setListIndex(20);
     date.Combo2.setListIndex(2);
-    std::vector<double> oks;
-    for (int i = 0; i < 15; ++i) {
-        fond.EffaceFond();
-        fond.setAutoRedraw(true);
-        oks.push_back(redrawToFlush(app, [&date] { date.Command1_Click(); }));
-    }
-    f.redrawMedian = medianOf(oks);
+    measureOk(app, fond, [&date] { date.Command1_Click(); }, f);
 
     fond.b_zod.click(); // the ancient zodiac shown
     std::vector<double> advances;
@@ -34,11 +28,6 @@ void bench::benchZodiaque(App &app, Program &program, Figures &f)
     fond.b_zod.click(); // "Cacher"
 
     fond.b_visibilité.click(); // the horizon shown
-    std::vector<double> turns;
-    const double cpu0 = processCpuMs();
-    for (int i = 0; i < 100; ++i)
-        turns.push_back(redrawToFlush(app, [&program] { program.rotation.b_tourne_Click(); }));
-    f.turnCpu = (processCpuMs() - cpu0) / 100;
-    f.turnMedian = medianOf(turns);
+    measureTurns(app, program, f);
     fond.b_visibilité.click(); // "cacher"
 }
