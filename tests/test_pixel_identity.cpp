@@ -100,8 +100,9 @@ QString difference(const QImage &got, const QImage &want, const QRegion &skip = 
         .arg(want.pixel(first) & 0xFFFFFF, 6, 16, QLatin1Char('0'));
 }
 
-// Compares the stage's two layers, and what its window last painted away from
-// the controls above it, with the reference; says where they first differ.
+// Compares the stage's two layers, what its window last painted and what it
+// paints on a picture of another format, away from the controls above it, with
+// the reference; says where they first differ.
 QString compareWithReference(orb::Stage &stage, Reference &ref, const std::vector<Drawn> &journal, const char *where)
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
@@ -121,6 +122,12 @@ QString compareWithReference(orb::Stage &stage, Reference &ref, const std::vecto
     diff = difference(window, ref.screen(), controls);
     if (!diff.isEmpty())
         return QStringLiteral("window, %1: %2").arg(where, diff);
+    // painted on a picture the stage cannot write its colours into directly
+    QImage rendered(stage.size(), QImage::Format_RGB888);
+    stage.render(&rendered);
+    diff = difference(rendered.convertToFormat(QImage::Format_RGB32), ref.screen(), controls);
+    if (!diff.isEmpty())
+        return QStringLiteral("picture of another format, %1: %2").arg(where, diff);
     return QString();
 }
 
@@ -330,11 +337,19 @@ private slots:
         check("Zodiaque, horizon hidden");
     }
 
-    // Lines and circles of three colours, many of them asked for again, some
-    // in black over themselves, across and beyond a small stage, with the
-    // layer, the pen, Cls and full repaints changing now and then.
+    // Lines and circles, many of them asked for again, some in black over
+    // themselves, across and beyond a small stage, with the layer, the pen, Cls
+    // and full repaints changing now and then: in three colours, and in a new
+    // colour every few strokes, far more colours than a layer numbers at once.
+    void strokesAtRandom_data()
+    {
+        QTest::addColumn<int>("newColourEvery");
+        QTest::newRow("three colours") << 0;
+        QTest::newRow("hundreds of colours") << 3;
+    }
     void strokesAtRandom()
     {
+        QFETCH(int, newColourEvery);
         orb::Stage stage;
         stage.setGeometry(0, 0, 400, 300);
         stage.show();
@@ -368,7 +383,11 @@ private slots:
         for (int op = 1; op <= 3000; ++op) {
             const Shape &shape = shapes[std::uniform_int_distribution<std::size_t>(0, shapes.size() - 1)(random)];
             const double dice = uniform(0, 100);
-            const QColor colour = dice < 20 ? QBColor(0) : shape.colour;
+            QColor colour = dice < 20 ? QBColor(0) : shape.colour;
+            if (newColourEvery && dice >= 20) {
+                const int k = op / newColourEvery + 1;
+                colour = QColor::fromRgb(QRgb(k) * 2654435761u & 0xFFFFFF);
+            }
             if (dice < 96) {
                 if (shape.circle)
                     stage.Circle(shape.x1, shape.y1, shape.x2, colour);

@@ -134,6 +134,89 @@ bool segmentEnters(QPointF a, QPointF b, const QRectF &r)
 
 } // namespace
 
+// ---- the palette
+
+Palette::Palette()
+{
+    given_[0] = true;
+    numbers_[table_[0] = qRgb(0, 0, 0)] = 0;
+}
+
+std::optional<std::uint8_t> Palette::find(QRgb colour) const
+{
+    const auto found = numbers_.find(colour);
+    if (found == numbers_.end())
+        return std::nullopt;
+    return found->second;
+}
+
+std::optional<std::uint8_t> Palette::add(QRgb colour)
+{
+    const auto free = std::find(given_.begin(), given_.end(), false);
+    if (free == given_.end())
+        return std::nullopt;
+    const auto number = std::uint8_t(free - given_.begin());
+    given_[number] = true;
+    table_[number] = colour;
+    numbers_[colour] = number;
+    return number;
+}
+
+std::uint8_t Palette::nearest(QRgb colour) const
+{
+    std::uint8_t best = 0;
+    long bestDistance = -1;
+    for (int n = 0; n < 256; ++n) {
+        if (!given_[std::size_t(n)])
+            continue;
+        const QRgb c = table_[std::size_t(n)];
+        const long dr = qRed(c) - qRed(colour), dg = qGreen(c) - qGreen(colour), db = qBlue(c) - qBlue(colour);
+        const long distance = dr * dr + dg * dg + db * db;
+        if (bestDistance < 0 || distance < bestDistance) {
+            best = std::uint8_t(n);
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+void Palette::keepOnly(const std::array<bool, 256> &inUse)
+{
+    for (std::size_t n = 1; n < 256; ++n)
+        if (given_[n] && !inUse[n]) {
+            given_[n] = false;
+            numbers_.erase(table_[n]);
+        }
+}
+
+void Palette::colourIn(const QImage &numbers, const QRect &from, QImage &to) const
+{
+    const int width = from.width(), height = from.height();
+    const qsizetype inStride = numbers.bytesPerLine(), outStride = to.bytesPerLine();
+    const uchar *inRow = numbers.constBits() + from.top() * inStride + from.left();
+    uchar *outRow = to.bits();
+    const QRgb *table = table_.data();
+    QRgb blackEight[8];
+    std::fill(std::begin(blackEight), std::end(blackEight), table[0]);
+    for (int y = 0; y < height; ++y, inRow += inStride, outRow += outStride) {
+        QRgb *out = reinterpret_cast<QRgb *>(outRow);
+        int x = 0;
+        // most of the stage is black: eight black pixels at a time
+        for (; x + 8 <= width; x += 8) {
+            std::uint64_t eight;
+            std::memcpy(&eight, inRow + x, sizeof eight);
+            if (eight == 0) {
+                std::memcpy(out + x, blackEight, sizeof blackEight);
+                continue;
+            }
+            for (int i = x; i < x + 8; ++i)
+                out[i] = table[inRow[i]];
+        }
+        for (; x < width; ++x)
+            out[x] = table[inRow[x]];
+    }
+}
+
 // ---- strokes
 
 bool Stroke::operator==(const Stroke &o) const
@@ -242,13 +325,15 @@ Need Layer::need(const Stroke &stroke)
 }
 
 namespace {
-// Draws a stroke as every layer draws it: without antialiasing, so that the
-// same stroke drawn again in black covers exactly the pixels it had lit.
-void drawStroke(QImage &image, const Stroke &stroke)
+// Draws a stroke as every layer draws it, in `ink`: without antialiasing, so
+// that the same stroke drawn again in black covers exactly the pixels it had
+// lit, and a pixel takes the ink's value whole (a grey of n on a layer is the
+// colour number n).
+void drawStroke(QImage &image, const Stroke &stroke, QColor ink)
 {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, false);
-    QPen pen(QColor::fromRgb(stroke.colour), stroke.pen);
+    QPen pen(ink, stroke.pen);
     pen.setCapStyle(Qt::SquareCap);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
@@ -271,9 +356,7 @@ Layer::Runs Layer::litPixels(const Stroke &stroke, QSize size)
         uchar *blank = static_cast<uchar *>(std::calloc(std::size_t(perLine) * std::size_t(size.height()), 1));
         mask = QImage(blank, size.width(), size.height(), perLine, QImage::Format_Alpha8, std::free, blank);
     }
-    Stroke opaque = stroke;
-    opaque.colour = 0xFF000000;
-    drawStroke(mask, opaque);
+    drawStroke(mask, stroke, Qt::black);
     auto runs = std::make_shared<std::vector<Run>>();
     for (const QRect &area : stroke.area()) {
         const QRect r = area & mask.rect();
@@ -294,35 +377,39 @@ Layer::Runs Layer::litPixels(const Stroke &stroke, QSize size)
     return runs;
 }
 
-void Layer::setPixels(QImage &image, const std::vector<Run> &runs, QRgb colour, const QRect &within,
+void Layer::setPixels(QImage &image, const std::vector<Run> &runs, QRgb value, const QRect &within,
                       QPoint origin)
 {
     const QRect r = within & image.rect().translated(origin);
+    const bool numbers = image.depth() == 8;
     auto run = std::lower_bound(runs.begin(), runs.end(), r.top(), [](const Run &a, int y) { return a.y < y; });
     for (; run != runs.end() && run->y <= r.bottom(); ++run) {
-        const int x0 = std::max(run->x0, r.left()), x1 = std::min(run->x1, r.right());
-        if (x0 <= x1) {
-            QRgb *row = reinterpret_cast<QRgb *>(image.scanLine(run->y - origin.y())) - origin.x();
-            std::fill(row + x0, row + x1 + 1, colour);
-        }
+        const int x0 = std::max(run->x0, r.left()) - origin.x(), x1 = std::min(run->x1, r.right()) - origin.x();
+        if (x0 > x1)
+            continue;
+        uchar *row = image.scanLine(run->y - origin.y());
+        if (numbers)
+            std::fill(row + x0, row + x1 + 1, uchar(value));
+        else
+            std::fill(reinterpret_cast<QRgb *>(row) + x0, reinterpret_cast<QRgb *>(row) + x1 + 1, value);
     }
 }
 
-QRegion Layer::paint(const Stroke &stroke, const Need &need)
+QRegion Layer::paint(const Stroke &stroke, const Need &need, std::uint8_t number)
 {
     Held *mended = need.whole || image.isNull() ? nullptr : find(stroke);
     // A stroke mended for the first time is drawn whole again.
     const bool whole = need.whole || (mended && !mended->lit && mended->mended++ == 0);
     const QRegion drawn = whole ? stroke.area() : need.part;
     if (!image.isNull() && whole) {
-        drawStroke(image, stroke);
+        drawStroke(image, stroke, QColor(number, number, number));
     } else if (mended) {
         // Mended: its pixels set again where it may have been covered.
         Held &h = *mended;
         if (!h.lit)
             h.lit = litPixels(stroke, image.size());
         for (const QRect &damage : h.damage)
-            setPixels(image, *h.lit, stroke.colour, damage);
+            setPixels(image, *h.lit, number, damage);
     }
     // Strokes of another colour may now be covered where it drew near them;
     // those of its own colour keep every pixel as it was.
@@ -368,7 +455,7 @@ QRegion Layer::paint(const Stroke &stroke, const Need &need)
 
 void Layer::clear()
 {
-    image.fill(Qt::black);
+    std::memset(image.bits(), 0, std::size_t(image.sizeInBytes()));
     forget();
 }
 

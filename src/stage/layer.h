@@ -9,17 +9,48 @@
 // It is mended by setting again, inside its damage, the very pixels it lit when
 // drawn whole: drawing it clipped could light others, since the rasteriser
 // cuts a clipped line at the clip.
+//
+// A layer's pixel holds the number of its colour in the stage's palette: one
+// byte where a colour takes four, so that a layer of 1920 x 1080 takes 2 MB and
+// not 8. The stage turns numbers into colours as it paints the window.
 #pragma once
 
 #include <QImage>
 #include <QPointF>
 #include <QRegion>
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 namespace orb {
+
+// The colours the stage's layers hold, by number. Number 0 is black, the
+// colour of a cleared layer, and stays so. Numbers of colours no longer on any
+// layer can be given back, so that any number of colours can be drawn in turn.
+class Palette {
+public:
+    Palette();
+    // The colour's number, if it has one.
+    std::optional<std::uint8_t> find(QRgb colour) const;
+    // A number for a colour that has none, while one is free.
+    std::optional<std::uint8_t> add(QRgb colour);
+    // The number of the given colour nearest to `colour`.
+    std::uint8_t nearest(QRgb colour) const;
+    // Gives back the numbers not marked in use (black's is kept).
+    void keepOnly(const std::array<bool, 256> &inUse);
+    QRgb colour(std::uint8_t number) const { return table_[number]; }
+    // The colours of the pixels in `from`, a rectangle of a layer, written to
+    // `to`, a picture of 32-bit colours of its size.
+    void colourIn(const QImage &numbers, const QRect &from, QImage &to) const;
+
+private:
+    std::array<QRgb, 256> table_{};
+    std::array<bool, 256> given_{};
+    std::unordered_map<QRgb, std::uint8_t> numbers_;
+};
 
 // A line or a circle as the stage draws it, in pixels, with its colour and its
 // pen width in pixels.
@@ -52,13 +83,16 @@ struct Need {
 
 class Layer {
 public:
+    // The colour numbers, one byte a pixel; null while the layer has no picture.
     QImage image;
+    static constexpr QImage::Format kFormat = QImage::Format_Grayscale8;
 
     // Where drawing `stroke` would change the layer. A stroke it holds becomes
     // its most recently used.
     Need need(const Stroke &stroke);
-    // Draws the stroke where `need` says; returns the area drawn.
-    QRegion paint(const Stroke &stroke, const Need &need);
+    // Draws the stroke where `need` says, with its colour's number; returns
+    // the area drawn.
+    QRegion paint(const Stroke &stroke, const Need &need, std::uint8_t number);
     // Black all over, holding nothing.
     void clear();
     // Holds nothing, whatever the picture shows.
@@ -76,9 +110,10 @@ public:
     using Runs = std::shared_ptr<const std::vector<Run>>;
     // The pixels a stroke lights on a picture of this size, row after row.
     static Runs litPixels(const Stroke &stroke, QSize size);
-    // Sets those of the pixels inside `within` to the colour, on a picture
-    // whose top-left pixel stands at `origin`.
-    static void setPixels(QImage &image, const std::vector<Run> &runs, QRgb colour, const QRect &within,
+    // Sets those of the pixels inside `within` to `value` (a colour number on
+    // a layer, a colour on a picture of 32-bit colours), on a picture whose
+    // top-left pixel stands at `origin`.
+    static void setPixels(QImage &image, const std::vector<Run> &runs, QRgb value, const QRect &within,
                           QPoint origin = QPoint());
 
 private:

@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 
 #include <QPaintEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -33,54 +34,89 @@ namespace {
 // gets a picture of its own: laying them all at every repaint would cost more.
 constexpr std::size_t kLaidShapes = 16;
 constexpr std::size_t kLaidRuns = 8000;
+// The window is painted in bands of at most so many pixels, each turned from
+// colour numbers into colours on its own: a full repaint needs no second
+// picture of the whole stage.
+constexpr int kBandPixels = 1 << 16;
 } // namespace
 
 void Stage::draw(const Stroke &stroke)
 {
+    ++drawing_;
     if (screenIs_ == Screen::Own) {
         if (autoRedraw_) {
             const Need need = persistent_.need(stroke);
             if (!need.nothing())
-                persistent_.paint(stroke, need);
+                persistent_.paint(stroke, need, numberOf(stroke.colour));
         }
         const Need need = screen_.need(stroke);
         if (!need.nothing())
-            update(screen_.paint(stroke, need));
+            update(screen_.paint(stroke, need, numberOf(stroke.colour)));
         return;
     }
     if (screenIs_ == Screen::Persistent) {
         const Need need = persistent_.need(stroke);
         if (need.nothing())
             return;
+        const std::uint8_t number = numberOf(stroke.colour);
         if (autoRedraw_) {
-            update(persistent_.paint(stroke, need));
+            update(persistent_.paint(stroke, need, number));
             return;
         }
         // The first transient shape: the screen remembers what the persistent
         // picture holds, and this shape lies over it.
         screen_.rememberAs(persistent_);
         screenIs_ = Screen::Overlaid;
-        lay(stroke);
+        lay(stroke, number);
         return;
     }
     if (autoRedraw_) {
         const Need need = persistent_.need(stroke);
         if (!need.nothing())
-            persistent_.paint(stroke, need);
+            persistent_.paint(stroke, need, numberOf(stroke.colour));
     }
     if (!screen_.need(stroke).nothing())
-        lay(stroke);
+        lay(stroke, numberOf(stroke.colour));
+}
+
+// The colour's number in the palette. When every number is taken, those of
+// colours no longer on the stage are given back first; should 255 colours
+// stand on it at once, the nearest of them stands in for a new one.
+std::uint8_t Stage::numberOf(QRgb colour)
+{
+    if (const auto number = palette_.find(colour))
+        return *number;
+    if (const auto number = palette_.add(colour))
+        return *number;
+    std::array<bool, 256> inUse{};
+    auto mark = [&inUse](const QImage &numbers) {
+        for (int y = 0; y < numbers.height(); ++y) {
+            const uchar *row = numbers.constScanLine(y);
+            for (int x = 0; x < numbers.width(); ++x)
+                inUse[row[x]] = true;
+        }
+    };
+    mark(persistent_.image);
+    if (screenIs_ == Screen::Own)
+        mark(screen_.image);
+    for (const Laid &laid : overlay_)
+        inUse[laid.number] = true;
+    palette_.keepOnly(inUse);
+    if (const auto number = palette_.add(colour))
+        return *number;
+    return palette_.nearest(colour);
 }
 
 // Lays a shape over the screen, whole: where it stands intact, drawing it again
 // changes nothing.
-void Stage::lay(const Stroke &stroke)
+void Stage::lay(const Stroke &stroke, std::uint8_t number)
 {
-    const QRegion drawn = screen_.paint(stroke, Need{}); // the memory only: the screen has no picture here
+    // the memory only: the screen has no picture here
+    const QRegion drawn = screen_.paint(stroke, Need{}, number);
     if (!persistent_.image.isNull()) {
         Layer::Runs runs = Layer::litPixels(stroke, persistent_.image.size());
         overlayRuns_ += runs->size();
-        overlay_.push_back({stroke.colour, stroke.bounds(), std::move(runs)});
+        overlay_.push_back({number, stroke.bounds(), std::move(runs)});
     }
     update(drawn);
     if (overlay_.size() > kLaidShapes || overlayRuns_ > kLaidRuns)
@@ -98,22 +134,41 @@ void Stage::ownScreen()
     else
         image = base.copy();
     for (const Laid &laid : overlay_)
-        Layer::setPixels(image, *laid.runs, laid.colour, laid.bounds);
+        Layer::setPixels(image, *laid.runs, laid.number, laid.bounds);
     overlay_.clear();
     overlayRuns_ = 0;
     screenIs_ = Screen::Own;
 }
 
+QImage Stage::coloured(const QImage &numbers, bool overlaid) const
+{
+    QImage picture(numbers.size(), QImage::Format_RGB32);
+    if (numbers.isNull())
+        return picture;
+    palette_.colourIn(numbers, numbers.rect(), picture);
+    if (overlaid)
+        for (const Laid &laid : overlay_)
+            Layer::setPixels(picture, *laid.runs, palette_.colour(laid.number), laid.bounds);
+    return picture;
+}
+
+const QImage &Stage::persistentLayer() const
+{
+    if (persistentShownAt_ != drawing_) {
+        persistentShown_ = coloured(persistent_.image, false);
+        persistentShownAt_ = drawing_;
+    }
+    return persistentShown_;
+}
+
 const QImage &Stage::screenLayer() const
 {
-    if (screenIs_ == Screen::Own)
-        return screen_.image;
-    if (screenIs_ == Screen::Persistent)
-        return persistent_.image;
-    composed_ = persistent_.image.copy();
-    for (const Laid &laid : overlay_)
-        Layer::setPixels(composed_, *laid.runs, laid.colour, laid.bounds);
-    return composed_;
+    if (screenShownAt_ != drawing_) {
+        screenShown_ = screenIs_ == Screen::Own ? coloured(screen_.image, false)
+                                                : coloured(persistent_.image, screenIs_ == Screen::Overlaid);
+        screenShownAt_ = drawing_;
+    }
+    return screenShown_;
 }
 
 void Stage::Line(double x1, double y1, double x2, double y2, QColor colour)
@@ -134,6 +189,7 @@ void Stage::Circle(double x, double y, double radius, QColor colour)
 
 void Stage::Cls()
 {
+    ++drawing_;
     if (journal_)
         journal_->push_back({Drawn::Cls, 0, 0, 0, 0, QColor(Qt::black).rgb(), autoRedraw_, drawWidth_});
     if (autoRedraw_)
@@ -145,6 +201,7 @@ void Stage::Cls()
 // picture, if it had one, is kept for the next time it needs one.
 void Stage::dropTransient()
 {
+    ++drawing_;
     if (!screen_.image.isNull())
         spare_.swap(screen_.image);
     screen_.image = QImage();
@@ -155,21 +212,65 @@ void Stage::dropTransient()
     update();
 }
 
+namespace {
+// The window's own picture behind the painter, when the stage can write its
+// colours straight into it: a picture of 32-bit colours on which the stage
+// stands at whole pixels, unscaled. `offset` is where the stage's top-left
+// pixel stands on it.
+QImage *windowPicture(QPainter &p, QPoint &offset)
+{
+    QPaintDevice *device = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return nullptr;
+    auto *picture = static_cast<QImage *>(device);
+    const QImage::Format format = picture->format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32
+        && format != QImage::Format_ARGB32_Premultiplied)
+        return nullptr;
+    const QTransform t = p.deviceTransform();
+    if (t.type() > QTransform::TxTranslate || t.dx() != std::round(t.dx()) || t.dy() != std::round(t.dy()))
+        return nullptr;
+    offset = QPoint(int(t.dx()), int(t.dy()));
+    return picture;
+}
+} // namespace
+
 void Stage::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
     const QImage &base = screenIs_ == Screen::Own ? screen_.image : persistent_.image;
-    for (const QRect &r : event->region()) {
-        if (screenIs_ != Screen::Overlaid || base.isNull()) {
-            p.drawImage(r.topLeft(), base, r);
+    // The colours go straight into the window's picture where it can take
+    // them; elsewhere they go through a band of colours the painter copies.
+    QPoint offset;
+    QImage *window = windowPicture(p, offset);
+    for (const QRect &area : event->region()) {
+        QRect r = area & base.rect();
+        if (window)
+            r &= window->rect().translated(-offset);
+        if (r.isEmpty())
             continue;
+        const int rows = window ? r.height() : std::max(1, kBandPixels / r.width());
+        if (!window)
+            band_.resize(std::max(band_.size(), std::size_t(std::min(r.height(), rows)) * std::size_t(r.width())));
+        for (int top = r.top(); top <= r.bottom(); top += rows) {
+            const QRect within(r.left(), top, r.width(), std::min(rows, r.bottom() + 1 - top));
+            QImage colours = window ? QImage(window->bits() + (within.top() + offset.y()) * window->bytesPerLine()
+                                                 + (within.left() + offset.x()) * int(sizeof(QRgb)),
+                                             within.width(), within.height(), window->bytesPerLine(),
+                                             QImage::Format_RGB32)
+                                    : QImage(reinterpret_cast<uchar *>(band_.data()), within.width(),
+                                             within.height(), within.width() * int(sizeof(QRgb)),
+                                             QImage::Format_RGB32);
+            palette_.colourIn(base, within, colours);
+            // the transient shapes over the persistent picture, in the order drawn
+            if (screenIs_ == Screen::Overlaid)
+                for (const Laid &laid : overlay_)
+                    if (laid.bounds.intersects(within))
+                        Layer::setPixels(colours, *laid.runs, palette_.colour(laid.number), within,
+                                         within.topLeft());
+            if (!window)
+                p.drawImage(within.topLeft(), colours);
         }
-        // the persistent picture with the transient shapes over it, in the order drawn
-        QImage patch = base.copy(r);
-        for (const Laid &laid : overlay_)
-            if (laid.bounds.intersects(r))
-                Layer::setPixels(patch, *laid.runs, laid.colour, r, r.topLeft());
-        p.drawImage(r.topLeft(), patch);
     }
 }
 
@@ -177,11 +278,14 @@ void Stage::resizeEvent(QResizeEvent *)
 {
     if (persistent_.image.size() == size())
         return;
+    ++drawing_;
     // The persistent picture keeps what it holds, in its top-left corner.
-    QImage bigger(size(), QImage::Format_RGB32);
-    bigger.fill(Qt::black);
-    if (!persistent_.image.isNull())
-        QPainter(&bigger).drawImage(0, 0, persistent_.image);
+    QImage bigger(size(), Layer::kFormat);
+    std::memset(bigger.bits(), 0, std::size_t(bigger.sizeInBytes()));
+    const QImage &old = persistent_.image;
+    const int rows = std::min(old.height(), bigger.height()), columns = std::min(old.width(), bigger.width());
+    for (int y = 0; y < rows; ++y)
+        std::memcpy(bigger.scanLine(y), old.constScanLine(y), std::size_t(columns));
     persistent_.image = bigger;
     persistent_.forget();
     screen_.image = QImage();

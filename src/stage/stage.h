@@ -18,7 +18,8 @@
 // Until something transient is drawn, the screen layer is the persistent
 // picture itself; the first few transient shapes are kept as the pixels they
 // light, laid over it, and only many of them get the screen a picture of its
-// own. One 8 MB picture, not two, while the animation draws the same shapes.
+// own. One picture, not two, while the animation draws the same shapes; and
+// each holds colour numbers (layer.h), 2 MB on a 1920 x 1080 stage.
 #pragma once
 
 #include "stage/layer.h"
@@ -58,9 +59,9 @@ public:
     // The drawing journal: off unless a test switches it on.
     void setJournal(std::vector<Drawn> *journal) { journal_ = journal; }
 
-    const QImage &persistentLayer() const { return persistent_.image; }
-    // The screen layer as a picture (made up for the asking while transient
-    // shapes lie over the persistent picture).
+    // The two layers as pictures of 32-bit colours, made up for the asking
+    // (for tests to read).
+    const QImage &persistentLayer() const;
     const QImage &screenLayer() const;
 
 protected:
@@ -70,7 +71,11 @@ protected:
 
 private:
     void draw(const Stroke &stroke);
-    void lay(const Stroke &stroke);
+    void lay(const Stroke &stroke, std::uint8_t number);
+    std::uint8_t numberOf(QRgb colour);
+    // The picture of colours for a picture of colour numbers, with the laid
+    // shapes over it when `overlaid`.
+    QImage coloured(const QImage &numbers, bool overlaid) const;
     void ownScreen();
     void dropTransient();
 
@@ -82,7 +87,7 @@ private:
     };
     // A transient shape over the persistent picture: the pixels it lit.
     struct Laid {
-        QRgb colour;
+        std::uint8_t number; // its colour's
         QRect bounds;
         Layer::Runs runs;
     };
@@ -92,8 +97,14 @@ private:
     Screen screenIs_ = Screen::Persistent;
     std::vector<Laid> overlay_;
     std::size_t overlayRuns_ = 0;
-    QImage spare_;            // the screen's own picture, kept while it has none
-    mutable QImage composed_; // the overlaid screen as a picture, when asked for
+    Palette palette_;
+    QImage spare_; // the screen's own picture, kept while it has none
+    // A band of the window's picture in colours, as it is painted.
+    std::vector<QRgb> band_;
+    // The layers in colours when asked for, and the drawing they show.
+    mutable QImage persistentShown_, screenShown_;
+    mutable std::uint64_t persistentShownAt_ = 0, screenShownAt_ = 0;
+    std::uint64_t drawing_ = 1; // counts the changes to the layers
     int drawWidth_ = 1;
     bool autoRedraw_ = true;
     std::vector<Drawn> *journal_ = nullptr;
