@@ -455,7 +455,8 @@ QRegion Layer::paint(const Stroke &stroke, const Need &need, std::uint8_t number
 
 void Layer::clear()
 {
-    std::memset(image.bits(), 0, std::size_t(image.sizeInBytes()));
+    if (!image.isNull())
+        std::memset(image.bits(), 0, std::size_t(image.sizeInBytes()));
     forget();
 }
 
