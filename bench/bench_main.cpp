@@ -78,7 +78,7 @@ int childRun(int argc, char **argv, int k, double seconds, int syncSteps, bool s
             return 0;
         }
         fond.Timer2.setEnabled(false);
-        fond.Entrée.hide();
+        fond.endSplash();
 
         const bool animated = k < kVisibilite;
         if (!animated) {

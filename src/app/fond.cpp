@@ -31,7 +31,9 @@ namespace {
 QPixmap pictureFile(const char *name)
 {
     registerPictures();
-    return QPixmap(QStringLiteral(":/pictures/%1.png").arg(QLatin1String(name)));
+    // read as an image, so that no copy stays in the toolkit's picture cache:
+    // each picture is held by the one control that shows it
+    return QPixmap::fromImage(QImage(QStringLiteral(":/pictures/%1.png").arg(QLatin1String(name))));
 }
 
 // A planet's picture where it lies at start-up.
@@ -195,9 +197,16 @@ void Fond::Form_Load()
 
 void Fond::Timer2_Timer()
 {
-    Entrée.hide();
+    endSplash();
     Timer2.setEnabled(false);
     sommaire_->showModal();
+}
+
+// The opening picture is shown once: hidden, it gives back its 2 MB.
+void Fond::endSplash()
+{
+    Entrée.hide();
+    Entrée.setPicture(QPixmap());
 }
 
 void Fond::Cache_horloge()

@@ -55,6 +55,7 @@ public:
     // ---- start-up, clearing, modes
     void Form_Load();
     void Timer2_Timer();
+    void endSplash();
     void EffaceFond();
     void Cache_horloge();
     void Clic_b_planetes();

@@ -152,6 +152,12 @@ public:
     {
     }
 
+    void setPixmap(const QPixmap &pixmap)
+    {
+        pixmap_ = pixmap;
+        update();
+    }
+
 protected:
     void paintEvent(QPaintEvent *) override
     {
@@ -420,6 +426,11 @@ Picture::Picture(QWidget *parent, const QPixmap &pixmap, TwipRect place, bool bo
     : Control(new PictureWidget(parent, pixmap, border), place)
 {
     widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Picture::setPicture(const QPixmap &pixmap)
+{
+    static_cast<PictureWidget *>(widget())->setPixmap(pixmap);
 }
 
 Shape::Shape(QWidget *parent, Kind kind, TwipRect place, QColor colour, int borderWidth)

@@ -137,6 +137,8 @@ public:
 class Picture : public Control {
 public:
     Picture(QWidget *parent, const QPixmap &pixmap, TwipRect place, bool border = false);
+    // Shows another picture at the same place and size (a null one: nothing).
+    void setPicture(const QPixmap &pixmap);
 };
 
 // A shape: a rectangle outline of a colour and width (pixels), or a filled circle.
