@@ -140,15 +140,21 @@ void Stage::ownScreen()
     screenIs_ = Screen::Own;
 }
 
+void Stage::colourIn(const QImage &numbers, bool overlaid, const QRect &within, QImage &to) const
+{
+    palette_.colourIn(numbers, within, to);
+    // the transient shapes over the persistent picture, in the order drawn
+    if (overlaid)
+        for (const Laid &laid : overlay_)
+            if (laid.bounds.intersects(within))
+                Layer::setPixels(to, *laid.runs, palette_.colour(laid.number), within, within.topLeft());
+}
+
 QImage Stage::coloured(const QImage &numbers, bool overlaid) const
 {
     QImage picture(numbers.size(), QImage::Format_RGB32);
-    if (numbers.isNull())
-        return picture;
-    palette_.colourIn(numbers, numbers.rect(), picture);
-    if (overlaid)
-        for (const Laid &laid : overlay_)
-            Layer::setPixels(picture, *laid.runs, palette_.colour(laid.number), laid.bounds);
+    if (!numbers.isNull())
+        colourIn(numbers, overlaid, numbers.rect(), picture);
     return picture;
 }
 
@@ -261,13 +267,7 @@ void Stage::paintEvent(QPaintEvent *event)
                                     : QImage(reinterpret_cast<uchar *>(band_.data()), within.width(),
                                              within.height(), within.width() * int(sizeof(QRgb)),
                                              QImage::Format_RGB32);
-            palette_.colourIn(base, within, colours);
-            // the transient shapes over the persistent picture, in the order drawn
-            if (screenIs_ == Screen::Overlaid)
-                for (const Laid &laid : overlay_)
-                    if (laid.bounds.intersects(within))
-                        Layer::setPixels(colours, *laid.runs, palette_.colour(laid.number), within,
-                                         within.topLeft());
+            colourIn(base, screenIs_ == Screen::Overlaid, within, colours);
             if (!window)
                 p.drawImage(within.topLeft(), colours);
         }

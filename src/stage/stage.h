@@ -73,8 +73,10 @@ private:
     void draw(const Stroke &stroke);
     void lay(const Stroke &stroke, std::uint8_t number);
     std::uint8_t numberOf(QRgb colour);
-    // The picture of colours for a picture of colour numbers, with the laid
-    // shapes over it when `overlaid`.
+    // The colours of `within`, a rectangle of a picture of colour numbers,
+    // with the laid shapes over them when `overlaid`, written to `to`, a
+    // picture of 32-bit colours of its size; and a whole such picture.
+    void colourIn(const QImage &numbers, bool overlaid, const QRect &within, QImage &to) const;
     QImage coloured(const QImage &numbers, bool overlaid) const;
     void ownScreen();
     void dropTransient();
