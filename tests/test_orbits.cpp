@@ -1,6 +1,7 @@
 // The orbit rules of "Révolutions": the scale chosen from the planets, the
 // radii, the places at an angle, the pace of each planet, and the angles that
 // grow without end yet keep every body where it belongs after millions of steps.
+#include "core/geometry.h"
 #include "core/orbits.h"
 
 #include <QTest>
@@ -104,7 +105,7 @@ private slots:
             *row(QStringLiteral("inner set")) << st.W << st.H << inner << Planet::Mercure;
             *row(QStringLiteral("giants")) << st.W << st.H << giants << Planet::Mercure;
             *row(QStringLiteral("nine planets")) << st.W << st.H << nine << Planet::Mercure;
-            for (Planet p : kPositionsPlanets)
+            for (Planet p : kNakedEyePlanets)
                 *row(QString::fromUtf8(facts(p).name)) << st.W << st.H << std::vector<Planet>{} << p;
         }
     }
@@ -114,7 +115,8 @@ private slots:
         QFETCH(double, H);
         QFETCH(std::vector<Planet>, revolutions);
         QFETCH(Planet, positions);
-        const double X = sunX(W, H), Y = sunY(H);
+        const QPointF sun = sunPlace(W, H);
+        const double X = sun.x(), Y = sun.y();
         const bool mode1 = !revolutions.empty();
         const std::vector<Planet> bodies = mode1 ? revolutions : std::vector<Planet>{Planet::Terre, positions};
         PlanetChoice chosen{};

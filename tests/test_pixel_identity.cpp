@@ -287,7 +287,7 @@ private slots:
             d.Combo1.setListIndex(14);
             d.Combo2.setListIndex(7);
             d.Combo3.setListIndex(d.Combo3.indexOf(QStringLiteral("2012")));
-            for (orb::Planet p : orb::kPlacedPlanets) {
+            for (orb::Planet p : orb::kNakedEyePlanets) {
                 if (d.row(p).c.Value() != 1)
                     d.row(p).c.box()->click();
                 d.row(p).autoButton.click();

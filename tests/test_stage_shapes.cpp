@@ -146,7 +146,7 @@ private slots:
             QVERIFY(f.rect().contains(p.control->widget()->geometry()));
         }
         f.HSAngle.bar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
-        QCOMPARE(f.ang_rev, 190);
+        QCOMPARE(fx.revolutions.ang_rev, 190);
         QCOMPARE(f.af_angle.Caption(), QStringLiteral("190°"));
     }
 };

@@ -105,7 +105,7 @@ private slots:
             QCOMPARE(d.Combo3.indexOf(QStringLiteral("2040")), 40);
             QCOMPARE(d.Date_jour.Caption(),
                      QStringLiteral("Aujourd'hui ") + formatDate(today(), QStringLiteral("d/mm/yyyy")));
-            for (Planet p : kPlacedPlanets) {
+            for (Planet p : kNakedEyePlanets) {
                 const F_Date::Row &w = d.row(p);
                 QCOMPARE(w.c.Value(), 0);
                 QCOMPARE(w.HS.Value(), 0);
@@ -180,7 +180,7 @@ private slots:
     {
         testkit::StageFixture fx;
         enter(fx, [](F_Date &d) {
-            for (Planet p : kPlacedPlanets) {
+            for (Planet p : kNakedEyePlanets) {
                 F_Date::Row &w = d.row(p);
                 check(d, p, true);
                 QVERIFY(w.HS.Enabled() && w.af.Enabled() && w.autoButton.Enabled() && w.zero.Enabled());
@@ -224,8 +224,8 @@ private slots:
         enter(fx, [&](F_Date &d) {
             setDate(d, day, month, year);
             QCOMPARE(d.Numero_Jour(), dayNumber);
-            for (int k = 0; k < kPlacedCount; ++k) {
-                const Planet p = kPlacedPlanets[std::size_t(k)];
+            for (int k = 0; k < kNakedEyeCount; ++k) {
+                const Planet p = kNakedEyePlanets[std::size_t(k)];
                 check(d, p, true);
                 d.row(p).autoButton.click();
                 QCOMPARE(d.row(p).HS.Value(), longitudes[k]);
@@ -244,7 +244,7 @@ private slots:
         QTest::newRow("Jupiter alone") << QList<Planet>{Planet::Jupiter} << 9000 / 13.0;
         QTest::newRow("Mercure and Mars") << QList<Planet>{Planet::Mercure, Planet::Mars} << 9000 / 3.9;
         QTest::newRow("none") << QList<Planet>{} << 9000 / 3.9;
-        QTest::newRow("all five") << QList<Planet>(kPlacedPlanets.begin(), kPlacedPlanets.end()) << 375.0;
+        QTest::newRow("all five") << QList<Planet>(kNakedEyePlanets.begin(), kNakedEyePlanets.end()) << 375.0;
     }
     void scaleAndOrbits()
     {
@@ -255,10 +255,9 @@ private slots:
             for (Planet p : chosen)
                 check(d, p, true);
         });
-        F_Date &d = fx.visibilite.f_date();
-        QCOMPARE(d.r, r);
-        QCOMPARE(d.X, 12000 - 0.52 * 9000);
-        QCOMPARE(d.Y, 4500.0);
+        QCOMPARE(fx.visibilite.r, r);
+        QCOMPARE(fx.fond.X, 12000 - 0.52 * 9000);
+        QCOMPARE(fx.fond.Y, 4500.0);
         QList<double> radii{r};
         for (Planet p : {Planet::Mercure, Planet::Mars, Planet::Venus, Planet::Jupiter, Planet::Saturne})
             if (chosen.contains(p))
@@ -270,7 +269,7 @@ private slots:
         QCOMPARE(drawn, radii);
         if (chosen.contains(Planet::Saturne))
             QCOMPARE(drawn.last(), 3577.125);
-        for (Planet p : kPlacedPlanets)
+        for (Planet p : kNakedEyePlanets)
             QCOMPARE(fx.fond.picture(p).Visible(), chosen.contains(p));
     }
 
@@ -348,7 +347,7 @@ private slots:
         QCOMPARE(testkit::pixelAt(f, kX + 11520 / 2.25, kY), QBColor(7).rgb() & 0xFFFFFF);
         // drawing the stage again changes nothing
         const QImage once = f.screenLayer().copy();
-        fx.visibilite.f_date().Placer_Planètes();
+        fx.visibilite.Placer_Planètes();
         QCOMPARE(f.screenLayer(), once);
     }
 
@@ -467,7 +466,7 @@ private slots:
         Fond &f = fx.fond;
         enter(fx, [](F_Date &d) {
             setDate(d, 13, 12, 2026);
-            for (Planet p : kPlacedPlanets) {
+            for (Planet p : kNakedEyePlanets) {
                 check(d, p, true);
                 d.row(p).autoButton.click();
             }
@@ -478,7 +477,7 @@ private slots:
         const QImage turned = f.screenLayer().copy();
 
         f.Cls();
-        fx.visibilite.f_date().Placer_Planètes();
+        fx.visibilite.Placer_Planètes();
         const Observer &o = fx.rotation.observer();
         f.Line(o.X1, o.Y1, o.X2, o.Y2, QBColor(7));
         for (int g = 0; g < kSightLines; ++g)

@@ -2,6 +2,7 @@
 // Earth and its line through the Sun, the rings and their labels, the ancient
 // zodiac and the moves through the centuries, and the year kept across redraws.
 #include "core/calendar.h"
+#include "core/geometry.h"
 #include "core/zodiac.h"
 #include "fixture.h"
 #include "fuzzy.h"
@@ -66,8 +67,8 @@ void verifyConstellationsFor(const testkit::StageFixture &fx, float yearOffset)
     const zodiac::Constellations c = zodiac::constellations(yearOffset);
     for (int i = 0; i < zodiac::kConstellationCount; ++i) {
         const QPointF expected = zodiac::constellationLabelPoint(r, double(c.labelAngle(i) % 360));
-        const QPointF shown = labelCentre(*f.zod[std::size_t(i)]);
-        QVERIFY(f.zod[std::size_t(i)]->Visible());
+        const QPointF shown = labelCentre(*fx.zodiaque.zod[std::size_t(i)]);
+        QVERIFY(fx.zodiaque.zod[std::size_t(i)]->Visible());
         QCOMPARE_NEAR(shown.x(), expected.x(), 0.01);
         QCOMPARE_NEAR(shown.y(), expected.y(), 0.01);
     }
@@ -121,7 +122,7 @@ private slots:
         QVERIFY(testkit::modalActionsDone());
         QVERIFY(checked);
         QCOMPARE(fx.fond.ang_terre, earthAngle(daysSince21March(now.day(), now.month())));
-        QCOMPARE(d.angle_Terre, fx.fond.ang_terre);
+        QCOMPARE(fx.zodiaque.angle_Terre, fx.fond.ang_terre);
         QVERIFY(!d.isVisible());
     }
 
@@ -234,12 +235,12 @@ private slots:
         for (const Drawn &d : fx.journal)
             dayTicks += d.kind == Drawn::Line && (d.colour & 0xFFFFFF) == kCalendar;
         QCOMPARE(dayTicks, 365 + 12);
-        const QPointF avr = labelCentre(*f.mois[4]); // 15 days after 1 avril, day 26
+        const QPointF avr = labelCentre(*fx.zodiaque.mois[4]); // 15 days after 1 avril, day 26
         const double a = zodiac::dayAngle(26);
         QCOMPARE_NEAR(avr.x(), 9369.6 + 2322 * std::cos(a), 0.01);
         QCOMPARE_NEAR(avr.y(), 5760 - 2322 * std::sin(a), 0.01);
         verifyConstellationsFor(fx, 0);
-        for (const auto &l : f.zodF)
+        for (const auto &l : fx.zodiaque.zodF)
             QVERIFY(!l->Visible());
     }
 
@@ -291,15 +292,15 @@ private slots:
         Fond &f = fx.fond;
         enter(fx, 21, 3);
         f.b_zod.click();
-        QVERIFY(f.recul);
+        QVERIFY(fx.zodiaque.recul);
         QCOMPARE(f.b_zod.Caption(), QStringLiteral("Cacher"));
         press(steps > 0 ? f.b_avance : f.b_recul, std::abs(steps));
         QCOMPARE(f.af_année.Caption(), year);
         QVERIFY(f.af_année.Visible() && f.année_bord.Visible() && f.b_recul.Visible() && f.b_avance.Visible());
         QVERIFY(!f.b_visibilité.Enabled());
-        QCOMPARE(qint64(zodiac::constellations(f.année_af).boundary[0]), 28 + shift);
+        QCOMPARE(qint64(zodiac::constellations(fx.zodiaque.année_af).boundary[0]), 28 + shift);
         verifyConstellationsFor(fx, float(steps) * 100);
-        for (const auto &l : f.zodF)
+        for (const auto &l : fx.zodiaque.zodF)
             QVERIFY(l->Visible());
         // the whole picture reached the kept layer: signs, calendar, the Earth's line
         QVERIFY(kept(f, 9369.6, 5760 - 4608, kSigns));
@@ -308,20 +309,20 @@ private slots:
 
         // "Cacher": back to 2000, the year and its buttons gone
         f.b_zod.click();
-        QVERIFY(!f.recul);
+        QVERIFY(!fx.zodiaque.recul);
         QCOMPARE(f.b_zod.Caption(), QStringLiteral("Zodiaque antique"));
         QVERIFY(!f.af_année.Visible() && !f.année_bord.Visible() && !f.b_recul.Visible() && !f.b_avance.Visible());
         QVERIFY(f.b_visibilité.Enabled());
         QVERIFY(f.AutoRedraw());
         verifyConstellationsFor(fx, 0);
-        for (const auto &l : f.zodF)
+        for (const auto &l : fx.zodiaque.zodF)
             QVERIFY(!l->Visible());
         QVERIFY(!kept(f, 9369.6, 5760 - 4608, kSigns));
         QVERIFY(kept(f, 9369.6, 5760 - 2880, kCalendar));
         // and the next "Zodiaque antique" starts at 2000
         f.b_zod.click();
         QCOMPARE(f.af_année.Caption(), QStringLiteral("année 2000"));
-        QCOMPARE(f.année_af, 0.0f);
+        QCOMPARE(fx.zodiaque.année_af, 0.0f);
     }
 
     // A new date, or the mode entered again, while the ancient zodiac is shown keeps
@@ -378,7 +379,7 @@ private slots:
         QVERIFY(!f.b_zod.Visible());
         QCOMPARE(f.horloge.Caption(), QStringLiteral("1"));
         QCOMPARE(f.horloge2.Caption(), QStringLiteral("00"));
-        QVERIFY(f.Terre.Visible() && f.zod[0]->Visible() && f.mois[1]->Visible());
+        QVERIFY(f.Terre.Visible() && fx.zodiaque.zod[0]->Visible() && fx.zodiaque.mois[1]->Visible());
         // where the first horizon was erased in black, the ring is whole again
         const QImage &img = f.persistentLayer();
         for (int x = int(o.X1 / 15) - 1; x <= int(o.X1 / 15) + 1; ++x) {
@@ -415,15 +416,15 @@ private slots:
         Fond &f = fx.fond;
         enter(fx, 21, 3);
         f.b_zod.click();
-        f.année_af = offset - 100; // as if "Avancer" had been pressed 19999 times
+        fx.zodiaque.année_af = offset - 100; // as if "Avancer" had been pressed 19999 times
         f.b_avance.click();
         QCOMPARE(f.af_année.Caption(), year);
         verifyConstellationsFor(fx, offset);
         // Bélier's first boundary turned by 27939 degrees either way: 219 or 141 on the circle
         const zodiac::Rings r = zodiac::rings(f.Width(), f.Height());
         const double at = offset > 0 ? 28 + 219 : 28 - 219;
-        QVERIFY(anyLine(fx.journal, kConstellations, zodiac::pointAt(r.centre, r.constellationsOuter, at),
-                        zodiac::pointAt(r.centre, r.constellationsInner, at)));
+        QVERIFY(anyLine(fx.journal, kConstellations, polar(r.centre, r.constellationsOuter, radians(at)),
+                        polar(r.centre, r.constellationsInner, radians(at))));
     }
 };
 

@@ -1,5 +1,4 @@
-// Orbit geometry of the "Révolutions" and "Positions particulières" modes: the Sun's
-// place on the stage, the scales, the planets' radii and periods, and where a body
+// Orbit geometry of the "Révolutions" and "Positions particulières" modes: the scales, the planets' radii and periods, and where a body
 // at an orbital angle stands. All lengths in twips, angles in radians.
 #pragma once
 
@@ -10,10 +9,6 @@
 
 namespace orb {
 
-// The Sun stands at (W - 0.52 H, H / 2) on a stage W x H, in every mode.
-inline double sunX(double stageWidth, double stageHeight) { return stageWidth - 0.52 * stageHeight; }
-inline double sunY(double stageHeight) { return stageHeight / 2; }
-
 // The width the scales of "Révolutions" and "Positions particulières" divide:
 // the stage's own on a 4:3 stage or a narrower one; on a wider stage, that of the
 // largest 4:3 stage of the same height, min(W, 4 H / 3), so that the orbits fit
@@ -21,7 +16,8 @@ inline double sunY(double stageHeight) { return stageHeight / 2; }
 double scaleWidth(double stageWidth, double stageHeight);
 
 // A body on an orbit of radius R at orbital angle a stands at (X + R sin a, Y + R cos a):
-// a = pi is straight above the Sun and growing angles turn anticlockwise on the screen.
+// a = pi is straight above the Sun and growing angles turn anticlockwise on the screen
+// (fromOrbital in geometry.h).
 
 // Orbital period in Earth years.
 inline double period(Planet p) { return facts(p).period; }
@@ -51,10 +47,7 @@ struct OrbitPlace {
 // (k = 3, 5, ... 13) and radius and offsets are whole twips, "(k v) \ 2".
 OrbitPlace revolutionPlace(Planet p, double r, double a);
 
-// The five planets of "Positions particulières", in the order of its dialog.
-inline constexpr std::array<Planet, 5> kPositionsPlanets{Planet::Mercure, Planet::Venus, Planet::Mars,
-                                                         Planet::Jupiter, Planet::Saturne};
-// What "Positions particulières" sets for one of them; its orbit radius is the
+// What "Positions particulières" sets for one of the naked-eye planets; its orbit radius is the
 // planet's distance (AU) in units of r, its period the planet's.
 struct PositionsScale {
     double scaleDivisor;    // r = scaleWidth / scaleDivisor
@@ -62,7 +55,7 @@ struct PositionsScale {
     std::int16_t precision; // 10: tenths of a degree, 1: whole degrees
     const char *startText;  // angle shown on the starting picture
 };
-// For a planet of kPositionsPlanets; any other gives Mercure's.
+// For a planet of kNakedEyePlanets; any other gives Mercure's.
 const PositionsScale &positionsScale(Planet p);
 // The orbit unit r of "Positions particulières" for the planet on a stage W x H:
 // the radius of the Earth's orbit, in twips.

@@ -1,5 +1,6 @@
 #include "core/visibility.h"
 
+#include "core/geometry.h"
 #include "core/numbers.h"
 
 #include <algorithm>
@@ -8,18 +9,10 @@
 
 namespace orb {
 
-int placedColumn(Planet p)
-{
-    for (int k = 0; k < kPlacedCount; ++k)
-        if (kPlacedPlanets[std::size_t(k)] == p)
-            return k;
-    return -1;
-}
-
 double siderealDays(Planet p)
 {
-    static constexpr std::array<double, kPlacedCount> kDays{87.97, 224.7, 686.98, 4331.865, 10760.265};
-    return kDays[std::size_t(std::max(placedColumn(p), 0))];
+    static constexpr std::array<double, kNakedEyeCount> kDays{87.97, 224.7, 686.98, 4331.865, 10760.265};
+    return kDays[std::size_t(std::max(nakedEyeIndex(p), 0))];
 }
 
 // Heliocentric longitudes in the J2000 ecliptic at 0 h on 1 January of each year,
@@ -94,7 +87,7 @@ int wholeLongitude(double degrees)
 int autoLongitude(Planet p, int day, int month, int year)
 {
     const int n = Numero_Jour(day, month, year);
-    const double start = T_Pos[std::size_t(yearInList(year) - kFirstYear)][std::size_t(placedColumn(p))];
+    const double start = T_Pos[std::size_t(yearInList(year) - kFirstYear)][std::size_t(nakedEyeIndex(p))];
     return wholeLongitude(start + n * 360.0 / siderealDays(p));
 }
 
@@ -107,12 +100,6 @@ double positionScale(double stageHeight, bool saturne, bool jupiter)
     return stageHeight / 3.9;
 }
 
-QPointF atLongitude(double X, double Y, double radius, double degrees)
-{
-    const double phi = degrees * std::numbers::pi / 180;
-    return {X + radius * std::cos(phi), Y - radius * std::sin(phi)};
-}
-
 std::int16_t directionLabelDistance(double stageHeight)
 {
     return static_cast<std::int16_t>(roundHalfEven(stageHeight / 2.2));
@@ -120,24 +107,29 @@ std::int16_t directionLabelDistance(double stageHeight)
 
 Observer observerAt(double aA, double XcentreT, double YcentreT)
 {
-    constexpr double pi = std::numbers::pi;
     Observer o;
-    const double phi = aA * pi / 180 - pi / 2;
-    o.XA = XcentreT + kObserverDistance * std::sin(phi);
-    o.YA = YcentreT + kObserverDistance * std::cos(phi);
+    // aA is the observer's angle on the Earth, from the midnight side: its
+    // place, straight up from the Earth's centre, is at the screen angle
+    // aA - 180 degrees; the horizon runs a quarter turn on from it.
+    const double up = radians(aA) - std::numbers::pi;
+    const double phi = radians(aA) - std::numbers::pi / 2;
+    const QPointF A = polar({XcentreT, YcentreT}, kObserverDistance, up);
+    o.XA = A.x();
+    o.YA = A.y();
     // The horizon: perpendicular to the Earth's radius through the observer.
-    o.X1 = o.XA + kHorizonHalf * std::cos(phi);
-    o.Y1 = o.YA - kHorizonHalf * std::sin(phi);
-    o.X2 = o.XA - kHorizonHalf * std::cos(phi);
-    o.Y2 = o.YA + kHorizonHalf * std::sin(phi);
+    const QPointF h1 = polar(A, kHorizonHalf, phi), h2 = polar(A, -kHorizonHalf, phi);
+    o.X1 = h1.x();
+    o.Y1 = h1.y();
+    o.X2 = h2.x();
+    o.Y2 = h2.y();
+    // The sight lines, 30, 60 ... 150 degrees up from the horizon's far end.
     for (int g = 1; g <= kSightLines; ++g) {
-        const double psi = phi + g * pi / 6;
-        o.Vx[g - 1] = o.XA - kSightLength * std::cos(psi);
-        o.Vy[g - 1] = static_cast<std::int16_t>(roundHalfEven(o.YA + kSightLength * std::sin(psi)));
+        const QPointF v = polar(A, -kSightLength, phi + g * std::numbers::pi / 6);
+        o.Vx[g - 1] = v.x();
+        o.Vy[g - 1] = static_cast<std::int16_t>(roundHalfEven(v.y()));
     }
     // The dot stands 90 twips further out, on the upward sight line.
-    const double up = aA * pi / 180 - pi;
-    o.dot = {o.XA + 90 * std::cos(up), o.YA - 90 * std::sin(up)};
+    o.dot = polar(A, 90, up);
     return o;
 }
 
