@@ -61,7 +61,7 @@ const PositionsScale &positionsScale(Planet p);
 // the radius of the Earth's orbit, in twips.
 double positionsUnit(Planet p, double stageWidth, double stageHeight);
 
-// Picture placing: w \ 2, the picture's size rounded to whole twips and halved
+// Picture placing: the picture's size rounded to whole twips and halved
 // with the remainder dropped, so that Left = x - halfSize(Width).
 double halfSize(double size);
 
