@@ -208,10 +208,16 @@ private slots:
         QTest::addColumn<int>("year");
         QTest::addColumn<int>("dayNumber");
         QTest::addColumn<QList<int>>("longitudes"); // Mercure, Vénus, Mars, Jupiter, Saturne
+        QTest::addColumn<bool>("exact");            // "Positions exactes (orbites elliptiques)"
         // Mars: 359 + 0.52 rounds to 360, which is 0
-        QTest::newRow("1 janvier 2000") << 1 << 1 << 2000 << 1 << QList<int>{256, 184, 0, 36, 46};
-        QTest::newRow("13 décembre 2026") << 13 << 12 << 2026 << 347 << QList<int>{221, 112, 105, 138, 14};
-        QTest::newRow("31 février 2003") << 31 << 2 << 2003 << 62 << QList<int>{296, 236, 233, 135, 88};
+        QTest::newRow("1 janvier 2000") << 1 << 1 << 2000 << 1 << QList<int>{256, 184, 0, 36, 46} << false;
+        QTest::newRow("13 décembre 2026") << 13 << 12 << 2026 << 347 << QList<int>{221, 112, 105, 138, 14} << false;
+        QTest::newRow("31 février 2003") << 31 << 2 << 2003 << 62 << QList<int>{296, 236, 233, 135, 88} << false;
+        // where the sky has them (252.41, 181.79, 359.13, 36.25, 45.70 and
+        // 225.46, 110.63, 119.93, 136.93, 13.30)
+        QTest::newRow("1 janvier 2000, exactes") << 1 << 1 << 2000 << 1 << QList<int>{252, 182, 359, 36, 46} << true;
+        QTest::newRow("13 décembre 2026, exactes") << 13 << 12 << 2026 << 347 << QList<int>{225, 111, 120, 137, 13}
+                                                   << true;
     }
     void autoLongitudes()
     {
@@ -220,10 +226,14 @@ private slots:
         QFETCH(int, year);
         QFETCH(int, dayNumber);
         QFETCH(QList<int>, longitudes);
+        QFETCH(bool, exact);
         testkit::StageFixture fx;
         enter(fx, [&](F_Date &d) {
             setDate(d, day, month, year);
             QCOMPARE(d.Numero_Jour(), dayNumber);
+            QCOMPARE(d.c_exactes.Value(), 0); // unchecked at first
+            if (exact)
+                d.c_exactes.box()->click();
             for (int k = 0; k < kNakedEyeCount; ++k) {
                 const Planet p = kNakedEyePlanets[std::size_t(k)];
                 check(d, p, true);
@@ -377,6 +387,39 @@ private slots:
         QCOMPARE(may5, earthAngle(45));
         QCOMPARE(f.ang_terre, 0.0f);
         QVERIFY(f.saturne.Visible());
+    }
+
+    // With "Positions exactes", "Ok" puts the Earth at its true longitude, 80.6°
+    // on 13 décembre 2026, and the observer's midnight follows it; the box is
+    // kept for the next opening, and unchecked the Earth goes back to the
+    // days since 21 March.
+    void exactEarth()
+    {
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        enter(fx, [](F_Date &d) {
+            setDate(d, 13, 12, 2026);
+            d.c_exactes.box()->click();
+        });
+        QCOMPARE_NEAR(f.ang_terre, 260.6, 0.05);
+        const QPointF earth = centreOf(f.Terre);
+        const double longitude = std::atan2(f.Y - earth.y(), earth.x() - f.X) * 180 / M_PI;
+        QCOMPARE_NEAR(longitude, 80.6, 0.1);
+        f.b_visibilité.click();
+        // the observer's dot 210 twips from the Earth's centre, straight away from the Sun
+        const QPointF dot(f.Obs.Left() + f.Obs.Width() / 2, f.Obs.Top() + f.Obs.Height() / 2);
+        QCOMPARE_NEAR(dot.x(), earth.x() + 210 * std::cos(longitude * M_PI / 180), 1);
+        QCOMPARE_NEAR(dot.y(), earth.y() - 210 * std::sin(longitude * M_PI / 180), 1);
+
+        testkit::whenModal([&fx](QWidget *) {
+            F_Date &d = fx.visibilite.f_date();
+            QCOMPARE(d.c_exactes.Value(), 1);
+            d.c_exactes.box()->click();
+            d.Command1.click();
+        });
+        f.b_planetes.click();
+        QVERIFY(testkit::modalActionsDone());
+        QCOMPARE(f.ang_terre, earthAngle(daysSince21March(13, 12)));
     }
 
     // "Visibilité" on 21 mars: the observer on the Earth's left, the horizon

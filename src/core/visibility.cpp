@@ -1,5 +1,6 @@
 #include "core/visibility.h"
 
+#include "core/ephemeris.h"
 #include "core/geometry.h"
 #include "core/numbers.h"
 
@@ -15,11 +16,15 @@ double siderealDays(Planet p)
     return kDays[std::size_t(std::max(nakedEyeIndex(p), 0))];
 }
 
-// Heliocentric longitudes in the J2000 ecliptic at 0 h on 1 January of each year,
-// rounded to whole degrees; columns Mercure, Vénus, Mars, Jupiter, Saturne. The rows
-// 2000 to 2020 are the program's first table. Its missing Saturne entry for 2000
-// (45.7°) and the rows 2021 to 2040, added so that the year list reaches today,
-// were computed the same way from the planets' orbital elements.
+// Heliocentric longitudes in the J2000 ecliptic, rounded to whole degrees; columns
+// Mercure, Vénus, Mars, Jupiter, Saturne. Row `year` holds the longitudes at
+// 2000 January 1, 0 h UT, plus 365.25 days x (year - 2000): 1 January at 0 h in
+// leap years, and 31 December at 6, 12 or 18 h UT before the others (checked
+// against an independent ephemeris: all 105 entries within 0.5 degrees, where
+// "0 h on 1 January" would be up to 4.8 degrees off). The rows 2000 to 2020 are
+// the program's first table; its missing Saturne entry for 2000 (45.7 degrees)
+// and the rows 2021 to 2040, added so that the year list reaches today, were
+// computed the same way from the planets' orbital elements.
 const LongitudeTable T_Pos{{
     {252, 182, 359, 36, 46},   // 2000
     {290, 46, 182, 69, 59},    // 2001
@@ -89,6 +94,17 @@ int autoLongitude(Planet p, int day, int month, int year)
     const int n = Numero_Jour(day, month, year);
     const double start = T_Pos[std::size_t(yearInList(year) - kFirstYear)][std::size_t(nakedEyeIndex(p))];
     return wholeLongitude(start + n * 360.0 / siderealDays(p));
+}
+
+int exactAutoLongitude(Planet p, int day, int month, int year)
+{
+    return wholeLongitude(exactLongitude(p, daysSince2000(day, month, year)));
+}
+
+float exactEarthAngle(int day, int month, int year)
+{
+    const double a = exactLongitude(Planet::Terre, daysSince2000(day, month, year)) - 180;
+    return static_cast<float>(a < 0 ? a + 360 : a);
 }
 
 double positionScale(double stageHeight, bool saturne, bool jupiter)

@@ -24,7 +24,8 @@ namespace orb {
 double siderealDays(Planet p);
 
 // The years the dialog offers, and T_Pos: each planet's heliocentric longitude in
-// whole degrees at the start of each of these years, T_Pos[year - 2000][planet].
+// whole degrees near the start of each of these years (visibility.cpp says
+// exactly when), T_Pos[year - 2000][planet].
 inline constexpr int kFirstYear = 2000;
 inline constexpr int kLastYear = 2040;
 inline constexpr int kYearCount = kLastYear - kFirstYear + 1;
@@ -48,6 +49,13 @@ int wholeLongitude(double degrees);
 // the days of the year times its daily motion. A year outside the list counts as
 // the nearest year of it.
 int autoLongitude(Planet p, int day, int month, int year);
+
+// With "Positions exactes (orbites elliptiques)": the planet's true longitude at
+// 0 h UT on the date (core/ephemeris.h), rounded as autoLongitude rounds; and
+// the Earth's angle from 21 March, its true longitude - 180 degrees, in
+// 0 <= value < 360.
+int exactAutoLongitude(Planet p, int day, int month, int year);
+float exactEarthAngle(int day, int month, int year);
 
 // The radius of the Earth's orbit on a stage H twips high: small enough that the
 // outermost orbit drawn fills about 0.4 H.

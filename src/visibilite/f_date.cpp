@@ -58,6 +58,8 @@ F_Date::F_Date(QWidget *stage)
              {960, 2880, 5655, 255}, text(), Qt::black),
       Label10(this, QStringLiteral(" au-dessus."), {1020, 3120, 1095, 255}, text(), Qt::black),
       rows{{makeRow(this, 0), makeRow(this, 1), makeRow(this, 2), makeRow(this, 3), makeRow(this, 4)}},
+      c_exactes(this, QStringLiteral("Positions exactes (orbites elliptiques)"), {1320, 5940, 4560, 375}, text(),
+                kPaleYellow),
       Command1(this, QStringLiteral("Ok"), {360, 5880, 735, 615}, large())
 {
     for (Planet p : kNakedEyePlanets) {
@@ -151,7 +153,9 @@ int F_Date::Numero_Jour() const
 
 void F_Date::auto_Click(Planet p)
 {
-    row(p).HS.setValue(autoLongitude(p, Combo1.ListIndex() + 1, Combo2.ListIndex() + 1, Combo3.Text().toInt()));
+    const int day = Combo1.ListIndex() + 1, month = Combo2.ListIndex() + 1, year = Combo3.Text().toInt();
+    row(p).HS.setValue(c_exactes.Value() == 1 ? exactAutoLongitude(p, day, month, year)
+                                               : autoLongitude(p, day, month, year));
 }
 
 SkyChoice F_Date::choice() const
@@ -164,6 +168,7 @@ SkyChoice F_Date::choice() const
         c.chosen[std::size_t(k)] = rows[std::size_t(k)].c.Value() == 1;
         c.longitude[std::size_t(k)] = rows[std::size_t(k)].HS.Value();
     }
+    c.exact = c_exactes.Value() == 1;
     return c;
 }
 

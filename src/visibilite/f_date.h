@@ -17,6 +17,7 @@ struct SkyChoice {
     // by kNakedEyePlanets: whether each planet is placed, and at which longitude (degrees)
     std::array<bool, orb::kNakedEyeCount> chosen{};
     std::array<int, orb::kNakedEyeCount> longitude{};
+    bool exact = false; // "Positions exactes (orbites elliptiques)": the Earth at its true longitude
 };
 
 class F_Date : public orb::Form {
@@ -56,7 +57,9 @@ public:
     void Active(orb::Planet p);
     // The bar moved, dragged or set: the value label follows.
     void HS_Change(orb::Planet p);
-    // A row's "Auto": the bar goes to the planet's longitude on the chosen date.
+    // A row's "Auto": the bar goes to the planet's longitude on the chosen date,
+    // by uniform motion from T_Pos, or where the sky has it while c_exactes is
+    // checked.
     void auto_Click(orb::Planet p);
 
     orb::Label Label1, Label2, Label3, Label6;
@@ -65,6 +68,7 @@ public:
     orb::Label Line1;
     orb::Label Label4, Label7, Label5, Label8, Label9, Label10;
     std::array<Row, 5> rows; // Mercure, Vénus, Mars, Jupiter, Saturne
+    orb::CheckBox c_exactes; // "Positions exactes (orbites elliptiques)"
     orb::Button Command1;
 
 private:

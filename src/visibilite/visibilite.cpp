@@ -29,7 +29,8 @@ void Visibilite::apply(const SkyChoice &choice)
 {
     Fond &f = fond_;
     choice_ = choice;
-    angle_Terre = earthAngle(daysSince21March(choice.day, choice.month));
+    angle_Terre = choice.exact ? exactEarthAngle(choice.day, choice.month, choice.year)
+                               : earthAngle(daysSince21March(choice.day, choice.month));
     f.ang_terre = angle_Terre;
     f.placeSun();
     r = positionScale(f.Height(), chosen(Planet::Saturne), chosen(Planet::Jupiter));

@@ -18,8 +18,10 @@ public:
     Visibilite(Fond &fond, Rotation &rotation);
 
     void enter() override;
-    // F_Date's "Ok": the Earth's angle follows from the date, the scale from
-    // the outermost planet chosen; then the stage and the mode's buttons.
+    // F_Date's "Ok": the Earth's angle follows from the date (by the days since
+    // 21 March, or from the Earth's true longitude with "Positions exactes"),
+    // the scale from the outermost planet chosen; then the stage and the
+    // mode's buttons.
     void apply(const SkyChoice &choice);
     // The whole stage: Placer_Planètes.
     void drawStage() override { Placer_Planètes(); }
