@@ -222,6 +222,11 @@ void Fond::addStageControl(Control &control)
     modeControls_.push_back(&control);
 }
 
+double Fond::drawingHeight() const
+{
+    return orb::drawingHeight(Width(), Height());
+}
+
 void Fond::placeSun()
 {
     const QPointF sun = sunPlace(Width(), Height());

@@ -65,6 +65,9 @@ public:
     void addStageControl(orb::Control &control);
     // X and Y := the Sun's place on this stage.
     void placeSun();
+    // The height the drawings are sized for (geometry.h): the stage's own,
+    // but on a portrait stage that of the largest 4:3 box of its width.
+    double drawingHeight() const;
     // Opens the menu once the current handler has returned.
     void backToMenu();
     // Centres a dialog on the stage, as the modes' dialogs open.

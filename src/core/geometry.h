@@ -11,15 +11,29 @@
 #pragma once
 
 #include <QPointF>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace orb {
 
-// The Sun's centre on a stage W x H: (W - 0.52 H, H / 2), in every mode.
+// Every mode sizes its drawings for the largest 4:3 box of the stage W x H:
+// W' = min(W, 4 H / 3) wide and H' = min(H, 3 W / 4) high. On a 4:3 stage
+// they are W and H; on a wider one H' is H, so that the drawings fit the
+// height; on a portrait one W' is W, so that they fit the width.
+inline double drawingWidth(double stageWidth, double stageHeight)
+{
+    return std::min(stageWidth, 4 * stageHeight / 3);
+}
+inline double drawingHeight(double stageWidth, double stageHeight)
+{
+    return std::min(stageHeight, 3 * stageWidth / 4);
+}
+
+// The Sun's centre on a stage W x H, in every mode: (W - 0.52 H', H / 2).
 inline QPointF sunPlace(double stageWidth, double stageHeight)
 {
-    return {stageWidth - 0.52 * stageHeight, stageHeight / 2};
+    return {stageWidth - 0.52 * drawingHeight(stageWidth, stageHeight), stageHeight / 2};
 }
 
 // Degrees to radians, as every rule here converts them.

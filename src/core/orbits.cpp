@@ -14,14 +14,9 @@ double revolutionStep(Planet p, int divisor)
     return std::numbers::pi / (divisor * period(p));
 }
 
-double scaleWidth(double stageWidth, double stageHeight)
-{
-    return std::min(stageWidth, 4 * stageHeight / 3);
-}
-
 RevolutionScale revolutionScale(const PlanetChoice &chosen, double stageWidth, double stageHeight)
 {
-    const double width = scaleWidth(stageWidth, stageHeight);
+    const double width = drawingWidth(stageWidth, stageHeight);
     auto has = [&](Planet p) { return chosen[static_cast<int>(p)]; };
     if (has(Planet::Pluton))
         return {width / 20, 20};
@@ -60,7 +55,7 @@ const PositionsScale &positionsScale(Planet p)
 
 double positionsUnit(Planet p, double stageWidth, double stageHeight)
 {
-    return scaleWidth(stageWidth, stageHeight) / positionsScale(p).scaleDivisor;
+    return drawingWidth(stageWidth, stageHeight) / positionsScale(p).scaleDivisor;
 }
 
 double halfSize(double size)

@@ -9,12 +9,6 @@
 
 namespace orb {
 
-// The width the scales of "Révolutions" and "Positions particulières" divide:
-// the stage's own on a 4:3 stage or a narrower one; on a wider stage, that of the
-// largest 4:3 stage of the same height, min(W, 4 H / 3), so that the orbits fit
-// the height as well. The Sun's place does not follow it.
-double scaleWidth(double stageWidth, double stageHeight);
-
 // A body on an orbit of radius R at orbital angle a stands at (X + R sin a, Y + R cos a):
 // a = pi is straight above the Sun and growing angles turn anticlockwise on the screen
 // (fromOrbital in geometry.h).
@@ -29,7 +23,7 @@ double revolutionStep(Planet p, int divisor);
 // Which planets are chosen, indexed by Planet.
 using PlanetChoice = std::array<bool, kPlanetCount>;
 
-// Scale of "Révolutions" for a choice on a stage W x H: the orbit unit r (twips)
+// Scale of "Révolutions" for a choice on a stage W x H (its drawingWidth divided): the orbit unit r (twips)
 // and the step divisor (the Earth advances pi / divisor per step).
 struct RevolutionScale {
     double r;
@@ -50,7 +44,7 @@ OrbitPlace revolutionPlace(Planet p, double r, double a);
 // What "Positions particulières" sets for one of the naked-eye planets; its orbit radius is the
 // planet's distance (AU) in units of r, its period the planet's.
 struct PositionsScale {
-    double scaleDivisor;    // r = scaleWidth / scaleDivisor
+    double scaleDivisor;    // r = drawingWidth / scaleDivisor
     int angle;              // step divisor: the Earth advances pi / angle per step
     std::int16_t precision; // 10: tenths of a degree, 1: whole degrees
     const char *startText;  // angle shown on the starting picture

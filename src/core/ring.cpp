@@ -4,11 +4,11 @@
 
 namespace orb {
 
-Ring protractorRing(QPointF centre, double stageHeight)
+Ring protractorRing(QPointF centre, double drawingHeight)
 {
     Ring ring;
     ring.centre = centre;
-    ring.outer = stageHeight / 2.25;
+    ring.outer = drawingHeight / 2.25;
     ring.inner = ring.outer - 300;
     struct Ticks {
         int count;

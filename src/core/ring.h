@@ -20,10 +20,10 @@ struct Ring {
     std::vector<QPointF> labels; // the centres of the ring's labels, in their order
 };
 
-// The protractor round (X, Y) on a stage H twips high: circles of H / 2.25 and
+// The protractor round (X, Y) for drawings H twips high: circles of H / 2.25 and
 // 300 twips less, a tick every degree 90 twips long, every 5 degrees 150, and
 // across the ring every 10. The ring is uniform, so it serves any origin and
 // sense of counting; no labels.
-Ring protractorRing(QPointF centre, double stageHeight);
+Ring protractorRing(QPointF centre, double drawingHeight);
 
 } // namespace orb

@@ -107,18 +107,18 @@ float exactEarthAngle(int day, int month, int year)
     return static_cast<float>(a < 0 ? a + 360 : a);
 }
 
-double positionScale(double stageHeight, bool saturne, bool jupiter)
+double positionScale(double drawingHeight, bool saturne, bool jupiter)
 {
     if (saturne)
-        return stageHeight / 24;
+        return drawingHeight / 24;
     if (jupiter)
-        return stageHeight / 13;
-    return stageHeight / 3.9;
+        return drawingHeight / 13;
+    return drawingHeight / 3.9;
 }
 
-std::int16_t directionLabelDistance(double stageHeight)
+std::int16_t directionLabelDistance(double drawingHeight)
 {
-    return static_cast<std::int16_t>(roundHalfEven(stageHeight / 2.2));
+    return static_cast<std::int16_t>(roundHalfEven(drawingHeight / 2.2));
 }
 
 Observer observerAt(double aA, double XcentreT, double YcentreT)

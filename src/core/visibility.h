@@ -57,13 +57,13 @@ int autoLongitude(Planet p, int day, int month, int year);
 int exactAutoLongitude(Planet p, int day, int month, int year);
 float exactEarthAngle(int day, int month, int year);
 
-// The radius of the Earth's orbit on a stage H twips high: small enough that the
-// outermost orbit drawn fills about 0.4 H.
-double positionScale(double stageHeight, bool saturne, bool jupiter);
+// The radius of the Earth's orbit for drawings H twips high (the stage's
+// drawingHeight): small enough that the outermost orbit drawn fills about 0.4 H.
+double positionScale(double drawingHeight, bool saturne, bool jupiter);
 
 // The distance from the Sun's centre to the direction labels γ, 90°, 180°, 270°
-// on a stage H twips high: H / 2.2 in whole twips.
-std::int16_t directionLabelDistance(double stageHeight);
+// for drawings H twips high: H / 2.2 in whole twips.
+std::int16_t directionLabelDistance(double drawingHeight);
 
 // The observer standing on the Earth, and the turning of the Earth.
 inline constexpr double kTurnStep = 7.5;          // degrees per "Tourner": half an hour

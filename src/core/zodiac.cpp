@@ -26,7 +26,7 @@ std::int64_t wholeNumber(double v)
 
 Rings rings(double stageWidth, double stageHeight)
 {
-    const double h = stageHeight;
+    const double h = drawingHeight(stageWidth, stageHeight);
     Rings r{};
     r.centre = sunPlace(stageWidth, h);
     r.earthOrbit = static_cast<double>(roundHalfEven(h / 7));

@@ -17,7 +17,8 @@ namespace orb::zodiac {
 
 // ---- the rings
 
-// The zodiac stage's geometry for a stage W x H (twips).
+// The zodiac stage's geometry for a stage W x H (twips); the H of the radii
+// below is the stage's drawingHeight.
 struct Rings {
     QPointF centre;          // the Sun (sunPlace)
     double earthOrbit;       // H / 7 rounded to a whole twip

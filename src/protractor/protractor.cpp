@@ -1,5 +1,6 @@
 #include "protractor/protractor.h"
 
+#include "core/geometry.h"
 #include "core/ring.h"
 #include "stage/ring.h"
 #include "stage/services.h"
@@ -7,5 +8,5 @@
 
 void Montre_Rapporteur(orb::Stage &stage, double X, double Y)
 {
-    orb::drawRing(stage, orb::protractorRing({X, Y}, stage.Height()), orb::QBColor(7));
+    orb::drawRing(stage, orb::protractorRing({X, Y}, orb::drawingHeight(stage.Width(), stage.Height())), orb::QBColor(7));
 }

@@ -26,7 +26,7 @@ void Revolutions::b_angle_Click()
     Fond &f = fond_;
     if (f.b_angle.Caption() == captions::angles.off()) {
         f.placeSun();
-        R_ang = 0.41 * f.Height();
+        R_ang = 0.41 * f.drawingHeight();
         debut = true;
         Montre_curseur_angle();
         Retrace_Planetes();

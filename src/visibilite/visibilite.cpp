@@ -33,7 +33,7 @@ void Visibilite::apply(const SkyChoice &choice)
                                : earthAngle(daysSince21March(choice.day, choice.month));
     f.ang_terre = angle_Terre;
     f.placeSun();
-    r = positionScale(f.Height(), chosen(Planet::Saturne), chosen(Planet::Jupiter));
+    r = positionScale(f.drawingHeight(), chosen(Planet::Saturne), chosen(Planet::Jupiter));
     drawStage();
     f.Montre_bouton_sommaire();
     f.Montre_bouton_planetes();
@@ -89,7 +89,7 @@ void Visibilite::drawBody(Planet p, double degrees)
 void Visibilite::TraceFondPosition()
 {
     Fond &f = fond_;
-    const double a = directionLabelDistance(f.Height());
+    const double a = directionLabelDistance(f.drawingHeight());
     f.placeSun();
     Fond::centre(f.Soleil, f.X, f.Y);
     f.Soleil.show();
