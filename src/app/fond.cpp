@@ -5,6 +5,7 @@
 #include "app/sommaire.h"
 #include "core/geometry.h"
 #include "core/numbers.h"
+#include "pictures/generator/drawings.h"
 #include "stage/fonts.h"
 #include "stage/services.h"
 
@@ -29,12 +30,27 @@ using namespace orb;
 
 namespace {
 
-QPixmap pictureFile(const char *name)
+// The picture of that name for a screen of that ratio. At ratio 1 it is the
+// file; at others it is drawn at the device pixels it is shown at, by the
+// drawings the files come from, except the splash at ratio 2, which has a file
+// of its own: drawing it would delay the opening.
+PictureMaker pictureFile(const char *name)
 {
-    registerPictures();
-    // read as an image, so that no copy stays in the toolkit's picture cache:
-    // each picture is held by the one control that shows it
-    return QPixmap::fromImage(QImage(QStringLiteral(":/pictures/%1.png").arg(QLatin1String(name))));
+    return [name](double ratio) {
+        registerPictures();
+        // read as an image, so that no copy stays in the toolkit's picture cache:
+        // each picture is held by the one control that shows it
+        const QString file = QLatin1String(name);
+        QImage image;
+        if (ratio == 1)
+            image = QImage(QStringLiteral(":/pictures/%1.png").arg(file));
+        else if (ratio == 2 && file == QLatin1String("entree"))
+            image = QImage(QStringLiteral(":/pictures/%1@2x.png").arg(file));
+        else
+            image = pictures::draw(file, ratio);
+        image.setDevicePixelRatio(ratio);
+        return QPixmap::fromImage(std::move(image));
+    };
 }
 
 // A planet's picture where it lies at start-up.
@@ -120,6 +136,12 @@ Fond::Fond(QRect screen)
     b_terre.onClick(this, &Fond::b_terre_Click);
     b_quitter.onClick(this, &Fond::b_quitter_Click);
     Timer2.onTick(this, &Fond::Timer2_Timer);
+
+    // On a screen of another ratio, the current mode draws its picture again.
+    setRedraw([this] {
+        Mode *m = mode(choix);
+        return m && m->redraw();
+    });
 }
 
 Fond::~Fond() = default;

@@ -12,4 +12,9 @@ public:
     // The one drawing of the mode's whole stage from its state: what "Ok" draws,
     // and what the animation's "Réinitialiser" and the Earth's rotation draw again.
     virtual void drawStage() = 0;
+    // Draws the mode's whole current picture again from its state, as it stands
+    // (the planets where they are, the viewer's ray, the horizon), on a stage
+    // just cleared because its window went to a screen of another ratio; false
+    // when it cannot, and the stage keeps its old picture, scaled.
+    virtual bool redraw() { return false; }
 };
