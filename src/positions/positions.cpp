@@ -45,6 +45,25 @@ void Positions::apply(Planet chosen)
 void Positions::drawStage()
 {
     Fond &f = fond_;
+    drawStartingPicture();
+    f.Montre_boutons_animation();
+    Montre_Angle();
+    captions::go.setOff(f.go);
+}
+
+bool Positions::redraw()
+{
+    if (moved_)
+        Place_Planètes2();
+    else
+        drawStartingPicture();
+    return true;
+}
+
+void Positions::drawStartingPicture()
+{
+    Fond &f = fond_;
+    moved_ = false;
     const QColor red = QBColor(4);
     const PositionsScale &scale = positionsScale(chosen_);
 
@@ -68,11 +87,7 @@ void Positions::drawStage()
     f.af_ang.setCaption(QString::fromUtf8(scale.startText));
     f.Line(f.X, f.Y, centre.x, centre.y, red);
     planet.show();
-
     f.Soleil.show();
-    f.Montre_boutons_animation();
-    Montre_Angle();
-    captions::go.setOff(f.go);
 }
 
 Positions::Centre Positions::lastCentre(Planet p)
@@ -123,6 +138,7 @@ void Positions::Avance_Planetes2()
 void Positions::Place_Planètes2()
 {
     Fond &f = fond_;
+    moved_ = true;
     const QColor red = QBColor(4);
     const QColor black = QBColor(0);
     Picture &planet = f.picture(chosen_);

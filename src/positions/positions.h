@@ -23,6 +23,9 @@ public:
     // The starting picture: the Earth at the top of its orbit and the planet on
     // the same vertical, with a red line from the Sun to each, and the buttons.
     void drawStage() override;
+    // The picture as it stands: the starting one, or the two bodies where the
+    // steps have taken them, with their lines.
+    bool redraw() override;
     void step() override { Avance_Planetes2(); }
 
     void Montre_Angle();
@@ -48,8 +51,11 @@ public:
     Centre lastCentre(orb::Planet p);
 
 private:
+    // The starting picture without the buttons.
+    void drawStartingPicture();
     Fond &fond_;
     Animation &animation_;
     FP2 fp2_;
     orb::Planet chosen_ = orb::Planet::Mercure;
+    bool moved_ = false; // drawn by Place_Planètes2 since the starting picture
 };

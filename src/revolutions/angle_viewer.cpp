@@ -33,6 +33,7 @@ void Revolutions::b_angle_Click()
         debut = false;
         captions::angles.setOn(f.b_angle);
         Montre_Rapporteur(f, f.X, f.Y);
+        protractor_ = true;
         return;
     }
     captions::angles.setOff(f.b_angle);

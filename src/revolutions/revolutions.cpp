@@ -6,6 +6,7 @@
 #include "app/fond.h"
 #include "core/geometry.h"
 #include "core/numbers.h"
+#include "protractor/protractor.h"
 #include "stage/services.h"
 
 using namespace orb;
@@ -43,6 +44,30 @@ void Revolutions::apply(const PlanetChoice &chosen)
 void Revolutions::drawStage()
 {
     Fond &f = fond_;
+    drawStartingPicture();
+    f.Montre_boutons_animation();
+    f.Montre_bouton_angle();
+    captions::angles.setOff(f.b_angle);
+    captions::go.setOff(f.go);
+}
+
+bool Revolutions::redraw()
+{
+    if (!moved_) {
+        drawStartingPicture();
+        return true;
+    }
+    Place_Planètes();
+    if (protractor_)
+        Montre_Rapporteur(fond_, fond_.X, fond_.Y);
+    return true;
+}
+
+void Revolutions::drawStartingPicture()
+{
+    Fond &f = fond_;
+    moved_ = false;
+    protractor_ = false;
     // the unit as the starting picture has always drawn it, in single precision
     const double r = toSingle(f.r);
 
@@ -60,11 +85,6 @@ void Revolutions::drawStage()
         f.picture(p).show();
     }
     f.Soleil.show();
-
-    f.Montre_boutons_animation();
-    f.Montre_bouton_angle();
-    captions::angles.setOff(f.b_angle);
-    captions::go.setOff(f.go);
 }
 
 void Revolutions::Avance_Planetes()
@@ -87,6 +107,7 @@ void Revolutions::Place_Planètes()
 {
     Fond &f = fond_;
     const QColor red = QBColor(4);
+    moved_ = true;
     Fond::centre(f.Soleil, f.X, f.Y);
     f.Soleil.show();
 

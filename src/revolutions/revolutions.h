@@ -25,6 +25,9 @@ public:
     // The starting picture: the chosen planets straight above the Sun, and the
     // mode's buttons.
     void drawStage() override;
+    // The picture as it stands: the starting one, or the planets at their
+    // angles with the viewer's ray and the protractor when the angles are shown.
+    bool redraw() override;
     void step() override { Avance_Planetes(); }
 
     void Avance_Planetes();
@@ -48,9 +51,13 @@ public:
 private:
     // The point of the viewer's ray at `distance` from the Sun, in its direction.
     QPointF rayPoint(double distance) const;
+    // The starting picture without the buttons.
+    void drawStartingPicture();
 
     Fond &fond_;
     Animation &animation_;
     FP fp_;
     orb::PlanetChoice chosen_{};
+    bool moved_ = false;      // drawn by Place_Planètes since the starting picture
+    bool protractor_ = false; // the protractor drawn since, which stays when the viewer is hidden
 };

@@ -89,6 +89,24 @@ void Rotation::b_tourne_Click()
     placeObserver();
 }
 
+void Rotation::redraw(TurningMode &mode)
+{
+    mode.drawStage();
+    if (!captions::visibility.isOn(fond_.b_visibilité))
+        return;
+    // in the order they were last drawn, so that the one on top where they
+    // meet stays on top: the horizon last when just shown, the sight lines
+    // last after a turn
+    if (turn_.heure > 0) {
+        drawHorizon(QBColor(7));
+        drawSightLines(QBColor(3));
+    } else {
+        drawSightLines(QBColor(3));
+        drawHorizon(QBColor(7));
+    }
+    mode.horizonShown(true);
+}
+
 void Rotation::drawHorizon(QColor colour)
 {
     fond_.Line(observer_.X1, observer_.Y1, observer_.X2, observer_.Y2, colour);

@@ -33,6 +33,9 @@ public:
     void b_tourne_Click();
     void b_horloge_Click();
     void Montre_horloge();
+    // A turning mode's picture as it stands: its stage, and the horizon and the
+    // sight lines where they were last drawn, when they are shown.
+    void redraw(TurningMode &mode);
 
     // The observer's angle and hour, and the observer with its lines as last drawn.
     const orb::EarthTurn &turn() const { return turn_; }

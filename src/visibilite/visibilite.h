@@ -25,6 +25,12 @@ public:
     void apply(const SkyChoice &choice);
     // The whole stage: Placer_Planètes.
     void drawStage() override { Placer_Planètes(); }
+    // The stage with the horizon, as it stands.
+    bool redraw() override
+    {
+        rotation_.redraw(*this);
+        return true;
+    }
 
     // The Earth, the orbits and pictures of the chosen planets, then the Sun,
     // the protractor and the direction labels.

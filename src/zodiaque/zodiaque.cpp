@@ -76,12 +76,32 @@ void Zodiaque::apply(int day, int month)
 {
     angle_Terre = earthAngle(daysSince21March(day, month));
     fond_.ang_terre = angle_Terre;
+    drawOnClearedStage();
+}
+
+void Zodiaque::drawOnClearedStage()
+{
+    pen_ = fond_.DrawWidth();
     drawStage();
 }
 
 void Zodiaque::drawStage()
 {
     Placer_Terre(zodiac::yearToDraw(recul, année_af));
+}
+
+bool Zodiaque::redraw()
+{
+    const bool signsOver = signsOver_;
+    const int pen = fond_.DrawWidth();
+    fond_.setDrawWidth(pen_);
+    rotation_.redraw(*this);
+    fond_.setDrawWidth(pen);
+    if (signsOver) {
+        Montre_Zodiaque_Faux(zodiac::rings(fond_.Width(), fond_.Height()));
+        signsOver_ = true;
+    }
+    return true;
 }
 
 void Zodiaque::horizonShown(bool shown)
@@ -94,6 +114,7 @@ void Zodiaque::Placer_Terre(float décalage_années)
     Fond &f = fond_;
     // the whole stage is kept
     f.setAutoRedraw(true);
+    signsOver_ = false;
     const zodiac::Rings rings = zodiac::rings(f.Width(), f.Height());
     f.Montre_bouton_sommaire();
     f.b_visibilité.setEnabled(true);
@@ -182,6 +203,7 @@ void Zodiaque::b_zod_Click()
         année_af = 0;
         // over the current picture, which stays
         Montre_Zodiaque_Faux(zodiac::rings(f.Width(), f.Height()));
+        signsOver_ = true;
         captions::ancientZodiac.setOn(f.b_zod);
         f.b_visibilité.setEnabled(false);
         Montre_Année();
@@ -192,7 +214,7 @@ void Zodiaque::b_zod_Click()
     // "Cacher": the stage of today's sky again, without the signs
     recul = false;
     f.EffaceFond();
-    drawStage();
+    drawOnClearedStage();
 }
 
 void Zodiaque::b_avance_Click()
@@ -212,6 +234,6 @@ void Zodiaque::step(float years)
     Fond &f = fond_;
     année_af += years;
     f.EffaceFond();
-    drawStage();
+    drawOnClearedStage();
     f.af_année.setCaption(zodiac::yearCaption(année_af));
 }

@@ -31,6 +31,8 @@ public:
     // it is on, so that its label, the constellations drawn and the next
     // "Avancer" agree; 2000 otherwise.
     void drawStage() override;
+    // The stage with the horizon, or with the signs laid over it, as it stands.
+    bool redraw() override;
     // "Zodiaque antique" gives way to the horizon while it is shown.
     void horizonShown(bool shown) override;
 
@@ -62,7 +64,11 @@ public:
 
 private:
     void step(float years);
+    // drawStage on a stage just cleared, remembering the pen it starts with
+    void drawOnClearedStage();
     Fond &fond_;
     Rotation &rotation_;
     F_Date2 f_date2_;
+    bool signsOver_ = false; // "Zodiaque antique" laid the signs over the stage drawn before
+    int pen_ = 1;            // the pen of the last drawing on a cleared stage (2 the first time)
 };

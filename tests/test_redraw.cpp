@@ -1,0 +1,180 @@
+// A stage whose window goes to a screen of another ratio is cleared and drawn
+// again by the current mode: each mode draws its picture as it stands, to the
+// pixel, whatever has happened on it since its "Ok".
+#include "fixture.h"
+#include "positions/fp2.h"
+#include "revolutions/fp.h"
+#include "visibilite/f_date.h"
+#include "zodiaque/f_date2.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTest>
+#include <functional>
+
+using namespace orb;
+
+namespace {
+void enterRevolutions(testkit::StageFixture &fx, bool nine)
+{
+    testkit::enterRevolutions(fx.fond, [&fx, nine](QWidget *) {
+        FP &d = fx.revolutions.fp();
+        (nine ? d.coche_tout : d.coche_telluriques).box()->click();
+        d.Valide_planetes.click();
+    });
+}
+void enterPositions(testkit::StageFixture &fx, bool mars)
+{
+    testkit::enterPositions(fx.fond, [&fx, mars](QWidget *) {
+        FP2 &d = fx.positions.fp2();
+        (mars ? d.coche_mars : d.coche_venus).option()->click();
+        d.Valide_planetes.click();
+    });
+}
+void enterVisibilite(testkit::StageFixture &fx)
+{
+    testkit::enterVisibilite(fx.fond, [&fx](QWidget *) {
+        F_Date &d = fx.visibilite.f_date();
+        d.Combo1.setListIndex(12);
+        d.Combo2.setListIndex(11);
+        for (Planet p : kNakedEyePlanets) {
+            d.row(p).c.box()->click();
+            d.row(p).autoButton.click();
+        }
+        d.Command1.click();
+    });
+}
+void enterZodiaque(testkit::StageFixture &fx)
+{
+    testkit::enterZodiaque(fx.fond, [&fx](QWidget *) {
+        F_Date2 &d = fx.zodiaque.f_date2();
+        d.Combo1.setListIndex(12);
+        d.Combo2.setListIndex(11);
+        d.Command1.click();
+    });
+}
+// Whether every lit pixel of one picture has its colour within a pixel in the
+// other: the same shapes, drawn in another order or with another history of
+// erasing.
+bool sameShapes(const QImage &a, const QImage &b)
+{
+    for (const auto &[from, to] : {std::pair{&a, &b}, std::pair{&b, &a}})
+        for (int y = 0; y < from->height(); ++y)
+            for (int x = 0; x < from->width(); ++x) {
+                const QRgb c = from->pixel(x, y) & 0xFFFFFF;
+                if (c == 0)
+                    continue;
+                bool found = false;
+                for (int dy = -1; dy <= 1 && !found; ++dy)
+                    for (int dx = -1; dx <= 1 && !found; ++dx)
+                        found = to->valid(x + dx, y + dy) && (to->pixel(x + dx, y + dy) & 0xFFFFFF) == c;
+                if (!found)
+                    return false;
+            }
+    return true;
+}
+
+void press(Button &b, int times)
+{
+    for (int i = 0; i < times; ++i)
+        b.click();
+}
+} // namespace
+
+using Road = std::function<void(testkit::StageFixture &)>;
+Q_DECLARE_METATYPE(Road)
+
+class TestRedraw : public QObject {
+    Q_OBJECT
+private slots:
+    void thePictureAsItStands_data()
+    {
+        QTest::addColumn<Road>("road");
+        // exact: the same pixels; otherwise the same shapes, where the picture as
+        // it stands keeps traces of its history (the gaps that erased lines left
+        // in the orbits until the next step, the zodiac's first drawing with a
+        // pen of 2 pixels under what was drawn since)
+        QTest::addColumn<bool>("exact");
+        QTest::newRow("Révolutions, starting picture") << Road([](auto &fx) { enterRevolutions(fx, true); }) << true;
+        QTest::newRow("Révolutions, steps and the viewer at 245°") << Road([](auto &fx) {
+            enterRevolutions(fx, false);
+            press(fx.fond.b_pas_a_pas, 30);
+            fx.fond.b_angle.click();
+            fx.fond.HSAngle.setValue(245);
+        }) << true;
+        QTest::newRow("Révolutions, the viewer hidden again") << Road([](auto &fx) {
+            enterRevolutions(fx, false);
+            fx.fond.b_angle.click();
+            press(fx.fond.b_pas_a_pas, 7);
+            fx.fond.b_angle.click();
+        }) << true;
+        QTest::newRow("Positions particulières, starting picture") << Road([](auto &fx) { enterPositions(fx, false); }) << true;
+        QTest::newRow("Positions particulières, steps") << Road([](auto &fx) {
+            enterPositions(fx, true);
+            press(fx.fond.b_pas_a_pas, 40);
+        }) << false;
+        QTest::newRow("Visibilité, the planets") << Road([](auto &fx) { enterVisibilite(fx); }) << true;
+        QTest::newRow("Visibilité, the horizon just shown") << Road([](auto &fx) {
+            enterVisibilite(fx);
+            fx.fond.b_visibilité.click();
+        }) << true;
+        QTest::newRow("Visibilité, the horizon turned") << Road([](auto &fx) {
+            enterVisibilite(fx);
+            fx.fond.b_visibilité.click();
+            press(fx.fond.b_tourne, 3);
+        }) << true;
+        QTest::newRow("Zodiaque, the signs laid over") << Road([](auto &fx) {
+            enterZodiaque(fx);
+            fx.fond.b_zod.click();
+        }) << false;
+        QTest::newRow("Zodiaque, année 2300") << Road([](auto &fx) {
+            enterZodiaque(fx);
+            fx.fond.b_zod.click();
+            press(fx.fond.b_avance, 3);
+        }) << true;
+        QTest::newRow("Zodiaque, the horizon turned") << Road([](auto &fx) {
+            enterZodiaque(fx);
+            fx.fond.b_visibilité.click();
+            press(fx.fond.b_tourne, 2);
+        }) << false;
+    }
+    void thePictureAsItStands()
+    {
+        QFETCH(Road, road);
+        QFETCH(bool, exact);
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        road(fx);
+        QVERIFY(testkit::modalActionsDone());
+        const QImage screen = f.screenLayer().copy();
+        const QImage kept = f.persistentLayer().copy();
+        QList<QRect> shown;
+        for (QWidget *w : f.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible())
+                shown << w->geometry();
+        const int pen = f.DrawWidth();
+        const bool autoRedraw = f.AutoRedraw();
+
+        // as the stage does it at a new ratio
+        f.setAutoRedraw(true);
+        f.Cls();
+        QVERIFY(f.currentMode()->redraw());
+        f.setDrawWidth(pen);
+        f.setAutoRedraw(autoRedraw);
+
+        if (exact) {
+            QCOMPARE(f.persistentLayer(), kept);
+            QCOMPARE(f.screenLayer(), screen);
+        } else {
+            QVERIFY(sameShapes(f.screenLayer(), screen));
+        }
+        QList<QRect> shownAfter;
+        for (QWidget *w : f.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible())
+                shownAfter << w->geometry();
+        QCOMPARE(shownAfter, shown);
+    }
+};
+
+QTEST_MAIN(TestRedraw)
+#include "test_redraw.moc"
