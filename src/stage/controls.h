@@ -95,6 +95,11 @@ private:
     QString caption_;
 };
 
+// A caption centred across its box and standing at its top, as the dialogs'
+// captions stand whatever the height of their boxes: a row of labels of
+// different heights keeps its texts on one line.
+inline constexpr Qt::Alignment kCentredCaption = Qt::AlignHCenter | Qt::AlignTop;
+
 // A label; with no back colour it is transparent. A transparent centred label
 // whose caption holds a word wider than its box lets that word spill evenly over
 // both sides rather than cutting its ends: its box in twips stays as it was set,
