@@ -2,9 +2,8 @@
 // hidden rather than destroyed so that it keeps the user's last choices.
 // It tells the window manager what it is: a caption without minimise, maximise
 // or close button (a close box only where it has one), a fixed size, transient
-// for the stage and out of the task bar. Where a window manager minimises it
-// all the same, it comes back at once, in front, with the focus where it was:
-// over a full-screen stage nothing else would bring it back.
+// for the stage; showModal keeps it out of the task bar and brings it back when
+// minimised.
 #pragma once
 
 #include <QDialog>
@@ -31,11 +30,9 @@ public:
 protected:
     void reject() override;
     void closeEvent(QCloseEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     void place();
-    void comeBack();
     double width_, height_;
     double left_ = 0, top_ = 0;
     bool closeBox_;
