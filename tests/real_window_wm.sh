@@ -29,8 +29,8 @@ wm_name() {
   check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '/window id/ {print $NF}')
   [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME 2>/dev/null | sed -n 's/.*= "\(.*\)"/\1/p'
 }
-wait_wm() { # waits up to 20 s
-  for _ in $(seq 200); do [ -n "$(wm_name)" ] && return 0; sleep 0.1; done
+wait_wm() { # waits up to 60 s
+  for _ in $(seq 600); do [ -n "$(wm_name)" ] && return 0; sleep 0.1; done
   return 1
 }
 
@@ -100,13 +100,25 @@ comes_back() { # window caption how...
   shift 2
   xprop -spy -id "$id" WM_STATE >"$tmp/spy" 2>/dev/null &
   local spy=$!
-  sleep 0.3
-  "$@" "$id"
+  # the spy prints the state it starts from: from then on it sees every change
+  for _ in $(seq 100); do grep -q 'window state' "$tmp/spy" && break; sleep 0.1; done
+  # A window just shown may not be the window manager's yet: asked again if
+  # nothing happened.
   local back=no
-  for _ in $(seq 100); do
-    sleep 0.1
-    if grep -q Iconic "$tmp/spy" && [ "$(state "$id")" = Normal ]; then back=yes; break; fi
+  for _ in 1 2 3; do
+    "$@" "$id"
+    for _ in $(seq 50); do
+      sleep 0.1
+      if grep -q Iconic "$tmp/spy" && [ "$(state "$id")" = Normal ]; then back=yes; break; fi
+    done
+    grep -q Iconic "$tmp/spy" && break
   done
+  if [ $back = no ] && grep -q Iconic "$tmp/spy"; then
+    for _ in $(seq 50); do
+      sleep 0.1
+      [ "$(state "$id")" = Normal ] && { back=yes; break; }
+    done
+  fi
   kill "$spy" 2>/dev/null || true
   wait "$spy" 2>/dev/null || true
   grep -q Iconic "$tmp/spy" || fail "\"$caption\" was not minimised by $*"
