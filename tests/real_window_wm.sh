@@ -131,16 +131,10 @@ minimise() { xdotool windowminimize "$1"; }
 # Openbox's title bar ends with the minimise, maximise and close buttons; the
 # minimise button stands 42 px left of the frame's right edge, 8 px below its top.
 minimise_button() {
-  local frame=$1 parent root
-  while :; do
-    parent=$(xwininfo -tree -id "$frame" | awk '/Parent window id/ {print $4}')
-    root=$(xwininfo -tree -id "$frame" | awk '/Root window id/ {print $4}')
-    [ "$parent" = "$root" ] && break
-    frame=$parent
-  done
-  local x y w
-  read -r x y w _ < <(geometry "$frame")
-  xdotool mousemove $((x + w - 42)) $((y + 8)) click 1
+  local x y w left right top
+  read -r x y w _ < <(geometry "$1")
+  read -r left right top _ < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  xdotool mousemove $((x + w + right - 42)) $((y - top + 8)) click 1
 }
 
 # ---- the stage and the menu
