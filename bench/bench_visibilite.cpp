@@ -16,7 +16,7 @@ void bench::benchVisibilite(App &app, Program &program, Figures &f)
     // the dialog filled as a user would: today, the five planets by "Auto", "Ok"
     QTimer::singleShot(0, &d, [&d] {
         d.Date_jour.click();
-        for (orb::Planet p : orb::kPlacedPlanets) {
+        for (orb::Planet p : orb::kNakedEyePlanets) {
             d.row(p).c.setValue(1);
             d.Active(p);
             d.row(p).autoButton.click();

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <deque>
 
@@ -15,6 +16,21 @@ int endCount = 0;
 std::deque<std::function<void(QWidget *)>> pending;
 
 QPointer<QWidget> handled; // the dialog the last action ran on, until it closes
+
+// A check that fails inside an action returns from the action and leaves its
+// dialog open, and the test would wait on that dialog until the test runner
+// gave up on it: the open dialogs are closed and the actions left are dropped,
+// so that the test goes on to its end and reports the failure at once.
+void abandonAfterFailure()
+{
+    pending.clear();
+    for (int i = 0; i < 16; ++i) {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            break;
+        modal->hide();
+    }
+}
 
 void pollForModal()
 {
@@ -33,6 +49,8 @@ void pollForModal()
         // the action may open the next dialog from inside itself: keep looking meanwhile
         QTimer::singleShot(1, [] { pollForModal(); });
         action(modal);
+        if (QTest::currentTestFailed())
+            abandonAfterFailure();
         return;
     }
     QTimer::singleShot(1, [] { pollForModal(); });

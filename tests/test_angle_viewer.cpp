@@ -34,12 +34,14 @@ struct Ray {
     double x1, y1, x2, y2;
 };
 // The ray for `degrees`: from the rim of the Sun's picture to R_ang.
-Ray rayAt(const Fond &f, int degrees)
+Ray rayAt(const testkit::StageFixture &fx, int degrees)
 {
+    const Fond &f = fx.fond;
+    const double R_ang = fx.revolutions.R_ang;
     const double t = degrees * M_PI / 180;
     const double rim = f.Soleil.Width() / 2;
-    return {f.X - rim * std::sin(t), f.Y - rim * std::cos(t), f.X - f.R_ang * std::sin(t),
-            f.Y - f.R_ang * std::cos(t)};
+    return {f.X - rim * std::sin(t), f.Y - rim * std::cos(t), f.X - R_ang * std::sin(t),
+            f.Y - R_ang * std::cos(t)};
 }
 bool isRay(const Drawn &d, const Ray &ray, QRgb colour)
 {
@@ -105,9 +107,9 @@ private slots:
         f.removeEventFilter(&spy);
 
         QCOMPARE(f.b_angle.Caption(), QStringLiteral("Cacher les angles"));
-        QCOMPARE_NEAR(f.R_ang, rAng, 1e-6);
-        QCOMPARE(f.ang_rev, 180);
-        QVERIFY(!f.debut);
+        QCOMPARE_NEAR(fx.revolutions.R_ang, rAng, 1e-6);
+        QCOMPARE(fx.revolutions.ang_rev, 180);
+        QVERIFY(!fx.revolutions.debut);
         QVERIFY(f.HSAngle.Visible());
         QCOMPARE(f.HSAngle.Min(), 0);
         QCOMPARE(f.HSAngle.Max(), 360);
@@ -186,18 +188,18 @@ private slots:
         Fond &f = fx.fond;
         enterInner(fx);
         f.b_angle.click();
-        const Ray old = rayAt(f, 180);
+        const Ray old = rayAt(fx, 180);
         const std::size_t before = fx.journal.size();
         f.HSAngle.setValue(value);
 
         QCOMPARE(f.af_angle.Caption(), QString::number(value) + QStringLiteral("°"));
-        QCOMPARE(f.ang_rev, value);
-        QCOMPARE_NEAR(f.Xang, f.X - 4723.2 * sinT, 1e-6);
-        QCOMPARE_NEAR(f.Yang, f.Y - 4723.2 * cosT, 1e-6);
+        QCOMPARE(fx.revolutions.ang_rev, value);
+        QCOMPARE_NEAR(fx.revolutions.Xang, f.X - 4723.2 * sinT, 1e-6);
+        QCOMPARE_NEAR(fx.revolutions.Yang, f.Y - 4723.2 * cosT, 1e-6);
         // the old ray goes in black, then the new one is drawn before the planets
         const std::vector<Drawn> &j = fx.journal;
         QVERIFY(isRay(j[before], old, kBlack));
-        QVERIFY(isRay(j[before + 1], rayAt(f, value), kRed));
+        QVERIFY(isRay(j[before + 1], rayAt(fx, value), kRed));
         QCOMPARE(count(j, before, [](const Drawn &d) { return d.kind == Drawn::Circle; }), 4);
     }
 
@@ -208,9 +210,9 @@ private slots:
         enterInner(fx);
         f.b_angle.click();
         f.HSAngle.bar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        QCOMPARE(f.ang_rev, 181);
+        QCOMPARE(fx.revolutions.ang_rev, 181);
         f.HSAngle.bar()->triggerAction(QAbstractSlider::SliderPageStepSub);
-        QCOMPARE(f.ang_rev, 171);
+        QCOMPARE(fx.revolutions.ang_rev, 171);
         QCOMPARE(f.af_angle.Caption(), QStringLiteral("171°"));
     }
 
@@ -249,7 +251,7 @@ private slots:
         for (int v = 1; v <= 245; ++v, ++moves)
             bar->setSliderPosition(v);
         bar->setSliderDown(false);
-        QCOMPARE(f.ang_rev, 245);
+        QCOMPARE(fx.revolutions.ang_rev, 245);
         QCOMPARE(moves, 490);
         QVERIFY(f.screenLayer() == jumped);
 
@@ -271,10 +273,10 @@ private slots:
         const std::size_t before = fx.journal.size();
         f.b_angle.click();
         QCOMPARE(f.HSAngle.Value(), 180);
-        QCOMPARE(f.ang_rev, 180);
+        QCOMPARE(fx.revolutions.ang_rev, 180);
         QCOMPARE(f.af_angle.Caption(), QStringLiteral("180°"));
-        QCOMPARE_NEAR(f.Xang, f.X, 1e-6);
-        QCOMPARE_NEAR(f.Yang, f.Y + f.R_ang, 1e-6);
+        QCOMPARE_NEAR(fx.revolutions.Xang, f.X, 1e-6);
+        QCOMPARE_NEAR(fx.revolutions.Yang, f.Y + fx.revolutions.R_ang, 1e-6);
         QCOMPARE(count(fx.journal, before, [](const Drawn &d) { return d.colour == kBlack; }), 0);
         QCOMPARE(testkit::pixelAt(f, f.X, f.Y + 2600), kRed & 0xFFFFFF);
     }
@@ -286,7 +288,7 @@ private slots:
         enterInner(fx);
         f.b_angle.click();
         f.HSAngle.setValue(245);
-        const Ray ray = rayAt(f, 245);
+        const Ray ray = rayAt(fx, 245);
         for (int i = 0; i < 3; ++i) {
             const std::size_t before = fx.journal.size();
             f.b_pas_a_pas.click();
@@ -295,7 +297,7 @@ private slots:
         f.go.click();
         QTRY_VERIFY(f.a_terre > M_PI + 6 * M_PI / 180);
         f.go.click();
-        QCOMPARE(f.ang_rev, 245);
+        QCOMPARE(fx.revolutions.ang_rev, 245);
         QVERIFY(isRay(fx.journal[fx.journal.size() - 9], ray, kRed)); // the last step: ray, 4 orbits, 4 marks
         QCOMPARE(testkit::pixelAt(f, (ray.x1 + ray.x2) / 2, (ray.y1 + ray.y2) / 2), kRed & 0xFFFFFF);
     }
@@ -315,7 +317,7 @@ private slots:
         auto lastCls = std::find_if(fx.journal.rbegin(), fx.journal.rend(),
                                     [](const Drawn &d) { return d.kind == Drawn::Cls; });
         QVERIFY(std::none_of(lastCls.base(), fx.journal.end(), [](const Drawn &d) { return d.kind == Drawn::Line; }));
-        const Ray ray = rayAt(f, 245);
+        const Ray ray = rayAt(fx, 245);
         f.b_pas_a_pas.click();
         QCOMPARE(testkit::pixelAt(f, (ray.x1 + ray.x2) / 2, (ray.y1 + ray.y2) / 2), QRgb(0));
     }

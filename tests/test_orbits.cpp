@@ -1,7 +1,9 @@
 // The orbit rules of "Révolutions": the scale chosen from the planets, the
 // radii, the places at an angle, the pace of each planet, and the angles that
 // grow without end yet keep every body where it belongs after millions of steps.
+#include "core/geometry.h"
 #include "core/orbits.h"
+#include "fuzzy.h"
 
 #include <QTest>
 #include <algorithm>
@@ -58,25 +60,35 @@ private slots:
             QCOMPARE(std::round(scale.r * 100) / 100, 903.53);
     }
 
-    // The scales divide the width of the largest 4:3 stage of the stage's height:
-    // a 4:3 stage or a narrower one keeps its own width.
-    void scaleWidthIsAtMostFourThirdsOfTheHeight_data()
+    // The drawings are sized for the largest 4:3 box of the stage: on a 4:3
+    // stage its own size, on a wider one the height's, on a narrower or portrait
+    // one the width's; the Sun stands 0.52 of the box's height from the right
+    // edge, halfway down.
+    void drawingBox_data()
     {
         QTest::addColumn<double>("W");
         QTest::addColumn<double>("H");
         QTest::addColumn<double>("width");
-        QTest::newRow("1024 x 768, 4:3") << 15360.0 << 11520.0 << 15360.0;
-        QTest::newRow("800 x 600, 4:3") << 12000.0 << 9000.0 << 12000.0;
-        QTest::newRow("1280 x 1024, 5:4") << 19200.0 << 15360.0 << 19200.0;
-        QTest::newRow("1920 x 1080, 16:9") << 28800.0 << 16200.0 << 21600.0;
-        QTest::newRow("1280 x 800, 16:10") << 19200.0 << 12000.0 << 16000.0;
+        QTest::addColumn<double>("height");
+        QTest::addColumn<double>("sunX");
+        QTest::newRow("1024 x 768, 4:3") << 15360.0 << 11520.0 << 15360.0 << 11520.0 << 9369.6;
+        QTest::newRow("800 x 600, 4:3") << 12000.0 << 9000.0 << 12000.0 << 9000.0 << 7320.0;
+        QTest::newRow("1920 x 1080, 16:9") << 28800.0 << 16200.0 << 21600.0 << 16200.0 << 20376.0;
+        QTest::newRow("1280 x 800, 16:10") << 19200.0 << 12000.0 << 16000.0 << 12000.0 << 12960.0;
+        QTest::newRow("1280 x 1024, 5:4") << 19200.0 << 15360.0 << 19200.0 << 14400.0 << 11712.0;
+        QTest::newRow("1080 x 1920, portrait") << 16200.0 << 28800.0 << 16200.0 << 12150.0 << 9882.0;
     }
-    void scaleWidthIsAtMostFourThirdsOfTheHeight()
+    void drawingBox()
     {
         QFETCH(double, W);
         QFETCH(double, H);
         QFETCH(double, width);
-        QCOMPARE(scaleWidth(W, H), width);
+        QFETCH(double, height);
+        QFETCH(double, sunX);
+        QCOMPARE(drawingWidth(W, H), width);
+        QCOMPARE(drawingHeight(W, H), height);
+        QCOMPARE_NEAR(sunPlace(W, H).x(), sunX, 1e-9);
+        QCOMPARE(sunPlace(W, H).y(), H / 2);
     }
 
     // Every orbit of a mode's set, and every picture on it at each step of one
@@ -96,7 +108,8 @@ private slots:
         const struct {
             const char *name;
             double W, H;
-        } stages[] = {{"1024 x 768", 15360, 11520}, {"1920 x 1080", 28800, 16200}, {"1280 x 800", 19200, 12000}};
+        } stages[] = {{"1024 x 768", 15360, 11520}, {"1920 x 1080", 28800, 16200}, {"1280 x 800", 19200, 12000},
+                      {"1080 x 1920", 16200, 28800}};
         for (const auto &st : stages) {
             const auto row = [&](const QString &what) {
                 return &QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(st.name), what)));
@@ -104,7 +117,7 @@ private slots:
             *row(QStringLiteral("inner set")) << st.W << st.H << inner << Planet::Mercure;
             *row(QStringLiteral("giants")) << st.W << st.H << giants << Planet::Mercure;
             *row(QStringLiteral("nine planets")) << st.W << st.H << nine << Planet::Mercure;
-            for (Planet p : kPositionsPlanets)
+            for (Planet p : kNakedEyePlanets)
                 *row(QString::fromUtf8(facts(p).name)) << st.W << st.H << std::vector<Planet>{} << p;
         }
     }
@@ -114,7 +127,8 @@ private slots:
         QFETCH(double, H);
         QFETCH(std::vector<Planet>, revolutions);
         QFETCH(Planet, positions);
-        const double X = sunX(W, H), Y = sunY(H);
+        const QPointF sun = sunPlace(W, H);
+        const double X = sun.x(), Y = sun.y();
         const bool mode1 = !revolutions.empty();
         const std::vector<Planet> bodies = mode1 ? revolutions : std::vector<Planet>{Planet::Terre, positions};
         PlanetChoice chosen{};

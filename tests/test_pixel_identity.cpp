@@ -3,7 +3,9 @@
 // mode changes and full repaints runs on the real stage; a plain reference
 // drawing replays the same shapes from the drawing journal, each one drawn in
 // full on its layers. Both layers, and the window as it was last painted (away
-// from the controls), must match it pixel for pixel.
+// from the controls), must match it pixel for pixel. The script runs as it
+// comes at the screen's ratio (QT_SCALE_FACTOR; CTest runs it at 1, 1.5 and 2):
+// the layers and the reference are at device pixels.
 #include "fixture.h"
 
 #include "core/numbers.h"
@@ -13,22 +15,41 @@
 #include "zodiaque/f_date2.h"
 #include "stage/services.h"
 
+#include <QBackingStore>
 #include <QCheckBox>
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <cmath>
 #include <random>
 
 using namespace orb;
 
 namespace {
 
+// The screen's device pixel ratio, as the environment sets it.
+double ratio()
+{
+    return qApp->devicePixelRatio();
+}
+
+// A logical rectangle's device pixels, every one it touches.
+QRect deviceRect(const QRect &r)
+{
+    const double k = ratio();
+    return QRect(QPoint(int(std::floor(r.left() * k)), int(std::floor(r.top() * k))),
+                 QPoint(int(std::ceil((r.right() + 1) * k)) - 1, int(std::ceil((r.bottom() + 1) * k)) - 1));
+}
+
 // Every shape drawn, every time, on both layers as the stage's rules say.
 class Reference {
 public:
-    explicit Reference(QSize size) : persistent_(size, QImage::Format_RGB32)
+    // `size` in logical pixels; the pictures are at device pixels.
+    explicit Reference(QSize size)
+        : persistent_(int(std::lround(size.width() * ratio())), int(std::lround(size.height() * ratio())),
+                      QImage::Format_RGB32)
     {
         persistent_.fill(Qt::black);
         screen_ = persistent_.copy();
@@ -61,15 +82,17 @@ private:
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing, false);
-        QPen stroke(QColor::fromRgb(d.colour), d.pen);
+        // a pen of w logical pixels is round(w r) device pixels, at least 1
+        const double k = ratio();
+        QPen stroke(QColor::fromRgb(d.colour), std::max(1, int(std::lround(d.pen * k))));
         stroke.setCapStyle(Qt::SquareCap);
         p.setPen(stroke);
-        const QPointF a(pixelsFromTwips(d.x1), pixelsFromTwips(d.y1));
+        auto at = [k](double x, double y) { return QPointF(pixelsFromTwips(x) * k, pixelsFromTwips(y) * k); };
         if (d.kind == Drawn::Line) {
-            p.drawLine(a, QPointF(pixelsFromTwips(d.x2), pixelsFromTwips(d.y2)));
+            p.drawLine(at(d.x1, d.y1), at(d.x2, d.y2));
         } else {
-            const double r = pixelsFromTwips(std::abs(d.x2));
-            p.drawEllipse(a, r, r);
+            const double r = pixelsFromTwips(std::abs(d.x2)) * k;
+            p.drawEllipse(at(d.x1, d.y1), r, r);
         }
     }
 
@@ -81,7 +104,11 @@ private:
 QString difference(const QImage &got, const QImage &want, const QRegion &skip = QRegion())
 {
     if (got.size() != want.size())
-        return QStringLiteral("sizes differ");
+        return QStringLiteral("sizes differ: %1 x %2 instead of %3 x %4")
+            .arg(got.width())
+            .arg(got.height())
+            .arg(want.width())
+            .arg(want.height());
     int count = 0;
     QPoint first;
     for (int y = 0; y < want.height(); ++y)
@@ -117,14 +144,21 @@ QString compareWithReference(orb::Stage &stage, Reference &ref, const std::vecto
     QRegion controls;
     for (QWidget *w : stage.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         if (!w->isWindow() && !w->isHidden())
-            controls += w->geometry();
-    const QImage window = stage.screen()->grabWindow(stage.winId()).toImage();
+            controls += deviceRect(w->geometry());
+    // the window's own picture, at device pixels, as last painted
+    QPaintDevice *store = stage.backingStore() ? stage.backingStore()->paintDevice() : nullptr;
+    if (!store || store->devType() != QInternal::Image)
+        return QStringLiteral("window, %1: no picture behind it").arg(where);
+    QImage window = static_cast<QImage *>(store)->copy(QRect(QPoint(), ref.screen().size()));
+    window.setDevicePixelRatio(1);
     diff = difference(window, ref.screen(), controls);
     if (!diff.isEmpty())
         return QStringLiteral("window, %1: %2").arg(where, diff);
     // painted on a picture the stage cannot write its colours into directly
-    QImage rendered(stage.size(), QImage::Format_RGB888);
+    QImage rendered(ref.screen().size(), QImage::Format_RGB888);
+    rendered.setDevicePixelRatio(ratio());
     stage.render(&rendered);
+    rendered.setDevicePixelRatio(1);
     diff = difference(rendered.convertToFormat(QImage::Format_RGB32), ref.screen(), controls);
     if (!diff.isEmpty())
         return QStringLiteral("picture of another format, %1: %2").arg(where, diff);
@@ -287,7 +321,7 @@ private slots:
             d.Combo1.setListIndex(14);
             d.Combo2.setListIndex(7);
             d.Combo3.setListIndex(d.Combo3.indexOf(QStringLiteral("2012")));
-            for (orb::Planet p : orb::kPlacedPlanets) {
+            for (orb::Planet p : orb::kNakedEyePlanets) {
                 if (d.row(p).c.Value() != 1)
                     d.row(p).c.box()->click();
                 d.row(p).autoButton.click();
@@ -296,7 +330,8 @@ private slots:
         });
         QVERIFY(testkit::modalActionsDone());
         check("Visibilité, placed");
-        QVERIFY(testkit::countPixels(f(), 0) < f().width() * f().height() * 99 / 100); // the stage is drawn
+        const QSize pixels = f().screenLayer().size();
+        QVERIFY(testkit::countPixels(f(), 0) < pixels.width() * pixels.height() * 99 / 100); // the stage is drawn
         fx->rotation.b_visibilité_Click();
         check("Visibilité, horizon shown");
         for (int i = 0; i < 6; ++i)

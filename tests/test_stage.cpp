@@ -13,6 +13,33 @@ using testkit::pixelAt;
 namespace {
 const QRgb kRed = 0x800000;
 
+// A stage whose window says it stands on a screen of the ratio a test sets, as
+// when it is moved to another screen.
+class MovableStage : public Stage {
+public:
+    double ratio = 1;
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        if (m == PdmDevicePixelRatio)
+            return int(ratio);
+        if (m == PdmDevicePixelRatioScaled)
+            return int(ratio * devicePixelRatioFScale());
+        return Stage::metric(m);
+    }
+};
+
+// The stage's picture after it was repainted on a screen of `ratio`, once the
+// events of the move are over.
+const QImage &movedTo(MovableStage &stage, double ratio)
+{
+    stage.ratio = ratio;
+    stage.repaint();
+    QApplication::processEvents();
+    return stage.persistentLayer();
+}
+
 } // namespace
 
 class TestStage : public QObject {
@@ -142,6 +169,65 @@ private slots:
         QApplication::processEvents();
         QVERIFY(spy.painted.boundingRect().width() < 1024);
         f.removeEventFilter(&spy);
+    }
+
+    // On a screen of another ratio the layers are made again at its pixels and
+    // the whole picture is drawn again by what draws it; when nothing can, the
+    // old picture stays, scaled.
+    void aScreenOfAnotherRatioRemakesTheLayers_data()
+    {
+        QTest::addColumn<bool>("redrawn");
+        QTest::newRow("drawn again") << true;
+        QTest::newRow("nothing draws it again") << false;
+    }
+    void aScreenOfAnotherRatioRemakesTheLayers()
+    {
+        QFETCH(bool, redrawn);
+        MovableStage stage;
+        stage.setGeometry(0, 0, 200, 150);
+        stage.show();
+        QApplication::processEvents();
+        int asked = 0;
+        auto draw = [](Stage &on) {
+            on.setAutoRedraw(true);
+            on.setDrawWidth(1);
+            on.Circle(1500, 1125, 600, QBColor(4));
+        };
+        auto picture = [&] { draw(stage); };
+        stage.setRedraw([&] {
+            ++asked;
+            if (redrawn)
+                picture();
+            return redrawn;
+        });
+        picture();
+        stage.setAutoRedraw(false);
+        stage.setDrawWidth(3);
+        const QImage before = stage.persistentLayer();
+
+        const QImage moved = movedTo(stage, 2);
+        QCOMPARE(moved.size(), QSize(400, 300));
+        QCOMPARE(asked, 1);
+        // the stage's own settings are as they were
+        QVERIFY(!stage.AutoRedraw());
+        QCOMPARE(stage.DrawWidth(), 3);
+        // drawn at device pixels, as on a stage that stood on that screen from
+        // the start; or the old picture doubled
+        const QImage scaled = before.scaled(moved.size());
+        if (redrawn) {
+            MovableStage there;
+            there.ratio = 2;
+            there.setGeometry(0, 0, 200, 150);
+            there.show();
+            QApplication::processEvents();
+            draw(there);
+            QCOMPARE(moved, there.persistentLayer());
+            QVERIFY(moved != scaled);
+        } else {
+            QCOMPARE(moved, scaled);
+        }
+        // back at ratio 1: the same picture as at first
+        QCOMPARE(movedTo(stage, 1), before);
     }
 
     void controlsGiveBackTheirTwipsExactly()

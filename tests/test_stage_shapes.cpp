@@ -6,6 +6,7 @@
 #include "fuzzy.h"
 #include "positions/fp2.h"
 #include "revolutions/fp.h"
+#include "visibilite/f_date.h"
 #include "stage/services.h"
 
 #include <QCheckBox>
@@ -69,6 +70,9 @@ private slots:
         QTest::newRow("1280 x 800, nine planets") << 1280 << 800 << "nine" << Planet::Mercure << 800.0;
         QTest::newRow("1280 x 800, Mercure") << 1280 << 800 << "" << Planet::Mercure << 16000.0 / 3;
         QTest::newRow("1280 x 800, Jupiter") << 1280 << 800 << "" << Planet::Jupiter << 16000.0 / 17;
+        // a portrait board scales as its width, 1080 x 810
+        QTest::newRow("1080 x 1920, nine planets") << 1080 << 1920 << "nine" << Planet::Mercure << 810.0;
+        QTest::newRow("1080 x 1920, Saturne") << 1080 << 1920 << "" << Planet::Saturne << 540.0;
     }
     void startingPictureFitsTheStage()
     {
@@ -82,7 +86,7 @@ private slots:
         enter(fx, set, planet);
 
         const double W = width * 15.0, H = height * 15.0;
-        QCOMPARE(f.X, W - 0.52 * H);
+        QCOMPARE(f.X, W - 0.52 * std::min(H, 3 * W / 4));
         QCOMPARE(f.Y, H / 2);
         QCOMPARE_NEAR(f.r, r, 1e-9);
         int shown = 0;
@@ -99,6 +103,58 @@ private slots:
                 QVERIFY(d.x1 - d.x2 >= 0 && d.x1 + d.x2 <= W && d.y1 - d.x2 >= 0 && d.y1 + d.x2 <= H);
             }
         QCOMPARE(circles, shown);
+    }
+
+    // On a portrait board every mode's drawing and every control it shows lie on
+    // the screen: the orbits with the angle viewer and its protractor, the
+    // planets of "Visibilité" with its protractor and direction labels, the
+    // joint motion, and the zodiac with the ancient signs.
+    void everyModeOnAPortraitBoard()
+    {
+        testkit::StageFixture fx(1080, 1920);
+        Fond &f = fx.fond;
+        const double W = f.Width(), H = f.Height();
+        const auto allOnStage = [&](const char *mode) {
+            for (const Drawn &d : fx.journal) {
+                const double reach = d.kind == Drawn::Circle ? d.x2 : 0;
+                const double x2 = d.kind == Drawn::Circle ? d.x1 : d.x2, y2 = d.kind == Drawn::Circle ? d.y1 : d.y2;
+                QVERIFY2(std::min(d.x1, x2) - reach >= -1 && std::max(d.x1, x2) + reach <= W + 1 &&
+                             std::min(d.y1, y2) - reach >= -1 && std::max(d.y1, y2) + reach <= H + 1,
+                         qPrintable(QStringLiteral("%1: a shape off the stage at (%2, %3)").arg(mode).arg(d.x1).arg(d.y1)));
+            }
+            for (QWidget *w : f.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                if (w->isVisible() && !qobject_cast<QDialog *>(w))
+                    QVERIFY2(f.rect().contains(w->geometry()), qPrintable(QStringLiteral("%1: %2 off the stage")
+                                                                              .arg(mode, w->metaObject()->className())));
+            fx.journal.clear();
+        };
+
+        enter(fx, QStringLiteral("nine"), Planet::Mercure);
+        f.b_angle.click();
+        for (int i = 0; i < 20; ++i)
+            f.b_pas_a_pas.click();
+        allOnStage("Révolutions");
+
+        testkit::enterVisibilite(f, [&fx](QWidget *) {
+            F_Date &d = fx.visibilite.f_date();
+            for (Planet p : kNakedEyePlanets) {
+                d.row(p).c.box()->click();
+                d.row(p).autoButton.click();
+            }
+            d.Command1.click();
+        });
+        QVERIFY(testkit::modalActionsDone());
+        allOnStage("Visibilité");
+
+        enter(fx, QString(), Planet::Saturne);
+        for (int i = 0; i < 20; ++i)
+            f.b_pas_a_pas.click();
+        allOnStage("Positions particulières");
+
+        testkit::enterZodiaque(f, [&fx](QWidget *) { fx.zodiaque.f_date2().Command1.click(); });
+        QVERIFY(testkit::modalActionsDone());
+        f.b_zod.click();
+        allOnStage("Zodiaque");
     }
 
     // The group's places: the control table's, or moved up together so that its
@@ -146,7 +202,7 @@ private slots:
             QVERIFY(f.rect().contains(p.control->widget()->geometry()));
         }
         f.HSAngle.bar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
-        QCOMPARE(f.ang_rev, 190);
+        QCOMPARE(fx.revolutions.ang_rev, 190);
         QCOMPARE(f.af_angle.Caption(), QStringLiteral("190°"));
     }
 };

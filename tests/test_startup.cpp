@@ -13,8 +13,10 @@ using testkit::whenModal;
 
 namespace {
 // The controls Form_Load must leave hidden: every one but the splash.
-std::vector<orb::Control *> stageControls(Fond &f)
+std::vector<orb::Control *> stageControls(Program &program)
 {
+    Fond &f = program.fond;
+    Zodiaque &z = program.zodiaque;
     std::vector<orb::Control *> all{
         &f.b_sommaire, &f.b_planetes, &f.b_vitesses, &f.b_quitter, &f.b_init, &f.b_visibilité, &f.go,
         &f.b_terre, &f.b_pas_a_pas, &f.b_tourne, &f.b_horloge, &f.b_zod, &f.b_recul, &f.b_avance,
@@ -22,12 +24,12 @@ std::vector<orb::Control *> stageControls(Fond &f)
         &f.ang_bord, &f.h_bord, &f.horloge, &f.horloge1, &f.horloge2, &f.af_90, &f.af_180, &f.af_270,
         &f.gamma, &f.Obs, &f.Soleil, &f.Mercure, &f.Vénus, &f.Terre, &f.Mars, &f.jupiter, &f.saturne,
         &f.uranus, &f.neptune, &f.pluton};
-    for (auto &l : f.zodF)
+    for (auto &l : z.zodF)
         all.push_back(l.get());
-    for (auto &l : f.zod)
+    for (auto &l : z.zod)
         all.push_back(l.get());
     for (int i = 1; i <= 12; ++i)
-        all.push_back(f.mois[i].get());
+        all.push_back(z.mois[i].get());
     return all;
 }
 
@@ -64,12 +66,13 @@ private slots:
         QFETCH(QSize, screen);
         QFETCH(double, splashLeft);
         QFETCH(double, splashTop);
-        Fond f(QRect(QPoint(0, 0), screen));
+        Program program(QRect(QPoint(0, 0), screen));
+        Fond &f = program.fond;
         f.Form_Load();
         QCOMPARE(f.Entrée.Left(), splashLeft);
         QCOMPARE(f.Entrée.Top(), splashTop);
         QVERIFY(f.Entrée.Visible());
-        for (orb::Control *c : stageControls(f))
+        for (orb::Control *c : stageControls(program))
             QVERIFY(!c->Visible());
         QCOMPARE(f.windowTitle(), QStringLiteral("Orbelune"));
         QCOMPARE(f.pi, M_PI);

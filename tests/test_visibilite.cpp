@@ -105,7 +105,7 @@ private slots:
             QCOMPARE(d.Combo3.indexOf(QStringLiteral("2040")), 40);
             QCOMPARE(d.Date_jour.Caption(),
                      QStringLiteral("Aujourd'hui ") + formatDate(today(), QStringLiteral("d/mm/yyyy")));
-            for (Planet p : kPlacedPlanets) {
+            for (Planet p : kNakedEyePlanets) {
                 const F_Date::Row &w = d.row(p);
                 QCOMPARE(w.c.Value(), 0);
                 QCOMPARE(w.HS.Value(), 0);
@@ -180,7 +180,7 @@ private slots:
     {
         testkit::StageFixture fx;
         enter(fx, [](F_Date &d) {
-            for (Planet p : kPlacedPlanets) {
+            for (Planet p : kNakedEyePlanets) {
                 F_Date::Row &w = d.row(p);
                 check(d, p, true);
                 QVERIFY(w.HS.Enabled() && w.af.Enabled() && w.autoButton.Enabled() && w.zero.Enabled());
@@ -208,10 +208,16 @@ private slots:
         QTest::addColumn<int>("year");
         QTest::addColumn<int>("dayNumber");
         QTest::addColumn<QList<int>>("longitudes"); // Mercure, Vénus, Mars, Jupiter, Saturne
+        QTest::addColumn<bool>("exact");            // "Positions exactes (orbites elliptiques)"
         // Mars: 359 + 0.52 rounds to 360, which is 0
-        QTest::newRow("1 janvier 2000") << 1 << 1 << 2000 << 1 << QList<int>{256, 184, 0, 36, 46};
-        QTest::newRow("13 décembre 2026") << 13 << 12 << 2026 << 347 << QList<int>{221, 112, 105, 138, 14};
-        QTest::newRow("31 février 2003") << 31 << 2 << 2003 << 62 << QList<int>{296, 236, 233, 135, 88};
+        QTest::newRow("1 janvier 2000") << 1 << 1 << 2000 << 1 << QList<int>{256, 184, 0, 36, 46} << false;
+        QTest::newRow("13 décembre 2026") << 13 << 12 << 2026 << 347 << QList<int>{221, 112, 105, 138, 14} << false;
+        QTest::newRow("31 février 2003") << 31 << 2 << 2003 << 62 << QList<int>{296, 236, 233, 135, 88} << false;
+        // where the sky has them (252.41, 181.79, 359.13, 36.25, 45.70 and
+        // 225.46, 110.63, 119.93, 136.93, 13.30)
+        QTest::newRow("1 janvier 2000, exactes") << 1 << 1 << 2000 << 1 << QList<int>{252, 182, 359, 36, 46} << true;
+        QTest::newRow("13 décembre 2026, exactes") << 13 << 12 << 2026 << 347 << QList<int>{225, 111, 120, 137, 13}
+                                                   << true;
     }
     void autoLongitudes()
     {
@@ -220,12 +226,16 @@ private slots:
         QFETCH(int, year);
         QFETCH(int, dayNumber);
         QFETCH(QList<int>, longitudes);
+        QFETCH(bool, exact);
         testkit::StageFixture fx;
         enter(fx, [&](F_Date &d) {
             setDate(d, day, month, year);
             QCOMPARE(d.Numero_Jour(), dayNumber);
-            for (int k = 0; k < kPlacedCount; ++k) {
-                const Planet p = kPlacedPlanets[std::size_t(k)];
+            QCOMPARE(d.c_exactes.Value(), 0); // unchecked at first
+            if (exact)
+                d.c_exactes.box()->click();
+            for (int k = 0; k < kNakedEyeCount; ++k) {
+                const Planet p = kNakedEyePlanets[std::size_t(k)];
                 check(d, p, true);
                 d.row(p).autoButton.click();
                 QCOMPARE(d.row(p).HS.Value(), longitudes[k]);
@@ -244,7 +254,7 @@ private slots:
         QTest::newRow("Jupiter alone") << QList<Planet>{Planet::Jupiter} << 9000 / 13.0;
         QTest::newRow("Mercure and Mars") << QList<Planet>{Planet::Mercure, Planet::Mars} << 9000 / 3.9;
         QTest::newRow("none") << QList<Planet>{} << 9000 / 3.9;
-        QTest::newRow("all five") << QList<Planet>(kPlacedPlanets.begin(), kPlacedPlanets.end()) << 375.0;
+        QTest::newRow("all five") << QList<Planet>(kNakedEyePlanets.begin(), kNakedEyePlanets.end()) << 375.0;
     }
     void scaleAndOrbits()
     {
@@ -255,10 +265,9 @@ private slots:
             for (Planet p : chosen)
                 check(d, p, true);
         });
-        F_Date &d = fx.visibilite.f_date();
-        QCOMPARE(d.r, r);
-        QCOMPARE(d.X, 12000 - 0.52 * 9000);
-        QCOMPARE(d.Y, 4500.0);
+        QCOMPARE(fx.visibilite.r, r);
+        QCOMPARE(fx.fond.X, 12000 - 0.52 * 9000);
+        QCOMPARE(fx.fond.Y, 4500.0);
         QList<double> radii{r};
         for (Planet p : {Planet::Mercure, Planet::Mars, Planet::Venus, Planet::Jupiter, Planet::Saturne})
             if (chosen.contains(p))
@@ -270,7 +279,7 @@ private slots:
         QCOMPARE(drawn, radii);
         if (chosen.contains(Planet::Saturne))
             QCOMPARE(drawn.last(), 3577.125);
-        for (Planet p : kPlacedPlanets)
+        for (Planet p : kNakedEyePlanets)
             QCOMPARE(fx.fond.picture(p).Visible(), chosen.contains(p));
     }
 
@@ -348,7 +357,7 @@ private slots:
         QCOMPARE(testkit::pixelAt(f, kX + 11520 / 2.25, kY), QBColor(7).rgb() & 0xFFFFFF);
         // drawing the stage again changes nothing
         const QImage once = f.screenLayer().copy();
-        fx.visibilite.f_date().Placer_Planètes();
+        fx.visibilite.Placer_Planètes();
         QCOMPARE(f.screenLayer(), once);
     }
 
@@ -378,6 +387,39 @@ private slots:
         QCOMPARE(may5, earthAngle(45));
         QCOMPARE(f.ang_terre, 0.0f);
         QVERIFY(f.saturne.Visible());
+    }
+
+    // With "Positions exactes", "Ok" puts the Earth at its true longitude, 80.6°
+    // on 13 décembre 2026, and the observer's midnight follows it; the box is
+    // kept for the next opening, and unchecked the Earth goes back to the
+    // days since 21 March.
+    void exactEarth()
+    {
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        enter(fx, [](F_Date &d) {
+            setDate(d, 13, 12, 2026);
+            d.c_exactes.box()->click();
+        });
+        QCOMPARE_NEAR(f.ang_terre, 260.6, 0.05);
+        const QPointF earth = centreOf(f.Terre);
+        const double longitude = std::atan2(f.Y - earth.y(), earth.x() - f.X) * 180 / M_PI;
+        QCOMPARE_NEAR(longitude, 80.6, 0.1);
+        f.b_visibilité.click();
+        // the observer's dot 210 twips from the Earth's centre, straight away from the Sun
+        const QPointF dot(f.Obs.Left() + f.Obs.Width() / 2, f.Obs.Top() + f.Obs.Height() / 2);
+        QCOMPARE_NEAR(dot.x(), earth.x() + 210 * std::cos(longitude * M_PI / 180), 1);
+        QCOMPARE_NEAR(dot.y(), earth.y() - 210 * std::sin(longitude * M_PI / 180), 1);
+
+        testkit::whenModal([&fx](QWidget *) {
+            F_Date &d = fx.visibilite.f_date();
+            QCOMPARE(d.c_exactes.Value(), 1);
+            d.c_exactes.box()->click();
+            d.Command1.click();
+        });
+        f.b_planetes.click();
+        QVERIFY(testkit::modalActionsDone());
+        QCOMPARE(f.ang_terre, earthAngle(daysSince21March(13, 12)));
     }
 
     // "Visibilité" on 21 mars: the observer on the Earth's left, the horizon
@@ -467,7 +509,7 @@ private slots:
         Fond &f = fx.fond;
         enter(fx, [](F_Date &d) {
             setDate(d, 13, 12, 2026);
-            for (Planet p : kPlacedPlanets) {
+            for (Planet p : kNakedEyePlanets) {
                 check(d, p, true);
                 d.row(p).autoButton.click();
             }
@@ -478,7 +520,7 @@ private slots:
         const QImage turned = f.screenLayer().copy();
 
         f.Cls();
-        fx.visibilite.f_date().Placer_Planètes();
+        fx.visibilite.Placer_Planètes();
         const Observer &o = fx.rotation.observer();
         f.Line(o.X1, o.Y1, o.X2, o.Y2, QBColor(7));
         for (int g = 0; g < kSightLines; ++g)

@@ -1,6 +1,7 @@
 // The rules of "Visibilité": day numbers, the Earth's place, the "Auto" longitudes and
 // their table, the scale, places at a longitude, the observer and its clock.
 #include "core/calendar.h"
+#include "core/geometry.h"
 #include "core/visibility.h"
 
 #include <QTest>
@@ -37,7 +38,7 @@ private slots:
         QFETCH(int, day);
         QFETCH(int, month);
         QFETCH(QPointF, earth);
-        const QPointF at = atLongitude(1000, 500, 100, earthAngle(daysSince21March(day, month)) + 180.0);
+        const QPointF at = polar({1000, 500}, 100, radians(earthAngle(daysSince21March(day, month)) + 180.0));
         QVERIFY2(std::abs(at.x() - earth.x()) < 0.01 && std::abs(at.y() - earth.y()) < 0.01,
                  qPrintable(QStringLiteral("(%1, %2)").arg(at.x()).arg(at.y())));
     }
@@ -55,7 +56,7 @@ private slots:
     {
         QFETCH(double, degrees);
         QFETCH(QPointF, place);
-        const QPointF at = atLongitude(1000, 500, 200, degrees);
+        const QPointF at = polar({1000, 500}, 200, radians(degrees));
         QVERIFY(std::abs(at.x() - place.x()) < 1e-9 && std::abs(at.y() - place.y()) < 1e-9);
     }
 
@@ -145,7 +146,7 @@ private slots:
     {
         QFETCH(Planet, planet);
         QFETCH(double, margin);
-        const int k = placedColumn(planet);
+        const int k = nakedEyeIndex(planet);
         for (int year = kFirstYear + 1; year <= kLastYear; ++year) {
             const int days = Numero_Jour(31, 12, year - 1);
             const double mean = std::fmod(days * 360.0 / siderealDays(planet), 360.0);

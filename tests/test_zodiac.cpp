@@ -2,6 +2,7 @@
 // Earth and its line through the Sun, the constellations turned by the precession
 // (far years included), and the year shown.
 #include "core/calendar.h"
+#include "core/geometry.h"
 #include "core/zodiac.h"
 
 #include "fuzzy.h"
@@ -91,7 +92,7 @@ private slots:
         QCOMPARE_NEAR(dayAngle(365), M_PI, 1e-12);
         const Rings r = rings(kW, kH);
         // 21 June's tick, a quarter of the year on, stands below the Sun
-        const QPointF june = pointAtRadians(r.centre, r.calendarOuter, dayAngle(92));
+        const QPointF june = orb::polar(r.centre, r.calendarOuter, dayAngle(92));
         QCOMPARE_NEAR(june.x(), 9369.6, 40);
         QVERIFY(june.y() > 5760 + 2879);
         // "avr" stands 15 days after its start, day 26

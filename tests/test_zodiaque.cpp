@@ -2,6 +2,7 @@
 // Earth and its line through the Sun, the rings and their labels, the ancient
 // zodiac and the moves through the centuries, and the year kept across redraws.
 #include "core/calendar.h"
+#include "core/geometry.h"
 #include "core/zodiac.h"
 #include "fixture.h"
 #include "fuzzy.h"
@@ -68,8 +69,8 @@ void verifyConstellationsFor(const testkit::StageFixture &fx, float yearOffset)
     const zodiac::Constellations c = zodiac::constellations(yearOffset);
     for (int i = 0; i < zodiac::kConstellationCount; ++i) {
         const QPointF expected = zodiac::constellationLabelPoint(r, double(c.labelAngle(i) % 360));
-        const QPointF shown = labelCentre(*f.zod[std::size_t(i)]);
-        QVERIFY(f.zod[std::size_t(i)]->Visible());
+        const QPointF shown = labelCentre(*fx.zodiaque.zod[std::size_t(i)]);
+        QVERIFY(fx.zodiaque.zod[std::size_t(i)]->Visible());
         QCOMPARE_NEAR(shown.x(), expected.x(), 0.01);
         QCOMPARE_NEAR(shown.y(), expected.y(), 0.01);
     }
@@ -94,6 +95,31 @@ bool kept(const Fond &f, double xTwips, double yTwips, QRgb colour)
             if (img.valid(x + dx, y + dy) && (img.pixel(x + dx, y + dy) & 0xFFFFFF) == colour)
                 return true;
     return false;
+}
+
+// ---- the rings as the published tables give them, for the 15360 x 11520 stage,
+// written out here so that the drawing is checked against them and not against
+// the program's own constants
+constexpr double kSunX = 9369.6, kSunY = 5760;
+constexpr double kCalendarOuter = 2880, kCalendarInner = 2580, kMonthLabels = 2322;
+constexpr double kSignsOuter = 4608, kSignsInner = 4377.6, kSignLabels = 3916.8;
+constexpr double kConstellationsOuter = 11520 / 2.2, kConstellationsInner = 0.95 * 11520 / 2.2;
+constexpr std::array<int, 13> kTableBoundaries{28, 52, 89, 117, 137, 173, 217, 240, 247, 266, 299, 327, 351};
+constexpr std::array<int, 13> kTableLabelAngles{40, 70, 103, 127, 155, 195, 228, 243, 256, 282, 313, 339, 368};
+// the months' start days from 21 March, and which label each carries
+constexpr std::array<std::pair<int, int>, 12> kTableMonths{
+    {{11, 4}, {41, 5}, {72, 6}, {102, 7}, {133, 8}, {164, 9}, {194, 10}, {225, 11}, {255, 12}, {286, 1}, {317, 2}, {345, 3}}};
+
+// The point at a screen angle in degrees and a distance from the Sun.
+QPointF onStage(double degrees, double distance)
+{
+    return {kSunX + distance * std::cos(M_PI * degrees / 180), kSunY - distance * std::sin(M_PI * degrees / 180)};
+}
+// The same for a day of the calendar: pi x 2a / 365 - pi.
+QPointF onCalendar(double day, double distance)
+{
+    const double a = M_PI * 2 * day / 365 - M_PI;
+    return {kSunX + distance * std::cos(a), kSunY - distance * std::sin(a)};
 }
 } // namespace
 
@@ -123,7 +149,7 @@ private slots:
         QVERIFY(testkit::modalActionsDone());
         QVERIFY(checked);
         QCOMPARE(fx.fond.ang_terre, earthAngle(daysSince21March(now.day(), now.month())));
-        QCOMPARE(d.angle_Terre, fx.fond.ang_terre);
+        QCOMPARE(fx.zodiaque.angle_Terre, fx.fond.ang_terre);
         QVERIFY(!d.isVisible());
     }
 
@@ -236,12 +262,12 @@ private slots:
         for (const Drawn &d : fx.journal)
             dayTicks += d.kind == Drawn::Line && (d.colour & 0xFFFFFF) == kCalendar;
         QCOMPARE(dayTicks, 365 + 12);
-        const QPointF avr = labelCentre(*f.mois[4]); // 15 days after 1 avril, day 26
+        const QPointF avr = labelCentre(*fx.zodiaque.mois[4]); // 15 days after 1 avril, day 26
         const double a = zodiac::dayAngle(26);
         QCOMPARE_NEAR(avr.x(), 9369.6 + 2322 * std::cos(a), 0.01);
         QCOMPARE_NEAR(avr.y(), 5760 - 2322 * std::sin(a), 0.01);
         verifyConstellationsFor(fx, 0);
-        for (const auto &l : f.zodF)
+        for (const auto &l : fx.zodiaque.zodF)
             QVERIFY(!l->Visible());
     }
 
@@ -267,7 +293,7 @@ private slots:
         QFETCH(QString, row);
         QFETCH(QStringList, captions);
         testkit::StageFixture fx;
-        const Fond &f = fx.fond;
+        const Zodiaque &f = fx.zodiaque;
         std::vector<const Label *> labels;
         if (row == QLatin1String("zod"))
             for (const auto &l : f.zod)
@@ -339,15 +365,15 @@ private slots:
         Fond &f = fx.fond;
         enter(fx, 21, 3);
         f.b_zod.click();
-        QVERIFY(f.recul);
+        QVERIFY(fx.zodiaque.recul);
         QCOMPARE(f.b_zod.Caption(), QStringLiteral("Cacher"));
         press(steps > 0 ? f.b_avance : f.b_recul, std::abs(steps));
         QCOMPARE(f.af_année.Caption(), year);
         QVERIFY(f.af_année.Visible() && f.année_bord.Visible() && f.b_recul.Visible() && f.b_avance.Visible());
         QVERIFY(!f.b_visibilité.Enabled());
-        QCOMPARE(qint64(zodiac::constellations(f.année_af).boundary[0]), 28 + shift);
+        QCOMPARE(qint64(zodiac::constellations(fx.zodiaque.année_af).boundary[0]), 28 + shift);
         verifyConstellationsFor(fx, float(steps) * 100);
-        for (const auto &l : f.zodF)
+        for (const auto &l : fx.zodiaque.zodF)
             QVERIFY(l->Visible());
         // the whole picture reached the kept layer: signs, calendar, the Earth's line
         QVERIFY(kept(f, 9369.6, 5760 - 4608, kSigns));
@@ -356,20 +382,106 @@ private slots:
 
         // "Cacher": back to 2000, the year and its buttons gone
         f.b_zod.click();
-        QVERIFY(!f.recul);
+        QVERIFY(!fx.zodiaque.recul);
         QCOMPARE(f.b_zod.Caption(), QStringLiteral("Zodiaque antique"));
         QVERIFY(!f.af_année.Visible() && !f.année_bord.Visible() && !f.b_recul.Visible() && !f.b_avance.Visible());
         QVERIFY(f.b_visibilité.Enabled());
         QVERIFY(f.AutoRedraw());
         verifyConstellationsFor(fx, 0);
-        for (const auto &l : f.zodF)
+        for (const auto &l : fx.zodiaque.zodF)
             QVERIFY(!l->Visible());
         QVERIFY(!kept(f, 9369.6, 5760 - 4608, kSigns));
         QVERIFY(kept(f, 9369.6, 5760 - 2880, kCalendar));
         // and the next "Zodiaque antique" starts at 2000
         f.b_zod.click();
         QCOMPARE(f.af_année.Caption(), QStringLiteral("année 2000"));
-        QCOMPARE(f.année_af, 0.0f);
+        QCOMPARE(fx.zodiaque.année_af, 0.0f);
+    }
+
+    // Every tick and label of the rings where the tables put them, after each
+    // way the stage is drawn again: "Ok", "Avancer" to a far year, "Reculer",
+    // "Changer la date" with the year kept, and "Cacher" or a new date after
+    // the centuries, which go back to 2000.
+    void ringsFollowTheTables_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<int>("shift");   // degrees the constellations have turned
+        QTest::addColumn<bool>("signs");  // the ancient signs shown
+        QTest::addColumn<QString>("year");
+        QTest::newRow("2000, Ok") << "" << 0 << false << "";
+        QTest::newRow("année 4500, Avancer × 25") << "z+++++++++++++++++++++++++" << 35 << true << "année 4500";
+        QTest::newRow("année 1700, Reculer × 3") << "z---" << -4 << true << "année 1700";
+        QTest::newRow("année 2300 kept by Changer la date") << "z+++d" << 4 << true << "année 2300";
+        QTest::newRow("2000 after Avancer × 3 and Cacher") << "z+++z" << 0 << false << "";
+        QTest::newRow("2000 after Avancer × 3, Cacher, Changer la date") << "z+++zd" << 0 << false << "";
+    }
+    void ringsFollowTheTables()
+    {
+        QFETCH(QString, road);
+        QFETCH(int, shift);
+        QFETCH(bool, signs);
+        QFETCH(QString, year);
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        Zodiaque &z = fx.zodiaque;
+        fx.journal.clear();
+        enter(fx, 21, 3);
+        // z: "Zodiaque antique" or "Cacher", +: "Avancer", -: "Reculer", d: "Changer la date";
+        // the journal keeps the drawing of the last of them
+        for (const QChar step : road) {
+            fx.journal.clear();
+            if (step == u'z')
+                f.b_zod.click();
+            else if (step == u'+')
+                f.b_avance.click();
+            else if (step == u'-')
+                f.b_recul.click();
+            else
+                changeDate(fx);
+        }
+        const std::vector<Drawn> &j = fx.journal;
+        QCOMPARE(f.af_année.Visible(), signs);
+        if (signs)
+            QCOMPARE(f.af_année.Caption(), year);
+
+        // the constellations: a tick at each boundary, turned, and the labels
+        // halfway between (Poissons 17 degrees after its start)
+        std::array<int, 13> b{};
+        for (std::size_t i = 0; i < b.size(); ++i)
+            b[i] = kTableBoundaries[i] + shift;
+        for (std::size_t i = 0; i < b.size(); ++i) {
+            QVERIFY2(anyLine(j, kConstellations, onStage(b[i], kConstellationsOuter), onStage(b[i], kConstellationsInner)),
+                     qPrintable(QStringLiteral("no tick at %1°").arg(b[i])));
+            const int label = i < 12 ? (b[i] + b[i + 1]) / 2 : b[i] + 17;
+            if (shift == 0)
+                QCOMPARE(label, kTableLabelAngles[i]);
+            const QPointF want{kSunX + 1.07 * 11520 / 2.2 * std::cos(M_PI * label / 180),
+                               kSunY - 1.05 * 11520 / 2.2 * std::sin(M_PI * label / 180)};
+            const QPointF shown = labelCentre(*z.zod[i]);
+            QVERIFY(z.zod[i]->Visible());
+            QCOMPARE_NEAR(shown.x(), want.x(), 0.01);
+            QCOMPARE_NEAR(shown.y(), want.y(), 0.01);
+        }
+        // the months: the long ticks across the calendar ring, labels 15 days on
+        for (const auto &[start, label] : kTableMonths) {
+            QVERIFY2(anyLine(j, kCalendar, onCalendar(start, kCalendarOuter), onCalendar(start, kCalendarInner)),
+                     qPrintable(QStringLiteral("no month tick on day %1").arg(start)));
+            const QPointF shown = labelCentre(*z.mois[std::size_t(label)]);
+            QCOMPARE_NEAR(shown.x(), onCalendar(start + 15, kMonthLabels).x(), 0.01);
+            QCOMPARE_NEAR(shown.y(), onCalendar(start + 15, kMonthLabels).y(), 0.01);
+        }
+        // the signs, when shown: a tick every 30 degrees from the vernal point,
+        // labels in the middle of each
+        for (int i = 0; i < 12; ++i) {
+            QCOMPARE(z.zodF[std::size_t(i)]->Visible(), signs);
+            if (!signs)
+                continue;
+            QVERIFY2(anyLine(j, kSigns, onStage(30 * i, kSignsOuter), onStage(30 * i, kSignsInner)),
+                     qPrintable(QStringLiteral("no sign tick at %1°").arg(30 * i)));
+            const QPointF shown = labelCentre(*z.zodF[std::size_t(i)]);
+            QCOMPARE_NEAR(shown.x(), onStage(30 * i + 15, kSignLabels).x(), 0.01);
+            QCOMPARE_NEAR(shown.y(), onStage(30 * i + 15, kSignLabels).y(), 0.01);
+        }
     }
 
     // A new date, or the mode entered again, while the ancient zodiac is shown keeps
@@ -426,7 +538,7 @@ private slots:
         QVERIFY(!f.b_zod.Visible());
         QCOMPARE(f.horloge.Caption(), QStringLiteral("1"));
         QCOMPARE(f.horloge2.Caption(), QStringLiteral("00"));
-        QVERIFY(f.Terre.Visible() && f.zod[0]->Visible() && f.mois[1]->Visible());
+        QVERIFY(f.Terre.Visible() && fx.zodiaque.zod[0]->Visible() && fx.zodiaque.mois[1]->Visible());
         // where the first horizon was erased in black, the ring is whole again
         const QImage &img = f.persistentLayer();
         for (int x = int(o.X1 / 15) - 1; x <= int(o.X1 / 15) + 1; ++x) {
@@ -463,15 +575,15 @@ private slots:
         Fond &f = fx.fond;
         enter(fx, 21, 3);
         f.b_zod.click();
-        f.année_af = offset - 100; // as if "Avancer" had been pressed 19999 times
+        fx.zodiaque.année_af = offset - 100; // as if "Avancer" had been pressed 19999 times
         f.b_avance.click();
         QCOMPARE(f.af_année.Caption(), year);
         verifyConstellationsFor(fx, offset);
         // Bélier's first boundary turned by 27939 degrees either way: 219 or 141 on the circle
         const zodiac::Rings r = zodiac::rings(f.Width(), f.Height());
         const double at = offset > 0 ? 28 + 219 : 28 - 219;
-        QVERIFY(anyLine(fx.journal, kConstellations, zodiac::pointAt(r.centre, r.constellationsOuter, at),
-                        zodiac::pointAt(r.centre, r.constellationsInner, at)));
+        QVERIFY(anyLine(fx.journal, kConstellations, polar(r.centre, r.constellationsOuter, radians(at)),
+                        polar(r.centre, r.constellationsInner, radians(at))));
     }
 };
 

@@ -15,15 +15,9 @@ Animation::Animation(Fond &fond) : fond_(fond), fv_(fond)
     fond.Timer1.onTick(this, &Animation::Timer1_Timer);
 }
 
-void Animation::serve(int choix, AnimatedMode &mode)
-{
-    modes_.at(std::size_t(choix)) = &mode;
-}
-
 AnimatedMode *Animation::current() const
 {
-    const int choix = fond_.choix;
-    return choix >= 0 && choix < int(modes_.size()) ? modes_[std::size_t(choix)] : nullptr;
+    return dynamic_cast<AnimatedMode *>(fond_.currentMode());
 }
 
 void Animation::stop()
@@ -71,7 +65,7 @@ void Animation::b_init_Click()
         fond_.angleOf(p) = GrowingAngle(fond_.pi);
     fond_.EffaceFond();
     if (AnimatedMode *m = current())
-        m->drawStart();
+        m->drawStage();
 }
 
 // Opens "Choix de la vitesse" beside its button; the animation pauses while it

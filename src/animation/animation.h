@@ -1,32 +1,27 @@
 // The animation that "Révolutions" and "Positions particulières" share: Timer1,
 // "Go !"/"Pause", "Pas à pas", "Réinitialiser", "Vitesse" and its dialog FV.
-// It wires those buttons once and hands each step to the mode held in `choix`,
-// among the modes that asked to be served.
+// It wires those buttons once and hands each step to the current mode when that
+// mode is an AnimatedMode.
 #pragma once
 
 #include "animation/fv.h"
+#include "app/mode.h"
 
 #include <QObject>
-#include <array>
 
 class Fond;
 
-// What the animation asks of a mode.
-class AnimatedMode {
+// What the animation asks of a mode, beyond drawing its starting picture
+// (drawStage, which "Réinitialiser" draws again).
+class AnimatedMode : public Mode {
 public:
-    virtual ~AnimatedMode() = default;
     // One step: the angles advance and the stage is redrawn.
     virtual void step() = 0;
-    // The starting picture again, as the mode's dialog draws it.
-    virtual void drawStart() = 0;
 };
 
 class Animation : public QObject {
 public:
     explicit Animation(Fond &fond);
-
-    // Steps go to `mode` while `choix` is `choix`.
-    void serve(int choix, AnimatedMode &mode);
 
     void Timer1_Timer();
     void go_Click();
@@ -43,5 +38,4 @@ private:
     AnimatedMode *current() const;
     Fond &fond_;
     FV fv_;
-    std::array<AnimatedMode *, 5> modes_{}; // by choix
 };

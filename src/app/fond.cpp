@@ -3,7 +3,9 @@
 #include "app/captions.h"
 #include "app/mode.h"
 #include "app/sommaire.h"
+#include "core/geometry.h"
 #include "core/numbers.h"
+#include "pictures/generator/drawings.h"
 #include "stage/fonts.h"
 #include "stage/services.h"
 
@@ -28,12 +30,27 @@ using namespace orb;
 
 namespace {
 
-QPixmap pictureFile(const char *name)
+// The picture of that name for a screen of that ratio. At ratio 1 it is the
+// file; at others it is drawn at the device pixels it is shown at, by the
+// drawings the files come from, except the splash at ratio 2, which has a file
+// of its own: drawing it would delay the opening.
+PictureMaker pictureFile(const char *name)
 {
-    registerPictures();
-    // read as an image, so that no copy stays in the toolkit's picture cache:
-    // each picture is held by the one control that shows it
-    return QPixmap::fromImage(QImage(QStringLiteral(":/pictures/%1.png").arg(QLatin1String(name))));
+    return [name](double ratio) {
+        registerPictures();
+        // read as an image, so that no copy stays in the toolkit's picture cache:
+        // each picture is held by the one control that shows it
+        const QString file = QLatin1String(name);
+        QImage image;
+        if (ratio == 1)
+            image = QImage(QStringLiteral(":/pictures/%1.png").arg(file));
+        else if (ratio == 2 && file == QLatin1String("entree"))
+            image = QImage(QStringLiteral(":/pictures/%1@2x.png").arg(file));
+        else
+            image = pictures::draw(file, ratio);
+        image.setDevicePixelRatio(ratio);
+        return QPixmap::fromImage(std::move(image));
+    };
 }
 
 // A planet's picture where it lies at start-up.
@@ -49,11 +66,6 @@ constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 
 // The size of the stage in a window (--fenetre), in pixels.
 constexpr QSize kWindowSize(1024, 768);
-
-struct ZodiacLabel {
-    const char *caption;
-    double left, width;
-};
 
 } // namespace
 
@@ -112,35 +124,6 @@ Fond::Fond(QRect screen)
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setGeometry(105 / 15, 105 / 15, 12600 / 15, 9495 / 15);
 
-    // The zodiac's three rows of labels.
-    static constexpr std::array<ZodiacLabel, 12> kSigns{{
-        {"Bélier", 120, 675}, {"Taureau", 900, 855}, {"Gémeaux", 1860, 855}, {"Cancer", 2820, 735},
-        {"Lion", 3660, 495}, {"Vierge", 4320, 675}, {"Balance", 5100, 855}, {"Scorpion", 6000, 915},
-        {"Sagittaire", 7020, 975}, {"Capricorne", 8100, 1155}, {"Verseau", 9300, 915},
-        {"Poissons", 10260, 915}}};
-    static constexpr std::array<ZodiacLabel, 13> kConstellations{{
-        {"Bélier", 120, 675}, {"Taureau", 900, 855}, {"Gémeaux", 1860, 855}, {"Cancer", 2820, 735},
-        {"Lion", 3660, 495}, {"Vierge", 4320, 675}, {"Balance", 5100, 855}, {"Scorpion", 6000, 915},
-        {"Ophiuchus", 6960, 975}, {"Sagittaire", 7980, 975}, {"Capricorne", 9060, 1155},
-        {"Verseau", 10260, 915}, {"Poissons", 11220, 915}}};
-    static constexpr std::array<ZodiacLabel, 12> kMonths{{
-        {"jan", 120, 315}, {"fév", 480, 315}, {"mar", 900, 375}, {"avr", 1380, 315}, {"mai", 1800, 315},
-        {"jun", 2220, 315}, {"jul", 2580, 315}, {"aoû", 2940, 315}, {"sep", 3360, 315},
-        {"oct", 3780, 375}, {"nov", 4200, 375}, {"déc", 4740, 315}}};
-    auto row = [this](const ZodiacLabel &l, double top, QColor colour) {
-        return std::make_unique<Label>(this, QString::fromUtf8(l.caption), TwipRect{l.left, top, l.width, 255},
-                                       serifFont(11.25), colour, QColor(), kCentre);
-    };
-    for (std::size_t i = 0; i < kSigns.size(); ++i)
-        zodF[i] = row(kSigns[i], 4440, kPaleYellow);
-    for (std::size_t i = 0; i < kConstellations.size(); ++i)
-        zod[i] = row(kConstellations[i], 4800, QColor(0xFF, 0x80, 0x80));
-    for (std::size_t i = 0; i < kMonths.size(); ++i)
-        mois[i + 1] = row(kMonths[i], 5160, kLightGrey);
-    // Entrée and the body pictures lie above the labels.
-    Entrée.widget()->raise();
-    for (Picture *p : {&Soleil, &Mercure, &Vénus, &Terre, &Mars, &jupiter, &saturne, &uranus, &neptune, &pluton})
-        p->widget()->raise();
     go.hide();
     Soleil.hide();
     Terre.hide();
@@ -153,6 +136,12 @@ Fond::Fond(QRect screen)
     b_terre.onClick(this, &Fond::b_terre_Click);
     b_quitter.onClick(this, &Fond::b_quitter_Click);
     Timer2.onTick(this, &Fond::Timer2_Timer);
+
+    // On a screen of another ratio, the current mode draws its picture again.
+    setRedraw([this] {
+        Mode *m = mode(choix);
+        return m && m->redraw();
+    });
 }
 
 Fond::~Fond() = default;
@@ -198,7 +187,6 @@ void Fond::Form_Load()
     Entrée.setLeft(Width() / 2 - Entrée.Width() / 2);
     Timer2.setInterval(2000);
     Timer2.setEnabled(true);
-    recul = false;
 }
 
 void Fond::Timer2_Timer()
@@ -223,12 +211,8 @@ void Fond::Cache_horloge()
 
 void Fond::EffaceFond()
 {
-    for (int i = 1; i <= 12; ++i)
-        mois[i]->hide();
-    for (auto &l : zod)
-        l->hide();
-    for (auto &l : zodF)
-        l->hide();
+    for (Control *c : modeControls_)
+        c->hide();
     Cache_horloge();
     for (Control *c : std::initializer_list<Control *>{
              &go, &b_tourne, &gamma, &af_90, &af_180, &af_270, &af_ang, &ang_bord, &af_année, &année_bord, &Obs,
@@ -257,6 +241,25 @@ void Fond::setMode(int choix, Mode &mode)
 Mode *Fond::mode(int choix) const
 {
     return choix >= 0 && choix < int(modes_.size()) ? modes_[std::size_t(choix)] : nullptr;
+}
+
+void Fond::addStageControl(Control &control)
+{
+    // under the splash and the bodies' pictures, which lie above every label
+    control.widget()->stackUnder(Entrée.widget());
+    modeControls_.push_back(&control);
+}
+
+double Fond::drawingHeight() const
+{
+    return orb::drawingHeight(Width(), Height());
+}
+
+void Fond::placeSun()
+{
+    const QPointF sun = sunPlace(Width(), Height());
+    X = sun.x();
+    Y = sun.y();
 }
 
 void Fond::centreOnStage(orb::Form &dialog)
@@ -311,17 +314,4 @@ GrowingAngle &Fond::angleOf(Planet p)
     const std::array<GrowingAngle *, kPlanetCount> angles{&a_mercure, &a_venus,  &a_terre,   &a_mars,  &a_jupiter,
                                                           &a_saturne, &a_uranus, &a_neptune, &a_pluton};
     return *angles[index(p)];
-}
-
-Fond::Centre Fond::lastCentre(Planet p)
-{
-    switch (p) {
-    case Planet::Venus: return {Xc_v, Yc_v};
-    case Planet::Terre: return {Xc_t, Yc_t};
-    case Planet::Mars: return {Xc_ma, Yc_ma};
-    case Planet::Jupiter: return {Xc_j, Yc_j};
-    case Planet::Saturne: return {Xc_s, Yc_s};
-    default: break;
-    }
-    return {Xc_me, Yc_me}; // Mercure; the outer three are never measured
 }

@@ -12,33 +12,24 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class Mode;
 class QScreen;
 class Sommaire;
 
-// The state the modes share, all zero at start.
+// The state that more than one mode reads, all zero at start. What a single
+// mode uses lives in that mode.
 struct FondState {
     std::int16_t choix = 0;       // 1 Révolutions, 2 Visibilité, 3 Positions particulières, 4 Zodiaque
     double pi = 0;
     double X = 0, Y = 0;          // the Sun, twips
     double r = 0;                 // orbit unit of modes 1 and 3, twips
-    int Angle = 0;                // step divisor: the Earth advances pi / Angle per step
-    // orbital angles in radians; they start at pi and only grow
+    int Angle = 0;                // step divisor of modes 1 and 3: the Earth advances pi / Angle per step
+    // orbital angles of modes 1 and 3 in radians; they start at pi and only grow
     orb::GrowingAngle a_mercure, a_venus, a_terre, a_mars, a_jupiter, a_saturne, a_uranus, a_neptune,
         a_pluton;
-    // mode 3: centres of the Earth's and the planets' pictures at their last drawing
-    float Xc_t = 0, Yc_t = 0, Xc_me = 0, Yc_me = 0, Xc_v = 0, Yc_v = 0, Xc_ma = 0, Yc_ma = 0, Xc_j = 0,
-          Yc_j = 0, Xc_s = 0, Yc_s = 0;
-    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0; // mode 3: the two measured vectors
-    // the angle viewer: direction (degrees), length, switching-on flag, tip and start of its ray
-    int ang_rev = 0;
-    double R_ang = 0;
-    bool debut = false;
-    double Xang = 0, Yang = 0, Xa1 = 0, Ya1 = 0;
-    float ang_terre = 0;          // degrees, the Earth's angle counted from 21 March
-    float année_af = 0;           // the zodiac's year offset after 2000
-    bool recul = false;           // the ancient zodiac is shown
+    float ang_terre = 0;          // modes 2 and 4: degrees, the Earth's angle counted from 21 March
 };
 
 class Fond : public orb::Stage, public FondState {
@@ -64,9 +55,19 @@ public:
     void b_planetes_Click();
     void b_terre_Click();
 
-    // The mode entered for a value of `choix` (1 to 4); none at first.
+    // The mode entered for a value of `choix` (1 to 4); none at first. The one
+    // place where a mode is found from `choix`.
     void setMode(int choix, Mode &mode);
     Mode *mode(int choix) const;
+    Mode *currentMode() const { return mode(choix); }
+    // A control a mode puts on the stage: it lies under the pictures of the
+    // splash and the bodies, and clearing the stage hides it too.
+    void addStageControl(orb::Control &control);
+    // X and Y := the Sun's place on this stage.
+    void placeSun();
+    // The height the drawings are sized for (geometry.h): the stage's own,
+    // but on a portrait stage that of the largest 4:3 box of its width.
+    double drawingHeight() const;
     // Opens the menu once the current handler has returned.
     void backToMenu();
     // Centres a dialog on the stage, as the modes' dialogs open.
@@ -92,17 +93,12 @@ public:
     // go, vitesses, quitter, pasApas, init.
     void Montre_boutons_animation();
 
-    // Centres a picture on (x, y): Left = x - Width \ 2, Top = y - Height \ 2.
+    // Centres a picture on (x, y): its size rounded to whole twips and halved,
+    // the remainder dropped, is taken off x and y (halfSize).
     static void centre(orb::Picture &picture, double x, double y);
-    // What the stage holds for each planet: its picture, its orbital angle, and
-    // (for the Earth and the five planets of mode 3) the centre of its picture
-    // at its last drawing.
+    // What the stage holds for each planet: its picture and its orbital angle.
     orb::Picture &picture(orb::Planet p);
     orb::GrowingAngle &angleOf(orb::Planet p);
-    struct Centre {
-        float &x, &y;
-    };
-    Centre lastCentre(orb::Planet p);
 
     Sommaire &sommaire() { return *sommaire_; }
 
@@ -116,9 +112,6 @@ public:
     orb::Shape ang_bord, h_bord;
     orb::Label horloge, horloge1, horloge2, af_90, af_180, af_270, gamma;
     orb::Shape Obs;
-    std::array<std::unique_ptr<orb::Label>, 12> zodF;
-    std::array<std::unique_ptr<orb::Label>, 13> zod;
-    std::array<std::unique_ptr<orb::Label>, 13> mois; // 1 to 12
     orb::Picture Entrée, Soleil, Mercure, Vénus, Terre, Mars, jupiter, saturne, uranus, neptune, pluton;
     orb::Timer Timer1, Timer2;
 
@@ -128,4 +121,5 @@ private:
     bool inWindow_ = false;
     std::unique_ptr<Sommaire> sommaire_;
     std::array<Mode *, 5> modes_{}; // by choix
+    std::vector<orb::Control *> modeControls_;
 };

@@ -1,5 +1,6 @@
 #include "core/orbits.h"
 
+#include "core/geometry.h"
 #include "core/numbers.h"
 
 #include <algorithm>
@@ -13,14 +14,9 @@ double revolutionStep(Planet p, int divisor)
     return std::numbers::pi / (divisor * period(p));
 }
 
-double scaleWidth(double stageWidth, double stageHeight)
-{
-    return std::min(stageWidth, 4 * stageHeight / 3);
-}
-
 RevolutionScale revolutionScale(const PlanetChoice &chosen, double stageWidth, double stageHeight)
 {
-    const double width = scaleWidth(stageWidth, stageHeight);
+    const double width = drawingWidth(stageWidth, stageHeight);
     auto has = [&](Planet p) { return chosen[static_cast<int>(p)]; };
     if (has(Planet::Pluton))
         return {width / 20, 20};
@@ -31,7 +27,9 @@ RevolutionScale revolutionScale(const PlanetChoice &chosen, double stageWidth, d
 
 OrbitPlace revolutionPlace(Planet p, double r, double a)
 {
-    const double s = std::sin(a), c = std::cos(a);
+    // the direction of the body from the Sun, one unit long
+    const QPointF u = polar({}, 1, fromOrbital(a));
+    const double s = u.x(), c = u.y();
     const double f = facts(p).revolutionOrbit;
     if (p == Planet::Terre)
         return {r, r, r * s, r * c};
@@ -45,22 +43,19 @@ OrbitPlace revolutionPlace(Planet p, double r, double a)
 
 const PositionsScale &positionsScale(Planet p)
 {
-    static constexpr std::array<PositionsScale, kPositionsPlanets.size()> kTable{{
+    static constexpr std::array<PositionsScale, kNakedEyeCount> kTable{{
         {3, 360, 10, "0°"},    // Mercure
         {3, 180, 10, "0°"},    // Vénus
         {5, 180, 1, "180°"},   // Mars
         {17, 180, 1, "180°"},  // Jupiter
         {30, 180, 1, "180°"},  // Saturne
     }};
-    for (std::size_t i = 0; i < kPositionsPlanets.size(); ++i)
-        if (kPositionsPlanets[i] == p)
-            return kTable[i];
-    return kTable[0];
+    return kTable[std::size_t(std::max(nakedEyeIndex(p), 0))];
 }
 
 double positionsUnit(Planet p, double stageWidth, double stageHeight)
 {
-    return scaleWidth(stageWidth, stageHeight) / positionsScale(p).scaleDivisor;
+    return drawingWidth(stageWidth, stageHeight) / positionsScale(p).scaleDivisor;
 }
 
 double halfSize(double size)

@@ -1,5 +1,4 @@
-// Orbit geometry of the "Révolutions" and "Positions particulières" modes: the Sun's
-// place on the stage, the scales, the planets' radii and periods, and where a body
+// Orbit geometry of the "Révolutions" and "Positions particulières" modes: the scales, the planets' radii and periods, and where a body
 // at an orbital angle stands. All lengths in twips, angles in radians.
 #pragma once
 
@@ -10,18 +9,9 @@
 
 namespace orb {
 
-// The Sun stands at (W - 0.52 H, H / 2) on a stage W x H, in every mode.
-inline double sunX(double stageWidth, double stageHeight) { return stageWidth - 0.52 * stageHeight; }
-inline double sunY(double stageHeight) { return stageHeight / 2; }
-
-// The width the scales of "Révolutions" and "Positions particulières" divide:
-// the stage's own on a 4:3 stage or a narrower one; on a wider stage, that of the
-// largest 4:3 stage of the same height, min(W, 4 H / 3), so that the orbits fit
-// the height as well. The Sun's place does not follow it.
-double scaleWidth(double stageWidth, double stageHeight);
-
 // A body on an orbit of radius R at orbital angle a stands at (X + R sin a, Y + R cos a):
-// a = pi is straight above the Sun and growing angles turn anticlockwise on the screen.
+// a = pi is straight above the Sun and growing angles turn anticlockwise on the screen
+// (fromOrbital in geometry.h).
 
 // Orbital period in Earth years.
 inline double period(Planet p) { return facts(p).period; }
@@ -33,7 +23,7 @@ double revolutionStep(Planet p, int divisor);
 // Which planets are chosen, indexed by Planet.
 using PlanetChoice = std::array<bool, kPlanetCount>;
 
-// Scale of "Révolutions" for a choice on a stage W x H: the orbit unit r (twips)
+// Scale of "Révolutions" for a choice on a stage W x H (its drawingWidth divided): the orbit unit r (twips)
 // and the step divisor (the Earth advances pi / divisor per step).
 struct RevolutionScale {
     double r;
@@ -51,24 +41,21 @@ struct OrbitPlace {
 // (k = 3, 5, ... 13) and radius and offsets are whole twips, "(k v) \ 2".
 OrbitPlace revolutionPlace(Planet p, double r, double a);
 
-// The five planets of "Positions particulières", in the order of its dialog.
-inline constexpr std::array<Planet, 5> kPositionsPlanets{Planet::Mercure, Planet::Venus, Planet::Mars,
-                                                         Planet::Jupiter, Planet::Saturne};
-// What "Positions particulières" sets for one of them; its orbit radius is the
+// What "Positions particulières" sets for one of the naked-eye planets; its orbit radius is the
 // planet's distance (AU) in units of r, its period the planet's.
 struct PositionsScale {
-    double scaleDivisor;    // r = scaleWidth / scaleDivisor
+    double scaleDivisor;    // r = drawingWidth / scaleDivisor
     int angle;              // step divisor: the Earth advances pi / angle per step
     std::int16_t precision; // 10: tenths of a degree, 1: whole degrees
     const char *startText;  // angle shown on the starting picture
 };
-// For a planet of kPositionsPlanets; any other gives Mercure's.
+// For a planet of kNakedEyePlanets; any other gives Mercure's.
 const PositionsScale &positionsScale(Planet p);
 // The orbit unit r of "Positions particulières" for the planet on a stage W x H:
 // the radius of the Earth's orbit, in twips.
 double positionsUnit(Planet p, double stageWidth, double stageHeight);
 
-// Picture placing: w \ 2, the picture's size rounded to whole twips and halved
+// Picture placing: the picture's size rounded to whole twips and halved
 // with the remainder dropped, so that Left = x - halfSize(Width).
 double halfSize(double size);
 

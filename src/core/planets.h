@@ -16,6 +16,20 @@ inline constexpr std::array<Planet, kPlanetCount> kAllPlanets{
 
 inline constexpr int index(Planet p) { return static_cast<int>(p); }
 
+// The five planets seen with the naked eye, in the order in which "Visibilité"
+// and "Positions particulières" offer them.
+inline constexpr std::array<Planet, 5> kNakedEyePlanets{Planet::Mercure, Planet::Venus, Planet::Mars,
+                                                        Planet::Jupiter, Planet::Saturne};
+inline constexpr int kNakedEyeCount = int(kNakedEyePlanets.size());
+// A planet's place in kNakedEyePlanets, or -1.
+inline constexpr int nakedEyeIndex(Planet p)
+{
+    for (int k = 0; k < kNakedEyeCount; ++k)
+        if (kNakedEyePlanets[std::size_t(k)] == p)
+            return k;
+    return -1;
+}
+
 struct PlanetFacts {
     const char *name;      // its French name, as every caption writes it
     const char *picture;   // the picture's file in the resources, without ".png"

@@ -1,5 +1,7 @@
 #include "core/visibility.h"
 
+#include "core/ephemeris.h"
+#include "core/geometry.h"
 #include "core/numbers.h"
 
 #include <algorithm>
@@ -8,25 +10,21 @@
 
 namespace orb {
 
-int placedColumn(Planet p)
-{
-    for (int k = 0; k < kPlacedCount; ++k)
-        if (kPlacedPlanets[std::size_t(k)] == p)
-            return k;
-    return -1;
-}
-
 double siderealDays(Planet p)
 {
-    static constexpr std::array<double, kPlacedCount> kDays{87.97, 224.7, 686.98, 4331.865, 10760.265};
-    return kDays[std::size_t(std::max(placedColumn(p), 0))];
+    static constexpr std::array<double, kNakedEyeCount> kDays{87.97, 224.7, 686.98, 4331.865, 10760.265};
+    return kDays[std::size_t(std::max(nakedEyeIndex(p), 0))];
 }
 
-// Heliocentric longitudes in the J2000 ecliptic at 0 h on 1 January of each year,
-// rounded to whole degrees; columns Mercure, Vénus, Mars, Jupiter, Saturne. The rows
-// 2000 to 2020 are the program's first table. Its missing Saturne entry for 2000
-// (45.7°) and the rows 2021 to 2040, added so that the year list reaches today,
-// were computed the same way from the planets' orbital elements.
+// Heliocentric longitudes in the J2000 ecliptic, rounded to whole degrees; columns
+// Mercure, Vénus, Mars, Jupiter, Saturne. Row `year` holds the longitudes at
+// 2000 January 1, 0 h UT, plus 365.25 days x (year - 2000): 1 January at 0 h in
+// leap years, and 31 December at 6, 12 or 18 h UT before the others (checked
+// against an independent ephemeris: all 105 entries within 0.5 degrees, where
+// "0 h on 1 January" would be up to 4.8 degrees off). The rows 2000 to 2020 are
+// the program's first table; its missing Saturne entry for 2000 (45.7 degrees)
+// and the rows 2021 to 2040, added so that the year list reaches today, were
+// computed the same way from the planets' orbital elements.
 const LongitudeTable T_Pos{{
     {252, 182, 359, 36, 46},   // 2000
     {290, 46, 182, 69, 59},    // 2001
@@ -94,50 +92,60 @@ int wholeLongitude(double degrees)
 int autoLongitude(Planet p, int day, int month, int year)
 {
     const int n = Numero_Jour(day, month, year);
-    const double start = T_Pos[std::size_t(yearInList(year) - kFirstYear)][std::size_t(placedColumn(p))];
+    const double start = T_Pos[std::size_t(yearInList(year) - kFirstYear)][std::size_t(nakedEyeIndex(p))];
     return wholeLongitude(start + n * 360.0 / siderealDays(p));
 }
 
-double positionScale(double stageHeight, bool saturne, bool jupiter)
+int exactAutoLongitude(Planet p, int day, int month, int year)
+{
+    return wholeLongitude(exactLongitude(p, daysSince2000(day, month, year)));
+}
+
+float exactEarthAngle(int day, int month, int year)
+{
+    const double a = exactLongitude(Planet::Terre, daysSince2000(day, month, year)) - 180;
+    return static_cast<float>(a < 0 ? a + 360 : a);
+}
+
+double positionScale(double drawingHeight, bool saturne, bool jupiter)
 {
     if (saturne)
-        return stageHeight / 24;
+        return drawingHeight / 24;
     if (jupiter)
-        return stageHeight / 13;
-    return stageHeight / 3.9;
+        return drawingHeight / 13;
+    return drawingHeight / 3.9;
 }
 
-QPointF atLongitude(double X, double Y, double radius, double degrees)
+std::int16_t directionLabelDistance(double drawingHeight)
 {
-    const double phi = degrees * std::numbers::pi / 180;
-    return {X + radius * std::cos(phi), Y - radius * std::sin(phi)};
-}
-
-std::int16_t directionLabelDistance(double stageHeight)
-{
-    return static_cast<std::int16_t>(roundHalfEven(stageHeight / 2.2));
+    return static_cast<std::int16_t>(roundHalfEven(drawingHeight / 2.2));
 }
 
 Observer observerAt(double aA, double XcentreT, double YcentreT)
 {
-    constexpr double pi = std::numbers::pi;
     Observer o;
-    const double phi = aA * pi / 180 - pi / 2;
-    o.XA = XcentreT + kObserverDistance * std::sin(phi);
-    o.YA = YcentreT + kObserverDistance * std::cos(phi);
+    // aA is the observer's angle on the Earth, from the midnight side: its
+    // place, straight up from the Earth's centre, is at the screen angle
+    // aA - 180 degrees; the horizon runs a quarter turn on from it.
+    const double up = radians(aA) - std::numbers::pi;
+    const double phi = radians(aA) - std::numbers::pi / 2;
+    const QPointF A = polar({XcentreT, YcentreT}, kObserverDistance, up);
+    o.XA = A.x();
+    o.YA = A.y();
     // The horizon: perpendicular to the Earth's radius through the observer.
-    o.X1 = o.XA + kHorizonHalf * std::cos(phi);
-    o.Y1 = o.YA - kHorizonHalf * std::sin(phi);
-    o.X2 = o.XA - kHorizonHalf * std::cos(phi);
-    o.Y2 = o.YA + kHorizonHalf * std::sin(phi);
+    const QPointF h1 = polar(A, kHorizonHalf, phi), h2 = polar(A, -kHorizonHalf, phi);
+    o.X1 = h1.x();
+    o.Y1 = h1.y();
+    o.X2 = h2.x();
+    o.Y2 = h2.y();
+    // The sight lines, 30, 60 ... 150 degrees up from the horizon's far end.
     for (int g = 1; g <= kSightLines; ++g) {
-        const double psi = phi + g * pi / 6;
-        o.Vx[g - 1] = o.XA - kSightLength * std::cos(psi);
-        o.Vy[g - 1] = static_cast<std::int16_t>(roundHalfEven(o.YA + kSightLength * std::sin(psi)));
+        const QPointF v = polar(A, -kSightLength, phi + g * std::numbers::pi / 6);
+        o.Vx[g - 1] = v.x();
+        o.Vy[g - 1] = static_cast<std::int16_t>(roundHalfEven(v.y()));
     }
     // The dot stands 90 twips further out, on the upward sight line.
-    const double up = aA * pi / 180 - pi;
-    o.dot = {o.XA + 90 * std::cos(up), o.YA - 90 * std::sin(up)};
+    o.dot = polar(A, 90, up);
     return o;
 }
 

@@ -15,23 +15,21 @@
 
 namespace orb {
 
-// The five planets that the position dialog can place, in the order of its rows
-// and of T_Pos's columns; their orbits are drawn at their distances (facts(p)).
-inline constexpr std::array<Planet, 5> kPlacedPlanets{Planet::Mercure, Planet::Venus, Planet::Mars,
-                                                      Planet::Jupiter, Planet::Saturne};
-inline constexpr int kPlacedCount = int(kPlacedPlanets.size());
-// A planet's place in kPlacedPlanets, or -1.
-int placedColumn(Planet p);
-// The sidereal period in days by which "Auto" moves a planet of kPlacedPlanets on
+// The position dialog places the five naked-eye planets (kNakedEyePlanets), in the
+// order of its rows and of T_Pos's columns; their orbits are drawn at their
+// distances (facts(p)).
+
+// The sidereal period in days by which "Auto" moves a naked-eye planet on
 // from its start-of-year longitude.
 double siderealDays(Planet p);
 
 // The years the dialog offers, and T_Pos: each planet's heliocentric longitude in
-// whole degrees at the start of each of these years, T_Pos[year - 2000][planet].
+// whole degrees near the start of each of these years (visibility.cpp says
+// exactly when), T_Pos[year - 2000][planet].
 inline constexpr int kFirstYear = 2000;
 inline constexpr int kLastYear = 2040;
 inline constexpr int kYearCount = kLastYear - kFirstYear + 1;
-using LongitudeTable = std::array<std::array<std::int16_t, kPlacedCount>, kYearCount>;
+using LongitudeTable = std::array<std::array<std::int16_t, kNakedEyeCount>, kYearCount>;
 extern const LongitudeTable T_Pos;
 
 // The year of the list that "Aujourd'hui" selects for today's year: the year itself,
@@ -52,17 +50,20 @@ int wholeLongitude(double degrees);
 // the nearest year of it.
 int autoLongitude(Planet p, int day, int month, int year);
 
-// The radius of the Earth's orbit on a stage H twips high: small enough that the
-// outermost orbit drawn fills about 0.4 H.
-double positionScale(double stageHeight, bool saturne, bool jupiter);
+// With "Positions exactes (orbites elliptiques)": the planet's true longitude at
+// 0 h UT on the date (core/ephemeris.h), rounded as autoLongitude rounds; and
+// the Earth's angle from 21 March, its true longitude - 180 degrees, in
+// 0 <= value < 360.
+int exactAutoLongitude(Planet p, int day, int month, int year);
+float exactEarthAngle(int day, int month, int year);
 
-// The centre of a body at `degrees` of longitude and `radius` from the Sun at (X, Y):
-// 0 to the right of the Sun, 90 straight above, growing anticlockwise on the screen.
-QPointF atLongitude(double X, double Y, double radius, double degrees);
+// The radius of the Earth's orbit for drawings H twips high (the stage's
+// drawingHeight): small enough that the outermost orbit drawn fills about 0.4 H.
+double positionScale(double drawingHeight, bool saturne, bool jupiter);
 
 // The distance from the Sun's centre to the direction labels γ, 90°, 180°, 270°
-// on a stage H twips high: H / 2.2 in whole twips.
-std::int16_t directionLabelDistance(double stageHeight);
+// for drawings H twips high: H / 2.2 in whole twips.
+std::int16_t directionLabelDistance(double drawingHeight);
 
 // The observer standing on the Earth, and the turning of the Earth.
 inline constexpr double kTurnStep = 7.5;          // degrees per "Tourner": half an hour

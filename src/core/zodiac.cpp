@@ -1,5 +1,6 @@
 #include "core/zodiac.h"
 
+#include "core/geometry.h"
 #include "core/numbers.h"
 
 #include <cmath>
@@ -23,21 +24,11 @@ std::int64_t wholeNumber(double v)
 }
 } // namespace
 
-QPointF pointAtRadians(QPointF centre, double radius, double radians)
-{
-    return {centre.x() + radius * std::cos(radians), centre.y() - radius * std::sin(radians)};
-}
-
-QPointF pointAt(QPointF centre, double radius, double degrees)
-{
-    return pointAtRadians(centre, radius, kPi * degrees / 180);
-}
-
 Rings rings(double stageWidth, double stageHeight)
 {
-    const double h = stageHeight;
+    const double h = drawingHeight(stageWidth, stageHeight);
     Rings r{};
-    r.centre = {stageWidth - 0.52 * h, h / 2};
+    r.centre = sunPlace(stageWidth, h);
     r.earthOrbit = static_cast<double>(roundHalfEven(h / 7));
     const double calendar = toSingle(h / 4);
     r.calendarOuter = calendar;
@@ -56,8 +47,49 @@ Rings rings(double stageWidth, double stageHeight)
 
 QPointF constellationLabelPoint(const Rings &r, double degrees)
 {
-    const double a = kPi * degrees / 180;
+    const double a = radians(degrees);
     return {r.centre.x() + r.constellationLabelsX * std::cos(a), r.centre.y() - r.constellationLabelsY * std::sin(a)};
+}
+
+namespace {
+// A boundary in whole degrees brought onto the circle, so that far years keep
+// their precision once turned into radians.
+double onCircle(std::int64_t degrees)
+{
+    return double(degrees % 360);
+}
+} // namespace
+
+Ring calendarRing(const Rings &r)
+{
+    Ring ring{r.centre, r.calendarOuter, r.calendarInner, {}, {}};
+    for (int a = 1; a <= kDaysInYear; ++a)
+        ring.ticks.push_back({dayAngle(a), r.dayTickInner});
+    for (const Month &m : kMonths) {
+        ring.ticks.push_back({dayAngle(m.startDay), r.calendarInner});
+        ring.labels.push_back(polar(r.centre, r.monthLabels, monthLabelAngle(m)));
+    }
+    return ring;
+}
+
+Ring signsRing(const Rings &r)
+{
+    Ring ring{r.centre, r.signsOuter, r.signsInner, {}, {}};
+    for (int i = 0; i < kSignCount; ++i) {
+        ring.ticks.push_back({radians(signBoundary(i)), r.signsInner});
+        ring.labels.push_back(polar(r.centre, r.signLabels, radians(signLabelAngle(i))));
+    }
+    return ring;
+}
+
+Ring constellationsRing(const Rings &r, const Constellations &turned)
+{
+    Ring ring{r.centre, r.constellationsOuter, r.constellationsInner, {}, {}};
+    for (int i = 0; i < kConstellationCount; ++i) {
+        ring.ticks.push_back({radians(onCircle(turned.boundary[std::size_t(i)])), r.constellationsInner});
+        ring.labels.push_back(constellationLabelPoint(r, onCircle(turned.labelAngle(i))));
+    }
+    return ring;
 }
 
 double dayAngle(int day)
@@ -112,9 +144,9 @@ EarthLine earthLine(const Rings &r, float angTerre)
     const double theta = earthScreenAngle(angTerre);
     const double reach = r.constellationsOuter;
     EarthLine l;
-    l.earth = pointAtRadians(r.centre, r.earthOrbit, theta);
-    l.end = {r.centre.x() - reach * std::cos(theta),
-             static_cast<double>(roundHalfEven(r.centre.y() + reach * std::sin(theta)))};
+    l.earth = polar(r.centre, r.earthOrbit, theta);
+    const QPointF end = polar(r.centre, -reach, theta); // through the Sun, beyond it
+    l.end = {end.x(), static_cast<double>(roundHalfEven(end.y()))};
     return l;
 }
 

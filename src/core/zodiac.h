@@ -2,8 +2,11 @@
 // rings drawn round the Sun (calendar, ancient signs, true constellations), the
 // precession that turns the constellations as the years pass, and the year shown.
 // Lengths in twips; angles are screen angles, from the direction to the right and
-// growing counterclockwise on the screen (the stage's y grows downwards).
+// growing counterclockwise on the screen (the stage's y grows downwards): in
+// degrees where a name does not say radians.
 #pragma once
+
+#include "core/ring.h"
 
 #include <QPointF>
 #include <QString>
@@ -14,14 +17,10 @@ namespace orb::zodiac {
 
 // ---- the rings
 
-// A point at `degrees` and distance `radius` from a centre, in screen angles.
-QPointF pointAt(QPointF centre, double radius, double degrees);
-// The same with the angle in radians.
-QPointF pointAtRadians(QPointF centre, double radius, double radians);
-
-// The zodiac stage's geometry for a stage W x H (twips).
+// The zodiac stage's geometry for a stage W x H (twips); the H of the radii
+// below is the stage's drawingHeight.
 struct Rings {
-    QPointF centre;          // the Sun: (W - 0.52 H, H / 2)
+    QPointF centre;          // the Sun (sunPlace)
     double earthOrbit;       // H / 7 rounded to a whole twip
     // the calendar: H / 4 held in single precision, and the radii measured from it
     double calendarOuter, calendarInner, dayTickInner, monthLabels;
@@ -36,6 +35,14 @@ Rings rings(double stageWidth, double stageHeight);
 // The centre of a constellation's label at `degrees`: its ring is an ellipse,
 // wider across than up and down.
 QPointF constellationLabelPoint(const Rings &r, double degrees);
+
+struct Constellations;
+// The three rings as drawn. The calendar: a tick for every day (1 ... 365) to
+// dayTickInner, then for every month of kMonths its long tick, with its label;
+// the signs and the constellations: a tick at each boundary, each with its label.
+Ring calendarRing(const Rings &r);
+Ring signsRing(const Rings &r);
+Ring constellationsRing(const Rings &r, const Constellations &turned);
 
 // ---- the calendar
 

@@ -1,23 +1,24 @@
 // FP2, "Choix des planètes" of "Positions particulières": the one planet that
-// moves with the Earth.
+// moves with the Earth. "Ok" hands it to the mode.
 #pragma once
 
 #include "core/planets.h"
 #include "stage/controls.h"
 #include "stage/form.h"
 
-class Fond;
-class Positions;
+#include <functional>
 
 class FP2 : public orb::Form {
 public:
-    FP2(Fond &fond, Positions &positions);
+    explicit FP2(QWidget *stage);
 
+    // Shows the dialog modal with Mercure proposed; returns once "Ok" has hidden it.
+    void open();
+    // "Ok": hides the dialog and hands the chosen planet to what onOk set.
     void Valide_planetes_Click();
-    // Draws the starting picture of the mode and lays out its buttons.
-    void Place_Planètes();
+    void onOk(std::function<void(orb::Planet)> accepted) { accepted_ = std::move(accepted); }
 
-    // The chosen planet, one of orb::kPositionsPlanets.
+    // The planet whose option is set, one of orb::kNakedEyePlanets.
     orb::Planet selected() const;
 
     orb::Label Label1;
@@ -25,6 +26,5 @@ public:
     orb::Button Valide_planetes;
 
 private:
-    Fond &fond_;
-    Positions &positions_;
+    std::function<void(orb::Planet)> accepted_;
 };

@@ -1,44 +1,97 @@
-// "Positions particulières": entering the mode, the joint step of the Earth and
-// the planet, and the angle at the Earth between the Sun and the planet.
+// "Positions particulières": entering the mode, the starting picture, the joint
+// step of the Earth and the planet, and the angle at the Earth between the Sun
+// and the planet.
 #include "positions/positions.h"
 
+#include "app/captions.h"
 #include "app/fond.h"
+#include "core/geometry.h"
 #include "core/mf.h"
 #include "core/numbers.h"
 #include "core/orbits.h"
 #include "stage/services.h"
 
-#include <cmath>
-
 using namespace orb;
 
-Positions::Positions(Fond &fond, Animation &animation) : fond_(fond), animation_(animation), fp2_(fond, *this)
+Positions::Positions(Fond &fond, Animation &animation) : fond_(fond), animation_(animation), fp2_(&fond)
 {
     fond.setMode(kChoix, *this);
-    animation.serve(kChoix, *this);
+    fp2_.onOk([this](Planet chosen) { apply(chosen); });
 }
 
-// The planet is chosen in FP2, which opens on Mercure and whose "Ok" draws the
-// starting picture; the scale and step divisor follow from the planet.
+// The planet is chosen in FP2, which opens on Mercure and whose "Ok" hands it
+// to apply().
 void Positions::enter()
 {
-    Fond &f = fond_;
     animation_.stop();
-    f.centreOnStage(fp2_);
-    fp2_.coche_mercure.setValue(true);
-    fp2_.showModal();
-    f.X = orb::sunX(f.Width(), f.Height());
-    f.Y = orb::sunY(f.Height());
-    f.r = positionsUnit(fp2_.selected(), f.Width(), f.Height());
-    f.Angle = positionsScale(fp2_.selected()).angle;
+    fond_.centreOnStage(fp2_);
+    fp2_.open();
+}
+
+void Positions::apply(Planet chosen)
+{
+    Fond &f = fond_;
+    chosen_ = chosen;
+    f.placeSun();
+    f.r = positionsUnit(chosen_, f.Width(), f.Height());
+    f.Angle = positionsScale(chosen_).angle;
     for (Planet p : {Planet::Terre, Planet::Mars, Planet::Venus, Planet::Mercure, Planet::Jupiter, Planet::Saturne})
         f.angleOf(p) = GrowingAngle(f.pi);
+    f.Cls();
+    drawStage();
+}
+
+// The planet stands in conjunction (Mercure, Vénus) or opposition (the others).
+void Positions::drawStage()
+{
+    Fond &f = fond_;
+    const QColor red = QBColor(4);
+    const PositionsScale &scale = positionsScale(chosen_);
+
+    Fond::centre(f.Soleil, f.X, f.Y);
+    f.Soleil.show();
+    for (Planet p : {Planet::Mercure, Planet::Venus, Planet::Terre, Planet::Mars, Planet::Jupiter, Planet::Saturne})
+        f.picture(p).hide();
+
+    Fond::centre(f.Terre, f.X, f.Y - f.r);
+    f.Circle(f.X, f.Y, f.r, red);
+    storeCentre(Planet::Terre);
+    f.Line(f.X, f.Y, Xc_t, Yc_t, red);
+    f.Terre.show();
+
+    Picture &planet = f.picture(chosen_);
+    const Centre centre = lastCentre(chosen_);
+    const double k = facts(chosen_).distance;
+    Fond::centre(planet, f.X, f.Y - k * f.r);
+    f.Circle(f.X, f.Y, k * f.r, red);
+    storeCentre(chosen_);
+    f.af_ang.setCaption(QString::fromUtf8(scale.startText));
+    f.Line(f.X, f.Y, centre.x, centre.y, red);
+    planet.show();
+
+    f.Soleil.show();
+    f.Montre_boutons_animation();
+    Montre_Angle();
+    captions::go.setOff(f.go);
+}
+
+Positions::Centre Positions::lastCentre(Planet p)
+{
+    switch (p) {
+    case Planet::Venus: return {Xc_v, Yc_v};
+    case Planet::Terre: return {Xc_t, Yc_t};
+    case Planet::Mars: return {Xc_ma, Yc_ma};
+    case Planet::Jupiter: return {Xc_j, Yc_j};
+    case Planet::Saturne: return {Xc_s, Yc_s};
+    default: break;
+    }
+    return {Xc_me, Yc_me}; // Mercure; the outer three are never measured
 }
 
 void Positions::storeCentre(Planet p)
 {
     const Picture &picture = fond_.picture(p);
-    const Fond::Centre centre = fond_.lastCentre(p);
+    const Centre centre = lastCentre(p);
     centre.x = toSingle(picture.Left() + picture.Width() / 2);
     centre.y = toSingle(picture.Top() + picture.Height() / 2);
 }
@@ -60,8 +113,7 @@ void Positions::Avance_Planetes2()
 {
     Fond &f = fond_;
     f.a_terre.advance(f.pi / f.Angle);
-    const Planet chosen = fp2_.selected();
-    f.angleOf(chosen).advance(f.pi / (f.Angle * period(chosen)));
+    f.angleOf(chosen_).advance(f.pi / (f.Angle * period(chosen_)));
     Place_Planètes2();
 }
 
@@ -73,38 +125,39 @@ void Positions::Place_Planètes2()
     Fond &f = fond_;
     const QColor red = QBColor(4);
     const QColor black = QBColor(0);
-    const Planet chosen = fp2_.selected();
-    Picture &planet = f.picture(chosen);
-    const Fond::Centre centre = f.lastCentre(chosen);
-    const double angle = f.angleOf(chosen);
+    Picture &planet = f.picture(chosen_);
+    const Centre centre = lastCentre(chosen_);
+    const QPointF sun(f.X, f.Y);
     const double X = f.X, Y = f.Y, r = f.r;
-    const double R = facts(chosen).distance * r;
+    const double R = facts(chosen_).distance * r;
 
     f.Terre.hide();
     f.Soleil.hide();
     Fond::centre(f.Soleil, X, Y);
     f.Circle(X, Y, r, red);
-    f.Line(X, Y, f.Xc_t, f.Yc_t, black);
+    f.Line(X, Y, Xc_t, Yc_t, black);
     f.Line(X, Y - r - 120, X, Y - r + 120, red);
-    Fond::centre(f.Terre, X + r * std::sin(f.a_terre), Y + r * std::cos(f.a_terre));
+    const QPointF earth = polar(sun, r, fromOrbital(f.a_terre));
+    Fond::centre(f.Terre, earth.x(), earth.y());
 
     planet.hide();
-    f.Line(f.Xc_t, f.Yc_t, centre.x, centre.y, black);
+    f.Line(Xc_t, Yc_t, centre.x, centre.y, black);
     storeCentre(Planet::Terre);
-    f.Line(X, Y, f.Xc_t, f.Yc_t, red);
+    f.Line(X, Y, Xc_t, Yc_t, red);
     f.Circle(X, Y, R, red);
     f.Line(X, Y - R - 120, X, Y - R + 120, red);
-    Fond::centre(planet, X + R * std::sin(angle), Y + R * std::cos(angle));
-    storeCentre(chosen);
-    f.Line(f.Xc_t, f.Yc_t, centre.x, centre.y, red);
+    const QPointF at = polar(sun, R, fromOrbital(f.angleOf(chosen_)));
+    Fond::centre(planet, at.x(), at.y());
+    storeCentre(chosen_);
+    f.Line(Xc_t, Yc_t, centre.x, centre.y, red);
 
     // the angle at the Earth between the directions of the Sun and of the planet
-    f.X1 = f.Xc_t - X;
-    f.Y1 = f.Yc_t - Y;
-    f.X2 = f.Xc_t - centre.x;
-    f.Y2 = f.Yc_t - centre.y;
-    MF::precision_angle = positionsScale(chosen).precision;
-    f.af_ang.setCaption(MF::degreesText(MF::AngleVecteurs(f.X1, f.Y1, f.X2, f.Y2)));
+    X1 = Xc_t - X;
+    Y1 = Yc_t - Y;
+    X2 = Xc_t - centre.x;
+    Y2 = Yc_t - centre.y;
+    MF::precision_angle = positionsScale(chosen_).precision;
+    f.af_ang.setCaption(MF::degreesText(MF::AngleVecteurs(X1, Y1, X2, Y2)));
     planet.show();
 
     f.Terre.show();

@@ -1,37 +1,55 @@
 // "Positions particulières": the Earth and one planet move together, and the
 // display shows the angle at the Earth between the Sun and the planet. The
-// mode owns its dialog FP2; the animation's buttons are the Animation's.
+// mode owns its dialog FP2, the planet FP2 hands it and the places of the
+// lines it draws; the animation's buttons are the Animation's.
 #pragma once
 
 #include "animation/animation.h"
-#include "app/mode.h"
 #include "positions/fp2.h"
 
 #include <QObject>
 
 class Fond;
 
-class Positions : public QObject, public Mode, public AnimatedMode {
+class Positions : public QObject, public AnimatedMode {
 public:
     static constexpr int kChoix = 3;
     Positions(Fond &fond, Animation &animation);
 
     void enter() override;
+    // FP2's "Ok": the scale and step divisor follow from the planet, the angles
+    // start again; then the starting picture.
+    void apply(orb::Planet chosen);
+    // The starting picture: the Earth at the top of its orbit and the planet on
+    // the same vertical, with a red line from the Sun to each, and the buttons.
+    void drawStage() override;
     void step() override { Avance_Planetes2(); }
-    void drawStart() override { fp2_.Place_Planètes(); }
 
     void Montre_Angle();
     void Avance_Planetes2();
     void Place_Planètes2();
     // Keeps the centre of a body's picture as read back from its place,
-    // Left + Width / 2 and Top + Height / 2, in the stage's single-precision
-    // centre variables: the ends of the lines the next step erases.
+    // Left + Width / 2 and Top + Height / 2, in single precision: the ends of
+    // the lines the next step erases.
     void storeCentre(orb::Planet p);
 
     FP2 &fp2() { return fp2_; }
+    orb::Planet chosen() const { return chosen_; }
+
+    // The centres of the Earth's and the planets' pictures at their last drawing.
+    float Xc_t = 0, Yc_t = 0, Xc_me = 0, Yc_me = 0, Xc_v = 0, Yc_v = 0, Xc_ma = 0, Yc_ma = 0, Xc_j = 0,
+          Yc_j = 0, Xc_s = 0, Yc_s = 0;
+    // The two vectors whose angle is shown: Sun to Earth and planet to Earth.
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    struct Centre {
+        float &x, &y;
+    };
+    // The kept centre of the Earth or of a naked-eye planet.
+    Centre lastCentre(orb::Planet p);
 
 private:
     Fond &fond_;
     Animation &animation_;
     FP2 fp2_;
+    orb::Planet chosen_ = orb::Planet::Mercure;
 };

@@ -1,10 +1,10 @@
 // The angle viewer of "Révolutions": a red ray from the rim of the Sun, set
-// with the scroll bar from 0° to 360°, read against the protractor's ring.
-#include "revolutions/angle_viewer.h"
-
+// with the scroll bar from 0° to 360°, read against the protractor's ring. Its
+// direction is counted in whole degrees from straight above the Sun,
+// anticlockwise on the screen, the way the planets turn from their common
+// start: 0 up, 90 to the left, 180 down, 270 to the right.
 #include "app/captions.h"
 #include "app/fond.h"
-#include "core/orbits.h"
 #include "protractor/protractor.h"
 #include "revolutions/revolutions.h"
 #include "stage/services.h"
@@ -25,13 +25,12 @@ void Revolutions::b_angle_Click()
 {
     Fond &f = fond_;
     if (f.b_angle.Caption() == captions::angles.off()) {
-        f.X = sunX(f.Width(), f.Height());
-        f.Y = sunY(f.Height());
-        f.R_ang = 0.41 * f.Height();
-        f.debut = true;
+        f.placeSun();
+        R_ang = 0.41 * f.drawingHeight();
+        debut = true;
         Montre_curseur_angle();
         Retrace_Planetes();
-        f.debut = false;
+        debut = false;
         captions::angles.setOn(f.b_angle);
         Montre_Rapporteur(f, f.X, f.Y);
         return;
@@ -40,7 +39,7 @@ void Revolutions::b_angle_Click()
     for (Control *c : std::initializer_list<Control *>{&f.HSAngle, &f.af_angle, &f.af_0, &f.af_360})
         c->hide();
     f.af_angle.setCaption(QString());
-    f.Line(f.Xa1, f.Ya1, f.Xang, f.Yang, QBColor(0));
+    f.Line(Xa1, Ya1, Xang, Yang, QBColor(0));
     // The ray went away in black over the orbits and start marks it crossed:
     // they are drawn again where they stand (the protractor lies beyond its tip).
     Retrace_Planetes();
@@ -50,7 +49,7 @@ void Revolutions::b_angle_Click()
 void Revolutions::Montre_curseur_angle()
 {
     Fond &f = fond_;
-    f.ang_rev = 180;
+    ang_rev = 180;
     f.HSAngle.show();
     {
         // The bar is set without its change handler: the ray is drawn below,
@@ -60,19 +59,19 @@ void Revolutions::Montre_curseur_angle()
         f.HSAngle.setMax(360);
         f.HSAngle.setLargeChange(10);
         f.HSAngle.setSmallChange(1);
-        f.HSAngle.setValue(f.ang_rev);
+        f.HSAngle.setValue(ang_rev);
     }
     f.af_0.show();
     f.af_360.show();
     f.af_angle.show();
-    f.af_angle.setCaption(degreesCaption(f.ang_rev));
-    const RayPoint start = rayPoint(f.X, f.Y, f.Soleil.Width() / 2, f.ang_rev, f.pi);
-    const RayPoint tip = rayPoint(f.X, f.Y, f.R_ang, f.ang_rev, f.pi);
-    f.Xa1 = start.x;
-    f.Ya1 = start.y;
-    f.Xang = tip.x;
-    f.Yang = tip.y;
-    f.Line(f.Xa1, f.Ya1, f.Xang, f.Yang, QBColor(4));
+    f.af_angle.setCaption(degreesCaption(ang_rev));
+    const QPointF start = rayPoint(f.Soleil.Width() / 2);
+    const QPointF tip = rayPoint(R_ang);
+    Xa1 = start.x();
+    Ya1 = start.y();
+    Xang = tip.x();
+    Yang = tip.y();
+    f.Line(Xa1, Ya1, Xang, Yang, QBColor(4));
 }
 
 // Runs for every new value of the bar, the thumb's drag included, so that the
@@ -82,11 +81,11 @@ void Revolutions::HSAngle_Change()
 {
     Fond &f = fond_;
     f.af_angle.setCaption(degreesCaption(f.HSAngle.Value()));
-    const RayPoint start = rayPoint(f.X, f.Y, f.Soleil.Width() / 2, f.ang_rev, f.pi);
-    f.Xa1 = start.x;
-    f.Ya1 = start.y;
-    f.Line(f.Xa1, f.Ya1, f.Xang, f.Yang, QBColor(0));
-    f.ang_rev = f.HSAngle.Value();
+    const QPointF start = rayPoint(f.Soleil.Width() / 2);
+    Xa1 = start.x();
+    Ya1 = start.y();
+    f.Line(Xa1, Ya1, Xang, Yang, QBColor(0));
+    ang_rev = f.HSAngle.Value();
     Retrace_Planetes();
 }
 

@@ -1,6 +1,5 @@
 #include "revolutions/fp.h"
 
-#include "app/fond.h"
 #include "stage/fonts.h"
 #include "stage/services.h"
 
@@ -15,8 +14,8 @@ QString nameOf(Planet p) { return QString::fromUtf8(facts(p).name); }
 // Controls are created in tab order: Mercure, Vénus, Terre, Mars, "Ok", the inner
 // set, Jupiter ... Pluton, the nine-planet set. Qt's default tab order is the
 // order of creation, so the two sets are moved into place afterwards.
-FP::FP(Fond &fond)
-    : Form(&fond, QStringLiteral("Choix des planètes"), 4290, 5235, kPaleYellow, false),
+FP::FP(QWidget *stage)
+    : Form(stage, QStringLiteral("Choix des planètes"), 4290, 5235, kPaleYellow, false),
       Label1(this, QStringLiteral("Choisir  entre l'une des deux grandes options :"), {240, 240, 3015, 615}, boldFont(),
              Qt::black),
       coche_telluriques(this, QStringLiteral("Les 4 planètes telluriques"), {480, 960, 2655, 375}, boxFont(),
@@ -34,8 +33,7 @@ FP::FP(Fond &fond)
       coche_neptune(this, nameOf(Planet::Neptune), {1920, 4080, 1215, 375}, boxFont(), kPaleYellow),
       coche_pluton(this, nameOf(Planet::Pluton), {3240, 2520, 1575, 375}, boxFont(), kPaleYellow),
       planetBoxes_{&coche_mercure, &coche_venus,   &coche_terre,   &coche_mars,  &coche_jupiter,
-                   &coche_saturne, &coche_uranus, &coche_neptune, &coche_pluton},
-      fond_(fond)
+                   &coche_saturne, &coche_uranus, &coche_neptune, &coche_pluton}
 {
     setTabOrder(coche_mercure.widget(), coche_venus.widget());
     setTabOrder(coche_venus.widget(), coche_terre.widget());
@@ -95,7 +93,7 @@ void FP::coche_tout_Click()
 
 void FP::Valide_planetes_Click()
 {
-    fond_.Cls();
     hide();
-    Place_Planètes();
+    if (accepted_)
+        accepted_(choice());
 }

@@ -1,5 +1,6 @@
 // FP, "Choix des planètes" of "Révolutions": two ready-made sets or any
-// combination of the nine planets. The boxes stay the record of the choice.
+// combination of the nine planets. The boxes keep the last choice for the next
+// opening; "Ok" hands the choice to the mode.
 #pragma once
 
 #include "core/orbits.h"
@@ -7,18 +8,19 @@
 #include "stage/form.h"
 
 #include <array>
+#include <functional>
 
-class Fond;
+class QWidget;
 
 class FP : public orb::Form {
 public:
-    explicit FP(Fond &fond);
+    explicit FP(QWidget *stage);
 
     void coche_telluriques_Click();
     void coche_tout_Click();
+    // "Ok": hides the dialog and hands the choice to what onOk set.
     void Valide_planetes_Click();
-    // Draws the starting picture on the stage and lays out the mode's buttons.
-    void Place_Planètes();
+    void onOk(std::function<void(const orb::PlanetChoice &)> accepted) { accepted_ = std::move(accepted); }
 
     // The planets whose boxes are checked, indexed by orb::Planet.
     orb::PlanetChoice choice() const;
@@ -33,5 +35,5 @@ public:
 
 private:
     std::array<orb::CheckBox *, orb::kPlanetCount> planetBoxes_; // in drawing order
-    Fond &fond_;
+    std::function<void(const orb::PlanetChoice &)> accepted_;
 };

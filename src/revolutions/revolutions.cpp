@@ -4,57 +4,59 @@
 
 #include "app/captions.h"
 #include "app/fond.h"
+#include "core/geometry.h"
 #include "core/numbers.h"
-#include "revolutions/angle_viewer.h"
 #include "stage/services.h"
 
 using namespace orb;
 
-Revolutions::Revolutions(Fond &fond, Animation &animation) : fond_(fond), animation_(animation), fp_(fond)
+Revolutions::Revolutions(Fond &fond, Animation &animation) : fond_(fond), animation_(animation), fp_(&fond)
 {
     fond.setMode(kChoix, *this);
-    animation.serve(kChoix, *this);
+    fp_.onOk([this](const PlanetChoice &chosen) { apply(chosen); });
     fond.b_angle.onClick(this, &Revolutions::b_angle_Click);
     fond.HSAngle.onChange(this, &Revolutions::HSAngle_Change);
 }
 
-// The planets are chosen in FP, whose "Ok" draws the starting picture; the
-// stage's centre, unit and step divisor follow from that choice.
+// The planets are chosen in FP, whose "Ok" hands them to apply().
 void Revolutions::enter()
 {
-    Fond &f = fond_;
     animation_.stop();
-    f.centreOnStage(fp_);
+    fond_.centreOnStage(fp_);
     fp_.showModal();
-    f.X = orb::sunX(f.Width(), f.Height());
-    f.Y = orb::sunY(f.Height());
-    const RevolutionScale scale = revolutionScale(fp_.choice(), f.Width(), f.Height());
+}
+
+void Revolutions::apply(const PlanetChoice &chosen)
+{
+    Fond &f = fond_;
+    chosen_ = chosen;
+    f.placeSun();
+    const RevolutionScale scale = revolutionScale(chosen_, f.Width(), f.Height());
     f.r = scale.r;
     f.Angle = scale.angle;
     for (Planet p : kAllPlanets)
         f.angleOf(p) = GrowingAngle(f.pi);
+    f.Cls();
+    drawStage();
 }
 
-void FP::Place_Planètes()
+void Revolutions::drawStage()
 {
     Fond &f = fond_;
-    // Clic_b_planetes sets the stage's centre and unit once this dialog has
-    // closed, so the starting picture works them out by the same rules.
-    const double X = sunX(f.Width(), f.Height());
-    const double Y = sunY(f.Height());
-    const double r = toSingle(revolutionScale(choice(), f.Width(), f.Height()).r);
+    // the unit as the starting picture has always drawn it, in single precision
+    const double r = toSingle(f.r);
 
-    Fond::centre(f.Soleil, X, Y);
+    Fond::centre(f.Soleil, f.X, f.Y);
     f.Soleil.show();
     for (Planet p : kAllPlanets)
         f.picture(p).hide();
     // Every planet starts straight above the Sun, at the top of its orbit.
     for (Planet p : kAllPlanets) {
-        if (box(p).Value() != 1)
+        if (!chosen_[index(p)])
             continue;
         const double radius = revolutionPlace(p, r, f.pi).radius;
-        Fond::centre(f.picture(p), X, Y - radius);
-        f.Circle(X, Y, radius, QBColor(4));
+        Fond::centre(f.picture(p), f.X, f.Y - radius);
+        f.Circle(f.X, f.Y, radius, QBColor(4));
         f.picture(p).show();
     }
     f.Soleil.show();
@@ -67,11 +69,15 @@ void FP::Place_Planètes()
 
 void Revolutions::Avance_Planetes()
 {
-    const PlanetChoice chosen = fp_.choice();
     for (Planet p : kAllPlanets)
-        if (chosen[index(p)])
+        if (chosen_[index(p)])
             fond_.angleOf(p).advance(revolutionStep(p, fond_.Angle));
     Place_Planètes();
+}
+
+QPointF Revolutions::rayPoint(double distance) const
+{
+    return polar({fond_.X, fond_.Y}, distance, fromRayDegrees(ang_rev));
 }
 
 // Redraws the Sun, the viewer's ray and the chosen planets at their current
@@ -84,21 +90,20 @@ void Revolutions::Place_Planètes()
     Fond::centre(f.Soleil, f.X, f.Y);
     f.Soleil.show();
 
-    const RayPoint tip = rayPoint(f.X, f.Y, f.R_ang, f.ang_rev, f.pi);
-    f.Xang = tip.x;
-    f.Yang = tip.y;
+    const QPointF tip = rayPoint(R_ang);
+    Xang = tip.x();
+    Yang = tip.y();
     // While the viewer is being switched on it draws its ray itself.
-    if (captions::angles.isOn(f.b_angle) && !f.debut) {
-        const RayPoint start = rayPoint(f.X, f.Y, f.Soleil.Width() / 2, f.ang_rev, f.pi);
-        f.Xa1 = start.x;
-        f.Ya1 = start.y;
-        f.Line(f.Xa1, f.Ya1, f.Xang, f.Yang, red);
+    if (captions::angles.isOn(f.b_angle) && !debut) {
+        const QPointF start = rayPoint(f.Soleil.Width() / 2);
+        Xa1 = start.x();
+        Ya1 = start.y();
+        f.Line(Xa1, Ya1, Xang, Yang, red);
         f.Soleil.show();
     }
 
-    const PlanetChoice chosen = fp_.choice();
     for (Planet p : kAllPlanets) {
-        if (!chosen[index(p)])
+        if (!chosen_[index(p)])
             continue;
         const OrbitPlace place = revolutionPlace(p, f.r, f.angleOf(p));
         f.Circle(f.X, f.Y, place.radius, red);

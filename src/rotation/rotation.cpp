@@ -15,15 +15,9 @@ Rotation::Rotation(Fond &fond) : fond_(fond)
     fond.b_horloge.onClick(this, &Rotation::b_horloge_Click);
 }
 
-void Rotation::serve(int choix, TurningMode &mode)
-{
-    modes_.at(std::size_t(choix)) = &mode;
-}
-
 TurningMode *Rotation::current() const
 {
-    const int choix = fond_.choix;
-    return choix >= 0 && choix < int(modes_.size()) ? modes_[std::size_t(choix)] : nullptr;
+    return dynamic_cast<TurningMode *>(fond_.currentMode());
 }
 
 void Rotation::resetTurningButtons()
@@ -58,7 +52,7 @@ void Rotation::b_visibilité_Click()
         if (captions::clock.isOn(f.b_horloge))
             captions::clock.setOff(f.b_horloge);
         if (mode) {
-            mode->redrawStage();
+            mode->drawStage();
             mode->horizonShown(false);
         }
         return;
@@ -80,12 +74,11 @@ void Rotation::b_visibilité_Click()
 void Rotation::b_tourne_Click()
 {
     Fond &f = fond_;
-    f.X = sunX(f.Width(), f.Height());
-    f.Y = sunY(f.Height());
+    f.placeSun();
     drawHorizon(QBColor(0));
     drawSightLines(QBColor(0));
     if (TurningMode *mode = current()) {
-        mode->redrawStage();
+        mode->drawStage();
         mode->horizonShown(true);
     }
     turn_.turn();

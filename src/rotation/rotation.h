@@ -1,24 +1,22 @@
 // The Earth's rotation that "Visibilité" and "Zodiaque" share: "Visibilité"/"cacher"
 // puts an observer at midnight on the Earth with its horizon and five sight lines,
 // "Tourner" turns the Earth half an hour, and the clock tells the observer's hour.
-// It wires those buttons once; the stage under the horizon is redrawn by the mode
-// held in `choix`, among the modes that asked to be served.
+// It wires those buttons once; the stage under the horizon is redrawn by the
+// current mode when that mode is a TurningMode.
 #pragma once
 
+#include "app/mode.h"
 #include "core/visibility.h"
 
 #include <QObject>
-#include <array>
 
 class Fond;
 
-// What the rotation asks of a mode.
-class TurningMode {
+// What the rotation asks of a mode. Its drawStage draws the whole stage on the
+// persistent layer, leaving Terre where it is: after the stage was cleared, and
+// over the lines a turn has just erased.
+class TurningMode : public Mode {
 public:
-    virtual ~TurningMode() = default;
-    // Redraws the mode's stage on the persistent layer, leaving Terre where it is:
-    // after the stage was cleared, and over the lines a turn has just erased.
-    virtual void redrawStage() = 0;
     // The horizon has just been shown (true) or hidden (false), the stage redrawn.
     virtual void horizonShown(bool shown) { (void)shown; }
 };
@@ -26,9 +24,6 @@ public:
 class Rotation : public QObject {
 public:
     explicit Rotation(Fond &fond);
-
-    // The buttons act for `mode` while `choix` is `choix`.
-    void serve(int choix, TurningMode &mode);
 
     // A mode the Earth turns in starts with the Earth still and the clock hidden:
     // the toggles read as switched off.
@@ -51,7 +46,6 @@ private:
     void showClockTexts();
 
     Fond &fond_;
-    std::array<TurningMode *, 5> modes_{}; // by choix
     orb::EarthTurn turn_;      // aA and heure
     orb::Observer observer_;   // XA, YA, the horizon's ends X1 ... Y2, the sight lines' ends Vx, Vy
     double XcentreT = 0, YcentreT = 0; // the Earth's centre when the horizon was shown

@@ -147,20 +147,24 @@ protected:
 
 class PictureWidget : public QWidget {
 public:
-    PictureWidget(QWidget *parent, const QPixmap &pixmap, bool border)
-        : QWidget(parent), pixmap_(pixmap), border_(border)
+    PictureWidget(QWidget *parent, const QPixmap &pixmap, PictureMaker maker, bool border)
+        : QWidget(parent), pixmap_(pixmap), maker_(std::move(maker)), border_(border)
     {
     }
 
     void setPixmap(const QPixmap &pixmap)
     {
         pixmap_ = pixmap;
+        maker_ = nullptr;
         update();
     }
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
+        // made at the screen's own pixels, the first time and on a new screen
+        if (maker_ && (pixmap_.isNull() || pixmap_.devicePixelRatio() != devicePixelRatioF()))
+            pixmap_ = maker_(devicePixelRatioF());
         QPainter p(this);
         const int inset = border_ ? 2 : 0;
         p.drawPixmap(inset, inset, pixmap_);
@@ -175,6 +179,7 @@ protected:
 
 private:
     QPixmap pixmap_;
+    PictureMaker maker_;
     bool border_;
 };
 
@@ -438,7 +443,13 @@ Connection OptionButton::onClick(QObject *context, std::function<void()> handler
 // ---- Picture and Shape
 
 Picture::Picture(QWidget *parent, const QPixmap &pixmap, TwipRect place, bool border)
-    : Control(new PictureWidget(parent, pixmap, border), place)
+    : Control(new PictureWidget(parent, pixmap, nullptr, border), place)
+{
+    widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+Picture::Picture(QWidget *parent, PictureMaker maker, TwipRect place, bool border)
+    : Control(new PictureWidget(parent, QPixmap(), std::move(maker), border), place)
 {
     widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
 }

@@ -148,11 +148,17 @@ public:
     QRadioButton *option() const;
 };
 
+// What makes a picture for a screen of a device pixel ratio: the picture at
+// the device pixels it is shown at, its device pixel ratio set.
+using PictureMaker = std::function<QPixmap(double ratio)>;
+
 // A picture shown at its own size, transparent where the image is; `border` draws
-// a thin frame round it.
+// a thin frame round it. One with a maker is made when it is first painted, and
+// again whenever it is painted on a screen of another ratio.
 class Picture : public Control {
 public:
     Picture(QWidget *parent, const QPixmap &pixmap, TwipRect place, bool border = false);
+    Picture(QWidget *parent, PictureMaker maker, TwipRect place, bool border = false);
     // Shows another picture at the same place and size (a null one: nothing).
     void setPicture(const QPixmap &pixmap);
 };

@@ -460,15 +460,6 @@ void Layer::clear()
     forget();
 }
 
-void Layer::copyFrom(const Layer &other)
-{
-    if (!image.isNull() && image.size() == other.image.size() && image.format() == other.image.format())
-        std::memcpy(image.bits(), other.image.constBits(), std::size_t(other.image.sizeInBytes()));
-    else
-        image = other.image.copy();
-    rememberAs(other);
-}
-
 void Layer::rememberAs(const Layer &other)
 {
     held_ = other.held_;

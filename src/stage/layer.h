@@ -97,9 +97,6 @@ public:
     void clear();
     // Holds nothing, whatever the picture shows.
     void forget();
-    // The same picture and memory as `other`, reusing this layer's picture if
-    // it has the size.
-    void copyFrom(const Layer &other);
     // The same memory as `other`, whatever the pictures.
     void rememberAs(const Layer &other);
 

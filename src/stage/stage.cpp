@@ -5,6 +5,9 @@
 #include <QPaintEvent>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QTimer>
+#include <QVector>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -51,7 +54,7 @@ void Stage::draw(const Stroke &stroke)
         }
         const Need need = screen_.need(stroke);
         if (!need.nothing())
-            update(screen_.paint(stroke, need, numberOf(stroke.colour)));
+            updateDevice(screen_.paint(stroke, need, numberOf(stroke.colour)));
         return;
     }
     if (screenIs_ == Screen::Persistent) {
@@ -60,7 +63,7 @@ void Stage::draw(const Stroke &stroke)
             return;
         const std::uint8_t number = numberOf(stroke.colour);
         if (autoRedraw_) {
-            update(persistent_.paint(stroke, need, number));
+            updateDevice(persistent_.paint(stroke, need, number));
             return;
         }
         // The first transient shape: the screen remembers what the persistent
@@ -118,7 +121,7 @@ void Stage::lay(const Stroke &stroke, std::uint8_t number)
         overlayRuns_ += runs->size();
         overlay_.push_back({number, stroke.bounds(), std::move(runs)});
     }
-    update(drawn);
+    updateDevice(drawn);
     if (overlay_.size() > kLaidShapes || overlayRuns_ > kLaidRuns)
         ownScreen();
 }
@@ -181,16 +184,16 @@ void Stage::Line(double x1, double y1, double x2, double y2, QColor colour)
 {
     if (journal_)
         journal_->push_back({Drawn::Line, x1, y1, x2, y2, colour.rgb(), autoRedraw_, drawWidth_});
-    draw({Stroke::Line, QPointF(pixelsFromTwips(x1), pixelsFromTwips(y1)),
-          QPointF(pixelsFromTwips(x2), pixelsFromTwips(y2)), 0, colour.rgb(), drawWidth_});
+    draw({Stroke::Line, QPointF(device(pixelsFromTwips(x1)), device(pixelsFromTwips(y1))),
+          QPointF(device(pixelsFromTwips(x2)), device(pixelsFromTwips(y2))), 0, colour.rgb(), devicePen(drawWidth_)});
 }
 
 void Stage::Circle(double x, double y, double radius, QColor colour)
 {
     if (journal_)
         journal_->push_back({Drawn::Circle, x, y, radius, 0, colour.rgb(), autoRedraw_, drawWidth_});
-    draw({Stroke::Circle, QPointF(pixelsFromTwips(x), pixelsFromTwips(y)), QPointF(),
-          pixelsFromTwips(std::abs(radius)), colour.rgb(), drawWidth_});
+    draw({Stroke::Circle, QPointF(device(pixelsFromTwips(x)), device(pixelsFromTwips(y))), QPointF(),
+          device(pixelsFromTwips(std::abs(radius))), colour.rgb(), devicePen(drawWidth_)});
 }
 
 void Stage::Cls()
@@ -218,12 +221,107 @@ void Stage::dropTransient()
     update();
 }
 
+// ---- device pixels
+
+int Stage::devicePen(int pixels) const
+{
+    if (ratio_ == 1)
+        return pixels;
+    return std::max(1, int(std::lround(pixels * ratio_)));
+}
+
+QSize Stage::deviceSize() const
+{
+    return QSize(int(std::lround(device(width()))), int(std::lround(device(height()))));
+}
+
+QRegion Stage::logical(const QRegion &area) const
+{
+    if (ratio_ == 1)
+        return area;
+    // At a fractional ratio the toolkit rounds a logical area to the nearest
+    // device pixels, which may leave out a device pixel at its edges: one
+    // logical pixel more all round keeps them in.
+    const int more = ratio_ == std::floor(ratio_) ? 0 : 1;
+    QRegion covered;
+    for (const QRect &r : area) {
+        const int left = int(std::floor(r.left() / ratio_)) - more, top = int(std::floor(r.top() / ratio_)) - more;
+        const int right = int(std::ceil((r.right() + 1) / ratio_)) + more;
+        const int bottom = int(std::ceil((r.bottom() + 1) / ratio_)) + more;
+        // the rectangles may overlap once converted: united, not laid side by side
+        covered += QRect(left, top, right - left, bottom - top);
+    }
+    return covered;
+}
+
+QRect Stage::deviceRect(const QRect &r) const
+{
+    if (ratio_ == 1)
+        return r;
+    const int left = int(std::floor(device(r.left()))), top = int(std::floor(device(r.top())));
+    const int right = int(std::ceil(device(r.right() + 1))), bottom = int(std::ceil(device(r.bottom() + 1)));
+    return QRect(left, top, right - left, bottom - top);
+}
+
+void Stage::updateDevice(const QRegion &area)
+{
+    update(logical(area));
+}
+
+// The layers follow the window's ratio: when it is no longer theirs (the window
+// went to a screen of another ratio), they are made again at the new size, with
+// the old picture enlarged in them so that nothing is lost, and the whole
+// picture is drawn again once the current event is over.
+void Stage::followRatio()
+{
+    const double r = devicePixelRatioF();
+    if (r == ratio_ || r <= 0)
+        return;
+    ratio_ = r;
+    ++drawing_;
+    if (!persistent_.image.isNull()) {
+        QImage enlarged = persistent_.image.scaled(deviceSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        if (enlarged.format() != Layer::kFormat)
+            enlarged = enlarged.convertToFormat(Layer::kFormat);
+        persistent_.image = enlarged;
+    }
+    persistent_.forget();
+    screen_.image = QImage();
+    spare_ = QImage();
+    dropTransient();
+    if (!persistent_.image.isNull() && !redrawDue_) {
+        redrawDue_ = true;
+        QTimer::singleShot(0, this, &Stage::redrawWhole);
+    }
+}
+
+void Stage::redrawWhole()
+{
+    redrawDue_ = false;
+    if (!redraw_)
+        return;
+    const QImage kept = persistent_.image.copy();
+    const bool autoRedraw = autoRedraw_;
+    const int pen = drawWidth_;
+    persistent_.clear();
+    dropTransient();
+    autoRedraw_ = true;
+    const bool drawn = redraw_();
+    autoRedraw_ = autoRedraw;
+    drawWidth_ = pen;
+    if (!drawn) {
+        persistent_.image = kept;
+        persistent_.forget();
+        dropTransient();
+    }
+}
+
 namespace {
 // The window's own picture behind the painter, when the stage can write its
 // colours straight into it: a picture of 32-bit colours on which the stage
-// stands at whole pixels, unscaled. `offset` is where the stage's top-left
-// pixel stands on it.
-QImage *windowPicture(QPainter &p, QPoint &offset)
+// stands at whole device pixels, unscaled or scaled by `ratio` exactly.
+// `offset` is where the stage's top-left pixel stands on it.
+QImage *windowPicture(QPainter &p, double ratio, QPoint &offset)
 {
     QPaintDevice *device = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
     if (!device || device->devType() != QInternal::Image)
@@ -234,7 +332,8 @@ QImage *windowPicture(QPainter &p, QPoint &offset)
         && format != QImage::Format_ARGB32_Premultiplied)
         return nullptr;
     const QTransform t = p.deviceTransform();
-    if (t.type() > QTransform::TxTranslate || t.dx() != std::round(t.dx()) || t.dy() != std::round(t.dy()))
+    if (t.type() > QTransform::TxScale || t.m11() != ratio || t.m22() != ratio || t.dx() != std::round(t.dx())
+        || t.dy() != std::round(t.dy()))
         return nullptr;
     offset = QPoint(int(t.dx()), int(t.dy()));
     return picture;
@@ -243,14 +342,27 @@ QImage *windowPicture(QPainter &p, QPoint &offset)
 
 void Stage::paintEvent(QPaintEvent *event)
 {
+    followRatio();
     QPainter p(this);
     const QImage &base = screenIs_ == Screen::Own ? screen_.image : persistent_.image;
     // The colours go straight into the window's picture where it can take
     // them; elsewhere they go through a band of colours the painter copies.
     QPoint offset;
-    QImage *window = windowPicture(p, offset);
-    for (const QRect &area : event->region()) {
-        QRect r = area & base.rect();
+    QImage *window = windowPicture(p, ratio_, offset);
+    QRegion area = event->region();
+    if (ratio_ != 1) {
+        // the device pixels of the area, no more than the painter may touch:
+        // its clip keeps the controls above the stage out
+        QRegion pixels;
+        for (const QRect &r : area)
+            pixels += deviceRect(r);
+        const QRegion clip = p.paintEngine() ? p.paintEngine()->systemClip() : QRegion();
+        if (!clip.isEmpty())
+            pixels &= clip.translated(-offset);
+        area = pixels;
+    }
+    for (const QRect &rect : area) {
+        QRect r = rect & base.rect();
         if (window)
             r &= window->rect().translated(-offset);
         if (r.isEmpty())
@@ -268,19 +380,27 @@ void Stage::paintEvent(QPaintEvent *event)
                                              within.height(), within.width() * int(sizeof(QRgb)),
                                              QImage::Format_RGB32);
             colourIn(base, screenIs_ == Screen::Overlaid, within, colours);
-            if (!window)
-                p.drawImage(within.topLeft(), colours);
+            if (!window) {
+                if (ratio_ == 1) {
+                    p.drawImage(within.topLeft(), colours);
+                } else {
+                    colours.setDevicePixelRatio(ratio_);
+                    p.drawImage(QPointF(within.left() / ratio_, within.top() / ratio_), colours);
+                }
+            }
         }
     }
 }
 
 void Stage::resizeEvent(QResizeEvent *)
 {
-    if (persistent_.image.size() == size())
+    followRatio();
+    const QSize size = deviceSize();
+    if (persistent_.image.size() == size)
         return;
     ++drawing_;
     // The persistent picture keeps what it holds, in its top-left corner.
-    QImage bigger(size(), Layer::kFormat);
+    QImage bigger(size, Layer::kFormat);
     std::memset(bigger.bits(), 0, std::size_t(bigger.sizeInBytes()));
     const QImage &old = persistent_.image;
     const int rows = std::min(old.height(), bigger.height()), columns = std::min(old.width(), bigger.width());
@@ -295,6 +415,11 @@ void Stage::resizeEvent(QResizeEvent *)
 
 void Stage::showEvent(QShowEvent *)
 {
+    if (!watchingScreen_ && window()->windowHandle()) {
+        watchingScreen_ = true;
+        connect(window()->windowHandle(), &QWindow::screenChanged, this, [this] { followRatio(); });
+    }
+    followRatio();
     dropTransient();
 }
 

@@ -20,12 +20,23 @@
 // light, laid over it, and only many of them get the screen a picture of its
 // own. One picture, not two, while the animation draws the same shapes; and
 // each holds colour numbers (layer.h), 2 MB on a 1920 x 1080 stage.
+//
+// The layers are at the screen's own pixels. On a screen whose device pixel
+// ratio r is above 1 (a HiDPI laptop, a 4K panel at 200 %), a stage of W x H
+// logical pixels has layers of round(W r) x round(H r) device pixels, and a
+// pen of w logical pixels is round(w r) device pixels wide (at least 1): the
+// strokes are rasterised at the device's resolution, not drawn small and
+// enlarged. Twips and logical pixels stay the only units outside; the one
+// conversion to device pixels is `device()` here. When the window moves to a
+// screen of another ratio, the layers are made again at its pixels and the
+// whole picture is drawn again (setRedraw).
 #pragma once
 
 #include "stage/layer.h"
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 namespace orb {
@@ -56,11 +67,18 @@ public:
     bool AutoRedraw() const { return autoRedraw_; }
     void setAutoRedraw(bool on) { autoRedraw_ = on; }
 
+    // What draws the whole current picture again, on a stage just cleared at a
+    // new ratio, with AutoRedraw on; it says false when it has nothing to draw
+    // it with, and the stage then keeps its old picture, enlarged.
+    void setRedraw(std::function<bool()> redraw) { redraw_ = std::move(redraw); }
+    // The device pixel ratio the layers are made at.
+    double ratio() const { return ratio_; }
+
     // The drawing journal: off unless a test switches it on.
     void setJournal(std::vector<Drawn> *journal) { journal_ = journal; }
 
-    // The two layers as pictures of 32-bit colours, made up for the asking
-    // (for tests to read).
+    // The two layers as pictures of 32-bit colours, at device pixels, made up
+    // for the asking (for tests to read).
     const QImage &persistentLayer() const;
     const QImage &screenLayer() const;
 
@@ -70,6 +88,18 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Logical pixels to the layers' device pixels: the one conversion.
+    double device(double logical) const { return logical * ratio_; }
+    int devicePen(int pixels) const;
+    // The logical area that covers an area of device pixels, and back.
+    QRegion logical(const QRegion &device) const;
+    QRect deviceRect(const QRect &logical) const;
+    QSize deviceSize() const;
+    // Remakes the layers when the window's ratio is no longer theirs.
+    void followRatio();
+    void redrawWhole();
+    // Repaints the window over an area of device pixels.
+    void updateDevice(const QRegion &device);
     void draw(const Stroke &stroke);
     void lay(const Stroke &stroke, std::uint8_t number);
     std::uint8_t numberOf(QRgb colour);
@@ -109,6 +139,10 @@ private:
     std::uint64_t drawing_ = 1; // counts the changes to the layers
     int drawWidth_ = 1;
     bool autoRedraw_ = true;
+    double ratio_ = 1;
+    bool redrawDue_ = false;
+    bool watchingScreen_ = false;
+    std::function<bool()> redraw_;
     std::vector<Drawn> *journal_ = nullptr;
 };
 

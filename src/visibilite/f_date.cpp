@@ -1,17 +1,13 @@
 #include "visibilite/f_date.h"
 
-#include "app/fond.h"
 #include "core/calendar.h"
-#include "core/orbits.h"
 #include "core/visibility.h"
 #include "stage/date_lists.h"
 #include "stage/fonts.h"
 #include "stage/services.h"
-#include "visibilite/visibilite.h"
 
 #include <QFrame>
 #include <QLabel>
-#include <cmath>
 
 using namespace orb;
 
@@ -27,7 +23,7 @@ QFont plain() { return sansFont(8.25); } // the controls' own font when none is 
 // The row of planet k (0 to 4) at its top t.
 F_Date::Row makeRow(QWidget *dialog, int k)
 {
-    const Planet p = kPlacedPlanets[std::size_t(k)];
+    const Planet p = kNakedEyePlanets[std::size_t(k)];
     const double t = 3480 + 480 * k;
     const QString name = QString::fromUtf8(facts(p).name);
     return F_Date::Row{
@@ -42,8 +38,8 @@ F_Date::Row makeRow(QWidget *dialog, int k)
 }
 } // namespace
 
-F_Date::F_Date(Fond &fond, Visibilite &visibilite)
-    : Form(&fond, QStringLiteral("Saisie des positions"), 6765, 6630, kPaleYellow, false),
+F_Date::F_Date(QWidget *stage)
+    : Form(stage, QStringLiteral("Saisie des positions"), 6765, 6630, kPaleYellow, false),
       Label1(this, QStringLiteral("Choisir la date pour placer la Terre"), {120, 120, 3915, 315}, bold(), Qt::black),
       Label2(this, QStringLiteral("Jour"), {540, 480, 495, 255}, text(), Qt::black, QColor(), kCentredCaption),
       Label3(this, QStringLiteral("Mois"), {1260, 480, 1275, 375}, text(), Qt::black, QColor(), kCentredCaption),
@@ -62,11 +58,11 @@ F_Date::F_Date(Fond &fond, Visibilite &visibilite)
              {960, 2880, 5655, 255}, text(), Qt::black),
       Label10(this, QStringLiteral(" au-dessus."), {1020, 3120, 1095, 255}, text(), Qt::black),
       rows{{makeRow(this, 0), makeRow(this, 1), makeRow(this, 2), makeRow(this, 3), makeRow(this, 4)}},
-      Command1(this, QStringLiteral("Ok"), {360, 5880, 735, 615}, large()),
-      fond_(fond),
-      visibilite_(visibilite)
+      c_exactes(this, QStringLiteral("Positions exactes (orbites elliptiques)"), {1320, 5940, 4560, 375}, text(),
+                kPaleYellow),
+      Command1(this, QStringLiteral("Ok"), {360, 5880, 735, 615}, large())
 {
-    for (Planet p : kPlacedPlanets) {
+    for (Planet p : kNakedEyePlanets) {
         Row &w = row(p);
         // a row's labels turn grey with it
         for (Label *l : {&w.zero, &w.full, &w.af}) {
@@ -90,12 +86,12 @@ F_Date::F_Date(Fond &fond, Visibilite &visibilite)
 
 F_Date::Row &F_Date::row(Planet p)
 {
-    return rows.at(std::size_t(placedColumn(p)));
+    return rows.at(std::size_t(nakedEyeIndex(p)));
 }
 
 const F_Date::Row &F_Date::row(Planet p) const
 {
-    return rows.at(std::size_t(placedColumn(p)));
+    return rows.at(std::size_t(nakedEyeIndex(p)));
 }
 
 void F_Date::open()
@@ -110,8 +106,6 @@ void F_Date::open()
 void F_Date::Form_Load()
 {
     const QDate now = today();
-    fond_.EffaceFond();
-    fond_.setAutoRedraw(true);
     fillDayAndMonthLists(Combo1, Combo2);
     for (int y = kFirstYear; y <= kLastYear; ++y)
         Combo3.AddItem(QString::number(y));
@@ -119,7 +113,7 @@ void F_Date::Form_Load()
     Combo2.setListIndex(0);
     Combo3.setListIndex(0);
     Date_jour.setCaption(QStringLiteral("Aujourd'hui ") + formatDate(now, QStringLiteral("d/mm/yyyy")));
-    for (Planet p : kPlacedPlanets)
+    for (Planet p : kNakedEyePlanets)
         Active(p);
 }
 
@@ -159,62 +153,30 @@ int F_Date::Numero_Jour() const
 
 void F_Date::auto_Click(Planet p)
 {
-    row(p).HS.setValue(autoLongitude(p, Combo1.ListIndex() + 1, Combo2.ListIndex() + 1, Combo3.Text().toInt()));
+    const int day = Combo1.ListIndex() + 1, month = Combo2.ListIndex() + 1, year = Combo3.Text().toInt();
+    row(p).HS.setValue(c_exactes.Value() == 1 ? exactAutoLongitude(p, day, month, year)
+                                               : autoLongitude(p, day, month, year));
 }
 
-// "Ok": the date must name a day and a month. The Earth's angle follows from the
-// date, the scale from the outermost planet chosen; then the stage is drawn.
+SkyChoice F_Date::choice() const
+{
+    SkyChoice c;
+    c.day = Combo1.ListIndex() + 1;
+    c.month = Combo2.ListIndex() + 1;
+    c.year = Combo3.Text().toInt();
+    for (int k = 0; k < kNakedEyeCount; ++k) {
+        c.chosen[std::size_t(k)] = rows[std::size_t(k)].c.Value() == 1;
+        c.longitude[std::size_t(k)] = rows[std::size_t(k)].HS.Value();
+    }
+    c.exact = c_exactes.Value() == 1;
+    return c;
+}
+
 void F_Date::Command1_Click()
 {
     if (!dayAndMonthChosen(this, Combo1, Combo2))
         return;
-    pi = M_PI;
-    angle_Terre = earthAngle(daysSince21March(Combo1.ListIndex() + 1, Combo2.ListIndex() + 1));
-    fond_.ang_terre = angle_Terre;
-    X = sunX(fond_.Width(), fond_.Height());
-    Y = sunY(fond_.Height());
-    r = positionScale(fond_.Height(), chosen(Planet::Saturne), chosen(Planet::Jupiter));
     hide();
-    Placer_Planètes();
-    fond_.Montre_bouton_sommaire();
-    fond_.Montre_bouton_planetes();
-    fond_.Montre_bouton_visibilité();
-    fond_.Montre_bouton_quitter();
-}
-
-void F_Date::Placer_Planètes()
-{
-    Placer_Terre();
-    if (chosen(Planet::Mercure))
-        Placer_Mercure();
-    if (chosen(Planet::Mars))
-        Placer_mars();
-    if (chosen(Planet::Venus))
-        Placer_Venus();
-    if (chosen(Planet::Jupiter))
-        Placer_jupiter();
-    if (chosen(Planet::Saturne))
-        Placer_saturne();
-    visibilite_.TraceFondPosition();
-}
-
-// On 21 March the Earth stands left of the Sun, opposite the vernal point.
-void F_Date::Placer_Terre()
-{
-    drawBody(Planet::Terre, double(angle_Terre) + 180);
-}
-
-void F_Date::placeBody(Planet p)
-{
-    drawBody(p, row(p).HS.Value());
-}
-
-void F_Date::drawBody(Planet p, double degrees)
-{
-    const double radius = facts(p).distance * r;
-    fond_.Circle(X, Y, radius, QBColor(4));
-    const QPointF at = atLongitude(X, Y, radius, degrees);
-    Picture &picture = fond_.picture(p);
-    Fond::centre(picture, at.x(), at.y());
-    picture.show();
+    if (accepted_)
+        accepted_(choice());
 }

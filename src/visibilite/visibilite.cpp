@@ -1,20 +1,23 @@
 #include "visibilite/visibilite.h"
 
 #include "app/fond.h"
+#include "core/calendar.h"
+#include "core/geometry.h"
 #include "core/orbits.h"
 #include "core/visibility.h"
 #include "protractor/protractor.h"
+#include "stage/services.h"
 
 using namespace orb;
 
-Visibilite::Visibilite(Fond &fond, Rotation &rotation) : fond_(fond), rotation_(rotation), f_date_(fond, *this)
+Visibilite::Visibilite(Fond &fond, Rotation &rotation) : fond_(fond), rotation_(rotation), f_date_(&fond)
 {
     fond.setMode(kChoix, *this);
-    rotation.serve(kChoix, *this);
+    f_date_.onOk([this](const SkyChoice &choice) { apply(choice); });
 }
 
 // The stage starts with the Earth still and the clock hidden; the dialog keeps
-// the previous choices, and its "Ok" draws the stage.
+// the previous choices, and its "Ok" hands them to apply().
 void Visibilite::enter()
 {
     rotation_.resetTurningButtons();
@@ -22,12 +25,72 @@ void Visibilite::enter()
     f_date_.open();
 }
 
+void Visibilite::apply(const SkyChoice &choice)
+{
+    Fond &f = fond_;
+    choice_ = choice;
+    angle_Terre = choice.exact ? exactEarthAngle(choice.day, choice.month, choice.year)
+                               : earthAngle(daysSince21March(choice.day, choice.month));
+    f.ang_terre = angle_Terre;
+    f.placeSun();
+    r = positionScale(f.drawingHeight(), chosen(Planet::Saturne), chosen(Planet::Jupiter));
+    drawStage();
+    f.Montre_bouton_sommaire();
+    f.Montre_bouton_planetes();
+    f.Montre_bouton_visibilité();
+    f.Montre_bouton_quitter();
+}
+
+bool Visibilite::chosen(Planet p) const
+{
+    return choice_.chosen[std::size_t(nakedEyeIndex(p))];
+}
+
+void Visibilite::Placer_Planètes()
+{
+    // the whole stage is kept
+    fond_.setAutoRedraw(true);
+    Placer_Terre();
+    if (chosen(Planet::Mercure))
+        Placer_Mercure();
+    if (chosen(Planet::Mars))
+        Placer_mars();
+    if (chosen(Planet::Venus))
+        Placer_Venus();
+    if (chosen(Planet::Jupiter))
+        Placer_jupiter();
+    if (chosen(Planet::Saturne))
+        Placer_saturne();
+    TraceFondPosition();
+}
+
+// On 21 March the Earth stands left of the Sun, opposite the vernal point.
+void Visibilite::Placer_Terre()
+{
+    drawBody(Planet::Terre, double(angle_Terre) + 180);
+}
+
+void Visibilite::placeBody(Planet p)
+{
+    drawBody(p, choice_.longitude[std::size_t(nakedEyeIndex(p))]);
+}
+
+void Visibilite::drawBody(Planet p, double degrees)
+{
+    Fond &f = fond_;
+    const double radius = facts(p).distance * r;
+    f.Circle(f.X, f.Y, radius, QBColor(4));
+    const QPointF at = polar({f.X, f.Y}, radius, radians(degrees));
+    Picture &picture = f.picture(p);
+    Fond::centre(picture, at.x(), at.y());
+    picture.show();
+}
+
 void Visibilite::TraceFondPosition()
 {
     Fond &f = fond_;
-    const double a = directionLabelDistance(f.Height());
-    f.X = sunX(f.Width(), f.Height());
-    f.Y = sunY(f.Height());
+    const double a = directionLabelDistance(f.drawingHeight());
+    f.placeSun();
     Fond::centre(f.Soleil, f.X, f.Y);
     f.Soleil.show();
     Montre_Rapporteur(f, f.X, f.Y);
@@ -37,5 +100,4 @@ void Visibilite::TraceFondPosition()
     f.af_270.move(f.X - f.af_270.Width() / 2, f.Y + a + 60);
     for (Label *l : {&f.gamma, &f.af_90, &f.af_180, &f.af_270})
         l->show();
-    f.setAutoRedraw(true);
 }

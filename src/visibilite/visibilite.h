@@ -1,10 +1,10 @@
 // "Visibilité": the planets at their longitudes on a chosen date, seen from above,
 // with the vernal point γ to the right of the Sun; the Earth's rotation (shared
 // with "Zodiaque") then shows which of them stand above the observer's horizon.
-// The mode owns its dialog F_Date and redraws its stage for the rotation.
+// The mode owns its dialog F_Date, the date and planets F_Date hands it, and the
+// drawing of its stage, which the rotation draws again.
 #pragma once
 
-#include "app/mode.h"
 #include "rotation/rotation.h"
 #include "visibilite/f_date.h"
 
@@ -12,21 +12,48 @@
 
 class Fond;
 
-class Visibilite : public QObject, public Mode, public TurningMode {
+class Visibilite : public QObject, public TurningMode {
 public:
     static constexpr int kChoix = 2;
     Visibilite(Fond &fond, Rotation &rotation);
 
     void enter() override;
-    void redrawStage() override { f_date_.Placer_Planètes(); }
+    // F_Date's "Ok": the Earth's angle follows from the date (by the days since
+    // 21 March, or from the Earth's true longitude with "Positions exactes"),
+    // the scale from the outermost planet chosen; then the stage and the
+    // mode's buttons.
+    void apply(const SkyChoice &choice);
+    // The whole stage: Placer_Planètes.
+    void drawStage() override { Placer_Planètes(); }
 
+    // The Earth, the orbits and pictures of the chosen planets, then the Sun,
+    // the protractor and the direction labels.
+    void Placer_Planètes();
+    void Placer_Terre();
+    void Placer_Mercure() { placeBody(orb::Planet::Mercure); }
+    void Placer_Venus() { placeBody(orb::Planet::Venus); }
+    void Placer_mars() { placeBody(orb::Planet::Mars); }
+    void Placer_jupiter() { placeBody(orb::Planet::Jupiter); }
+    void Placer_saturne() { placeBody(orb::Planet::Saturne); }
     // The Sun, the protractor and the labels of the directions 0° (γ), 90°, 180°, 270°.
     void TraceFondPosition();
 
     F_Date &f_date() { return f_date_; }
+    const SkyChoice &choice() const { return choice_; }
+
+    // Set by "Ok": the Earth's angle from 21 March (degrees) and the radius of
+    // the Earth's orbit (twips).
+    float angle_Terre = 0;
+    double r = 0;
 
 private:
+    bool chosen(orb::Planet p) const;
+    // Draws a planet's orbit and centres its picture at its chosen longitude.
+    void placeBody(orb::Planet p);
+    void drawBody(orb::Planet p, double degrees);
+
     Fond &fond_;
     Rotation &rotation_;
     F_Date f_date_;
+    SkyChoice choice_;
 };

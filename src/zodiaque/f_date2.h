@@ -1,37 +1,32 @@
-// F_Date2, "Choix de la date" of "Zodiaque": a day and a month place the Earth on
-// its orbit, counted from 21 March; Placer_Terre draws the whole zodiac stage.
+// F_Date2, "Choix de la date" of "Zodiaque": a day and a month, which "Ok"
+// hands to the mode.
 #pragma once
 
 #include "stage/controls.h"
 #include "stage/form.h"
 
-class Fond;
-class Zodiaque;
+#include <functional>
 
 class F_Date2 : public orb::Form {
 public:
-    F_Date2(Fond &fond, Zodiaque &zodiaque);
+    explicit F_Date2(QWidget *stage);
 
     // Shows the dialog modal, loading it at its first showing; returns once "Ok"
-    // has hidden it and the stage is drawn.
+    // has hidden it.
     void open();
 
     void Form_Load();
     void Date_jour_Click();
+    // "Ok": the day and the month must be chosen; then the dialog hides and
+    // hands them (1 to 31, 1 to 12) to what onOk set.
     void Command1_Click();
-    // Draws the whole zodiac stage with the true constellations turned for
-    // `décalage_années` years after 2000, and lays out the mode's buttons.
-    void Placer_Terre(float décalage_années);
-
-    float angle_Terre = 0; // degrees from 21 March, 0 <= value < 360
-    double pi = 0;
+    void onOk(std::function<void(int day, int month)> accepted) { accepted_ = std::move(accepted); }
 
     orb::Label Label1, Label2, Label3;
     orb::ComboBox Combo1, Combo2;
     orb::Button Date_jour, Command1;
 
 private:
-    Fond &fond_;
-    Zodiaque &zodiaque_;
+    std::function<void(int, int)> accepted_;
     bool loaded_ = false;
 };

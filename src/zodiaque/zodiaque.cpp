@@ -1,9 +1,13 @@
-// The zodiac stage's rings, and the moves through the centuries.
+// The zodiac stage: the Earth and its line through the Sun, the rings, and the
+// moves through the centuries.
 #include "zodiaque/zodiaque.h"
 
 #include "app/captions.h"
 #include "app/fond.h"
+#include "core/calendar.h"
 #include "core/zodiac.h"
+#include "stage/fonts.h"
+#include "stage/ring.h"
 #include "stage/services.h"
 
 using namespace orb;
@@ -13,48 +17,71 @@ const QColor kCalendarColour = RGB(100, 100, 100);
 const QColor kSignsColour = RGB(255, 255, 200);
 const QColor kConstellationsColour = RGB(255, 100, 100);
 
-// Places a label so that its centre falls on a point, and shows it.
-void centreLabel(Label &label, QPointF at)
-{
-    label.move(at.x() - label.Width() / 2, at.y() - label.Height() / 2);
-    label.show();
-}
+// The rings' labels: caption, left and width in twips, as they lie before the
+// zodiac first places them.
+struct ZodiacLabel {
+    const char *caption;
+    double left, width;
+};
+constexpr std::array<ZodiacLabel, 12> kSigns{{
+    {"Bélier", 120, 675}, {"Taureau", 900, 855}, {"Gémeaux", 1860, 855}, {"Cancer", 2820, 735},
+    {"Lion", 3660, 495}, {"Vierge", 4320, 675}, {"Balance", 5100, 855}, {"Scorpion", 6000, 915},
+    {"Sagittaire", 7020, 975}, {"Capricorne", 8100, 1155}, {"Verseau", 9300, 915},
+    {"Poissons", 10260, 915}}};
+constexpr std::array<ZodiacLabel, 13> kConstellations{{
+    {"Bélier", 120, 675}, {"Taureau", 900, 855}, {"Gémeaux", 1860, 855}, {"Cancer", 2820, 735},
+    {"Lion", 3660, 495}, {"Vierge", 4320, 675}, {"Balance", 5100, 855}, {"Scorpion", 6000, 915},
+    {"Ophiuchus", 6960, 975}, {"Sagittaire", 7980, 975}, {"Capricorne", 9060, 1155},
+    {"Verseau", 10260, 915}, {"Poissons", 11220, 915}}};
+constexpr std::array<ZodiacLabel, 12> kMonthLabels{{
+    {"jan", 120, 315}, {"fév", 480, 315}, {"mar", 900, 375}, {"avr", 1380, 315}, {"mai", 1800, 315},
+    {"jun", 2220, 315}, {"jul", 2580, 315}, {"aoû", 2940, 315}, {"sep", 3360, 315},
+    {"oct", 3780, 375}, {"nov", 4200, 375}, {"déc", 4740, 315}}};
 
-// A boundary in whole degrees brought onto the circle, so that far years keep
-// their precision once turned into radians.
-double onCircle(std::int64_t degrees)
+// A row of labels of the stage, hidden until placed.
+std::unique_ptr<Label> makeLabel(Fond &fond, const ZodiacLabel &l, double top, QColor colour)
 {
-    return double(degrees % 360);
-}
-
-// The rings of the stage, round the centre held in the stage's X and Y.
-zodiac::Rings stageRings(const Fond &f)
-{
-    zodiac::Rings r = zodiac::rings(f.Width(), f.Height());
-    r.centre = {f.X, f.Y};
-    return r;
+    auto label = std::make_unique<Label>(&fond, QString::fromUtf8(l.caption), TwipRect{l.left, top, l.width, 255},
+                                         serifFont(11.25), colour, QColor(), Qt::AlignCenter);
+    fond.addStageControl(*label);
+    label->hide();
+    return label;
 }
 } // namespace
 
-Zodiaque::Zodiaque(Fond &fond, Rotation &rotation) : fond_(fond), rotation_(rotation), f_date2_(fond, *this)
+Zodiaque::Zodiaque(Fond &fond, Rotation &rotation) : fond_(fond), rotation_(rotation), f_date2_(&fond)
 {
     fond.setMode(kChoix, *this);
-    rotation.serve(kChoix, *this);
+    for (std::size_t i = 0; i < kSigns.size(); ++i)
+        zodF[i] = makeLabel(fond, kSigns[i], 4440, kPaleYellow);
+    for (std::size_t i = 0; i < kConstellations.size(); ++i)
+        zod[i] = makeLabel(fond, kConstellations[i], 4800, QColor(0xFF, 0x80, 0x80));
+    for (std::size_t i = 0; i < kMonthLabels.size(); ++i)
+        mois[i + 1] = makeLabel(fond, kMonthLabels[i], 5160, kLightGrey);
+    f_date2_.onOk([this](int day, int month) { apply(day, month); });
     fond.b_zod.onClick(this, &Zodiaque::b_zod_Click);
     fond.b_avance.onClick(this, &Zodiaque::b_avance_Click);
     fond.b_recul.onClick(this, &Zodiaque::b_recul_Click);
 }
 
-// The day and month are chosen in F_Date2, whose "Ok" draws the stage.
+// The day and month are chosen in F_Date2, whose "Ok" hands them to apply().
 void Zodiaque::enter()
 {
     rotation_.resetTurningButtons();
+    fond_.centreOnStage(f_date2_);
     f_date2_.open();
 }
 
-void Zodiaque::redrawStage()
+void Zodiaque::apply(int day, int month)
 {
-    f_date2_.Placer_Terre(zodiac::yearToDraw(fond_.recul, fond_.année_af));
+    angle_Terre = earthAngle(daysSince21March(day, month));
+    fond_.ang_terre = angle_Terre;
+    drawStage();
+}
+
+void Zodiaque::drawStage()
+{
+    Placer_Terre(zodiac::yearToDraw(recul, année_af));
 }
 
 void Zodiaque::horizonShown(bool shown)
@@ -62,69 +89,77 @@ void Zodiaque::horizonShown(bool shown)
     fond_.b_zod.setVisible(!shown);
 }
 
-void Zodiaque::TraceFondZodiaque(float décalage_années)
+void Zodiaque::Placer_Terre(float décalage_années)
 {
     Fond &f = fond_;
-    const zodiac::Rings r = zodiac::rings(f.Width(), f.Height());
-    f.X = r.centre.x();
-    f.Y = r.centre.y();
+    // the whole stage is kept
+    f.setAutoRedraw(true);
+    const zodiac::Rings rings = zodiac::rings(f.Width(), f.Height());
+    f.Montre_bouton_sommaire();
+    f.b_visibilité.setEnabled(true);
+    f.Montre_bouton_visibilité();
+    f.Montre_bouton_change_date();
+    f.Montre_bouton_quitter();
+    if (recul) {
+        f.af_année.show();
+        f.année_bord.show();
+        f.Montre_bouton_reculer();
+        f.Montre_bouton_avancer();
+        Montre_Zodiaque_Faux(rings);
+    } else {
+        captions::ancientZodiac.setOff(f.b_zod);
+    }
+    f.Montre_bouton_zodiaque_antique();
+
+    TraceFondZodiaque(rings, décalage_années);
+    f.Circle(rings.centre.x(), rings.centre.y(), rings.earthOrbit, QBColor(4));
+
+    // The Earth on its orbit, and the thick line from it through the Sun to the
+    // constellations: where the Sun is seen that day.
+    const zodiac::EarthLine line = zodiac::earthLine(rings, f.ang_terre);
+    Fond::centre(f.Terre, line.earth.x(), line.earth.y());
+    f.setDrawWidth(3);
+    f.Line(line.earth.x(), line.earth.y(), line.end.x(), line.end.y(), QBColor(7));
+    f.Terre.show();
+    // from now on every drawing of every mode is one pixel wide
+    f.setDrawWidth(1);
+    if (captions::ancientZodiac.isOn(f.b_zod))
+        f.b_visibilité.setEnabled(false);
+}
+
+void Zodiaque::TraceFondZodiaque(const zodiac::Rings &rings, float décalage_années)
+{
+    Fond &f = fond_;
+    f.X = rings.centre.x();
+    f.Y = rings.centre.y();
     Fond::centre(f.Soleil, f.X, f.Y);
     f.Soleil.show();
-    Montre_Calendrier();
-    Montre_Zodiaque_Vrai(décalage_années);
-    f.setAutoRedraw(true);
+    Montre_Calendrier(rings);
+    Montre_Zodiaque_Vrai(rings, décalage_années);
 }
 
-void Zodiaque::Montre_Calendrier()
+void Zodiaque::Montre_Calendrier(const zodiac::Rings &rings)
 {
-    Fond &f = fond_;
-    const zodiac::Rings r = stageRings(f);
-    const QPointF c = r.centre;
-    f.Circle(c.x(), c.y(), r.calendarOuter, kCalendarColour);
-    f.Circle(c.x(), c.y(), r.calendarInner, kCalendarColour);
-    for (int a = 1; a <= zodiac::kDaysInYear; ++a) {
-        const QPointF from = zodiac::pointAtRadians(c, r.calendarOuter, zodiac::dayAngle(a));
-        const QPointF to = zodiac::pointAtRadians(c, r.dayTickInner, zodiac::dayAngle(a));
-        f.Line(from.x(), from.y(), to.x(), to.y(), kCalendarColour);
-    }
-    for (const zodiac::Month &m : zodiac::kMonths) {
-        const QPointF from = zodiac::pointAtRadians(c, r.calendarOuter, zodiac::dayAngle(m.startDay));
-        const QPointF to = zodiac::pointAtRadians(c, r.calendarInner, zodiac::dayAngle(m.startDay));
-        f.Line(from.x(), from.y(), to.x(), to.y(), kCalendarColour);
-        centreLabel(*f.mois[std::size_t(m.label)], zodiac::pointAtRadians(c, r.monthLabels, zodiac::monthLabelAngle(m)));
-    }
+    const Ring ring = zodiac::calendarRing(rings);
+    drawRing(fond_, ring, kCalendarColour);
+    for (std::size_t k = 0; k < zodiac::kMonths.size(); ++k)
+        centreOn(*mois[std::size_t(zodiac::kMonths[k].label)], ring.labels[k]);
 }
 
-void Zodiaque::Montre_Zodiaque_Faux()
+void Zodiaque::Montre_Zodiaque_Faux(const zodiac::Rings &rings)
 {
-    Fond &f = fond_;
-    const zodiac::Rings r = stageRings(f);
-    const QPointF c = r.centre;
-    f.Circle(c.x(), c.y(), r.signsOuter, kSignsColour);
-    f.Circle(c.x(), c.y(), r.signsInner, kSignsColour);
-    for (int i = 0; i < zodiac::kSignCount; ++i) {
-        const QPointF from = zodiac::pointAt(c, r.signsOuter, zodiac::signBoundary(i));
-        const QPointF to = zodiac::pointAt(c, r.signsInner, zodiac::signBoundary(i));
-        f.Line(from.x(), from.y(), to.x(), to.y(), kSignsColour);
-        centreLabel(*f.zodF[std::size_t(i)], zodiac::pointAt(c, r.signLabels, zodiac::signLabelAngle(i)));
-    }
+    const Ring ring = zodiac::signsRing(rings);
+    drawRing(fond_, ring, kSignsColour);
+    for (std::size_t i = 0; i < zodF.size(); ++i)
+        centreOn(*zodF[i], ring.labels[i]);
 }
 
-void Zodiaque::Montre_Zodiaque_Vrai(float décalage_années)
+void Zodiaque::Montre_Zodiaque_Vrai(const zodiac::Rings &rings, float décalage_années)
 {
-    Fond &f = fond_;
-    const zodiac::Rings r = stageRings(f);
-    const QPointF c = r.centre;
-    const zodiac::Constellations turned = zodiac::constellations(décalage_années);
-    f.Circle(c.x(), c.y(), r.constellationsOuter, kConstellationsColour);
-    f.Circle(c.x(), c.y(), r.constellationsInner, kConstellationsColour);
-    for (int i = 0; i < zodiac::kConstellationCount; ++i) {
-        const double at = onCircle(turned.boundary[std::size_t(i)]);
-        const QPointF from = zodiac::pointAt(c, r.constellationsOuter, at);
-        const QPointF to = zodiac::pointAt(c, r.constellationsInner, at);
-        f.Line(from.x(), from.y(), to.x(), to.y(), kConstellationsColour);
-        centreLabel(*f.zod[std::size_t(i)], zodiac::constellationLabelPoint(r, onCircle(turned.labelAngle(i))));
-    }
+    const Ring ring = zodiac::constellationsRing(rings, zodiac::constellations(décalage_années));
+    drawRing(fond_, ring, kConstellationsColour);
+    for (std::size_t i = 0; i < zod.size(); ++i)
+        centreOn(*zod[i], ring.labels[i]);
 }
 
 void Zodiaque::Montre_Année()
@@ -143,9 +178,10 @@ void Zodiaque::b_zod_Click()
 {
     Fond &f = fond_;
     if (!captions::ancientZodiac.isOn(f.b_zod)) {
-        f.recul = true;
-        f.année_af = 0;
-        Montre_Zodiaque_Faux(); // over the current picture, which stays
+        recul = true;
+        année_af = 0;
+        // over the current picture, which stays
+        Montre_Zodiaque_Faux(zodiac::rings(f.Width(), f.Height()));
         captions::ancientZodiac.setOn(f.b_zod);
         f.b_visibilité.setEnabled(false);
         Montre_Année();
@@ -153,16 +189,10 @@ void Zodiaque::b_zod_Click()
         f.Montre_bouton_avancer();
         return;
     }
-    f.recul = false;
+    // "Cacher": the stage of today's sky again, without the signs
+    recul = false;
     f.EffaceFond();
-    f_date2_.Placer_Terre(0);
-    // drawn again now that AutoRedraw is on, so that they reach the kept picture
-    Montre_Calendrier();
-    Montre_Zodiaque_Vrai(0);
-    f.b_visibilité.setEnabled(true);
-    f.setAutoRedraw(true);
-    for (Control *c : std::initializer_list<Control *>{&f.af_année, &f.année_bord, &f.b_recul, &f.b_avance})
-        c->hide();
+    drawStage();
 }
 
 void Zodiaque::b_avance_Click()
@@ -180,13 +210,8 @@ void Zodiaque::b_recul_Click()
 void Zodiaque::step(float years)
 {
     Fond &f = fond_;
-    f.année_af += years;
+    année_af += years;
     f.EffaceFond();
-    f_date2_.Placer_Terre(f.année_af);
-    // the background and the signs again, now with AutoRedraw on, so that all of
-    // it reaches the kept picture
-    TraceFondZodiaque(f.année_af);
-    Montre_Zodiaque_Faux();
-    f.b_visibilité.setEnabled(false);
-    f.af_année.setCaption(zodiac::yearCaption(f.année_af));
+    drawStage();
+    f.af_année.setCaption(zodiac::yearCaption(année_af));
 }

@@ -1,37 +1,47 @@
 // "Zodiaque": the Earth on its orbit for a day and a month, the calendar ring,
 // the thirteen true constellations, and on request the twelve ancient signs with
 // the moves through the centuries that turn the constellations away from them.
-// The mode owns its dialog F_Date2 and wires "Zodiaque antique", "Avancer" and
-// "Reculer"; the Earth's rotation redraws it through TurningMode.
+// The mode owns its dialog F_Date2, the Earth's angle, the year shown, the
+// rings' labels and the drawing of its stage, which the rotation draws again; it
+// wires "Zodiaque antique", "Avancer" and "Reculer".
 #pragma once
 
-#include "app/mode.h"
 #include "rotation/rotation.h"
+#include "stage/controls.h"
 #include "zodiaque/f_date2.h"
 
 #include <QObject>
+#include <array>
+#include <memory>
 
 class Fond;
+namespace orb::zodiac {
+struct Rings;
+}
 
-class Zodiaque : public QObject, public Mode, public TurningMode {
+class Zodiaque : public QObject, public TurningMode {
 public:
     static constexpr int kChoix = 4;
     Zodiaque(Fond &fond, Rotation &rotation);
 
     void enter() override;
-
-    // The whole stage again for the year shown: the year of the ancient zodiac
-    // while it is on, so that its label, the constellations drawn and the next
+    // F_Date2's "Ok": the Earth's angle for the day and the month; then the stage.
+    void apply(int day, int month);
+    // The whole stage for the year shown: the year of the ancient zodiac while
+    // it is on, so that its label, the constellations drawn and the next
     // "Avancer" agree; 2000 otherwise.
-    void redrawStage() override;
+    void drawStage() override;
     // "Zodiaque antique" gives way to the horizon while it is shown.
     void horizonShown(bool shown) override;
 
+    // The whole zodiac stage with the true constellations turned for
+    // `décalage_années` years after 2000, and the mode's buttons.
+    void Placer_Terre(float décalage_années);
     // the rings
-    void TraceFondZodiaque(float décalage_années);
-    void Montre_Calendrier();
-    void Montre_Zodiaque_Faux();
-    void Montre_Zodiaque_Vrai(float décalage_années);
+    void TraceFondZodiaque(const orb::zodiac::Rings &rings, float décalage_années);
+    void Montre_Calendrier(const orb::zodiac::Rings &rings);
+    void Montre_Zodiaque_Faux(const orb::zodiac::Rings &rings);
+    void Montre_Zodiaque_Vrai(const orb::zodiac::Rings &rings, float décalage_années);
     // the centuries
     void Montre_Année();
     void b_zod_Click();
@@ -39,6 +49,16 @@ public:
     void b_recul_Click();
 
     F_Date2 &f_date2() { return f_date2_; }
+
+    float angle_Terre = 0; // set by "Ok": degrees from 21 March, 0 <= value < 360
+    float année_af = 0;    // the year offset after 2000 of the ancient zodiac
+    bool recul = false;    // the ancient zodiac is shown
+
+    // The rings' labels on the stage: the ancient signs, the constellations and
+    // the months (mois[1] janvier ... mois[12] décembre).
+    std::array<std::unique_ptr<orb::Label>, 12> zodF;
+    std::array<std::unique_ptr<orb::Label>, 13> zod;
+    std::array<std::unique_ptr<orb::Label>, 13> mois;
 
 private:
     void step(float years);
