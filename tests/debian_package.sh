@@ -38,6 +38,15 @@ file "$root/usr/bin/orbelune" | grep -q ', stripped' || fail "the program is not
 version=$("$root/usr/bin/orbelune" --version) || fail "the installed program does not run"
 [ "$version" = "Orbelune $(dpkg-deb -f "$deb" Version)" ] || fail "--version says \"$version\""
 
+# Free software under the GPL, version 3 or later: said in Debian's machine-readable
+# copyright file and in the AppStream description.
+copyright=$root/usr/share/doc/orbelune/copyright
+head -1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+  || fail "the copyright file is not in the machine-readable format"
+grep -qx 'License: GPL-3+' "$copyright" || fail "the copyright file names no GPL-3+"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$root/usr/share/metainfo/$id.metainfo.xml" \
+  || fail "the metainfo names no project licence"
+
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for p in libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation fonts-comic-neue; do

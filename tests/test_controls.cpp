@@ -8,6 +8,8 @@
 #include "app/sommaire.h"
 #include "positions/fp2.h"
 #include "revolutions/fp.h"
+#include "visibilite/f_date.h"
+#include "zodiaque/f_date2.h"
 #include "stage/services.h"
 
 #include <QAbstractButton>
@@ -63,6 +65,17 @@ void press(QWidget *w, int key)
     QTest::keyClick(w, Qt::Key(key), mods);
 }
 
+// The first row of a control, in its dialog's pixels, that holds dark text.
+int textTop(const QImage &dialog, const Label &l)
+{
+    const QRect box = l.widget()->geometry();
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (qGray(dialog.pixel(x, y)) < 100)
+                return y;
+    return -1;
+}
+
 const QRgb kRed = QBColor(4).rgb();
 const QRgb kBlack = QBColor(0).rgb();
 
@@ -72,6 +85,40 @@ class TestControls : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { testkit::prepareApplication(); }
+
+    // The date dialogs' column titles stand on one line at the top of their
+    // boxes, though "Mois" has a taller box than "Jour" and "Année".
+    void dateTitlesShareATop_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("Saisie des positions") << 2;
+        QTest::newRow("Choix de la date") << 4;
+    }
+    void dateTitlesShareATop()
+    {
+        QFETCH(int, mode);
+        testkit::StageFixture fx;
+        std::vector<const Label *> titles;
+        Form *dialog = nullptr;
+        if (mode == 2) {
+            F_Date &d = fx.visibilite.f_date();
+            titles = {&d.Label2, &d.Label3, &d.Label6};
+            dialog = &d;
+        } else {
+            F_Date2 &d = fx.zodiaque.f_date2();
+            titles = {&d.Label2, &d.Label3};
+            dialog = &d;
+        }
+        const QImage shown = dialog->grab().toImage();
+        const int first = textTop(shown, *titles.front());
+        QVERIFY(first >= titles.front()->widget()->y());
+        for (const Label *l : titles) {
+            QCOMPARE(l->Top(), titles.front()->Top());
+            QCOMPARE(textTop(shown, *l), first);
+        }
+        // at the top of the box: no more than the font's own leading above the letters
+        QVERIFY(first - titles.front()->widget()->y() <= 4);
+    }
 
     // Each check box and option of every dialog, clicked at the middle of its
     // rectangle and near its right edge (where the dialog still shows it), far

@@ -128,6 +128,30 @@ private slots:
         QCOMPARE(f.Y, 5760.0);
     }
 
+    // As the menu first opens, before any key, the focused entry is drawn with its
+    // focus mark: it differs from the other square buttons, which look alike.
+    void menuShowsItsFocusAtOnce()
+    {
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        Sommaire &menu = f.sommaire();
+        QImage focused, other, third;
+        QWidget *focus = nullptr;
+        whenModal([&](QWidget *dialog) {
+            focus = dialog->focusWidget();
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            focused = menu.révolutions.widget()->grab().toImage();
+            other = menu.positions.widget()->grab().toImage();
+            third = menu.Zodiaque.widget()->grab().toImage();
+            dialog->hide();
+        });
+        f.Timer2_Timer();
+        QTRY_VERIFY(testkit::modalActionsDone());
+        QCOMPARE(focus, menu.révolutions.widget());
+        QCOMPARE(other, third);
+        QVERIFY(focused != other);
+    }
+
     void finEndsTheProgram()
     {
         testkit::StageFixture fx;

@@ -157,7 +157,7 @@ private slots:
         QTest::addColumn<qint64>("to");
         QTest::addColumn<qint64>("label");
         QTest::newRow("Scorpion") << 0.0f << 7 << qint64(240) << qint64(247) << qint64(243);
-        QTest::newRow("Ophiucus") << 0.0f << 8 << qint64(247) << qint64(266) << qint64(256);
+        QTest::newRow("Ophiuchus") << 0.0f << 8 << qint64(247) << qint64(266) << qint64(256);
         QTest::newRow("Taureau") << 0.0f << 1 << qint64(52) << qint64(89) << qint64(70);
         QTest::newRow("Bélier +100") << 100.0f << 0 << qint64(29) << qint64(53) << qint64(41);
         QTest::newRow("Taureau +2,000,000") << 2000000.0f << 1 << qint64(27991) << qint64(28028) << qint64(28009);

@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -267,6 +269,52 @@ private slots:
         verifyConstellationsFor(fx, 0);
         for (const auto &l : fx.zodiaque.zodF)
             QVERIFY(!l->Visible());
+    }
+
+    // The captions of the two rings and of the months, each shown whole.
+    void captions_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QStringList>("captions");
+        QTest::newRow("constellations") << "zod"
+                                        << QStringList{"Bélier", "Taureau", "Gémeaux", "Cancer", "Lion", "Vierge",
+                                                       "Balance", "Scorpion", "Ophiuchus", "Sagittaire",
+                                                       "Capricorne", "Verseau", "Poissons"};
+        QTest::newRow("ancient signs") << "zodF"
+                                       << QStringList{"Bélier", "Taureau", "Gémeaux", "Cancer", "Lion", "Vierge",
+                                                      "Balance", "Scorpion", "Sagittaire", "Capricorne", "Verseau",
+                                                      "Poissons"};
+        QTest::newRow("months") << "mois"
+                                << QStringList{"jan", "fév", "mar", "avr", "mai", "jun", "jul", "aoû", "sep", "oct",
+                                               "nov", "déc"};
+    }
+    void captions()
+    {
+        QFETCH(QString, row);
+        QFETCH(QStringList, captions);
+        testkit::StageFixture fx;
+        const Zodiaque &f = fx.zodiaque;
+        std::vector<const Label *> labels;
+        if (row == QLatin1String("zod"))
+            for (const auto &l : f.zod)
+                labels.push_back(l.get());
+        else if (row == QLatin1String("zodF"))
+            for (const auto &l : f.zodF)
+                labels.push_back(l.get());
+        else
+            for (int i = 1; i <= 12; ++i)
+                labels.push_back(f.mois[std::size_t(i)].get());
+        QCOMPARE(int(labels.size()), int(captions.size()));
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            const Label &l = *labels[i];
+            QCOMPARE(l.Caption(), captions[int(i)]);
+            // the whole word is shown, centred on the label's box
+            const QFontMetrics metrics(l.label()->font());
+            const QRect shown = l.label()->geometry();
+            QVERIFY2(metrics.horizontalAdvance(l.Caption()) <= shown.width(), qPrintable(l.Caption()));
+            QVERIFY2(metrics.height() <= shown.height(), qPrintable(l.Caption()));
+            QCOMPARE_NEAR(shown.left() + shown.width() / 2.0, (l.Left() + l.Width() / 2) / 15, 1.0);
+        }
     }
 
     // The buttons of the mode, before and after another mode has laid out its own.

@@ -160,8 +160,9 @@ void Fond::Form_Load()
     Timer1.setEnabled(false);
     Cache_horloge();
     EffaceFond();
-    // The stage covers the screen. It is given the screen's rectangle rather than
-    // maximised: maximising needs a window manager, and a bare X server has none.
+    // The stage covers the screen. It is given the screen's rectangle as well as
+    // the full-screen state: the state needs a window manager, and a bare X
+    // server has none.
     QScreen *screen = placeScreen_ ? placeScreen_ : QGuiApplication::primaryScreen();
     QRect area = screen_;
     if (area.isNull() && screen)
@@ -176,7 +177,12 @@ void Fond::Form_Load()
     if (screen)
         setScreen(screen);
     setGeometry(area);
-    show();
+    // Covering a whole screen, the stage also asks the window manager for the
+    // full-screen state, so that no panel or top bar keeps a strip of it.
+    if (!inWindow_ && screen_.isNull())
+        showFullScreen();
+    else
+        show();
     Entrée.setTop(Height() / 2 - Entrée.Height() / 2 - 300);
     Entrée.setLeft(Width() / 2 - Entrée.Width() / 2);
     Timer2.setInterval(2000);

@@ -38,6 +38,15 @@ Sommaire::Sommaire(Fond &fond)
     révolutions.widget()->setFocus();
 }
 
+void Sommaire::showEvent(QShowEvent *e)
+{
+    // The menu is driven by the keyboard as much as by the mouse: the entry that
+    // Enter starts shows its focus mark as soon as the menu opens, not only after
+    // a first key has been pressed.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    Form::showEvent(e);
+}
+
 void Sommaire::showModal()
 {
     // Centred on the stage, which fills its screen (or its window).

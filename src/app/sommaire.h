@@ -22,6 +22,9 @@ public:
     orb::Button révolutions, positions, Pos_part, Zodiaque, b_fin;
     orb::Label l_révolutions, l_positions, l_Pos_part, l_Zodiaque, l_fin;
 
+protected:
+    void showEvent(QShowEvent *e) override;
+
 private:
     Fond &fond_;
 };

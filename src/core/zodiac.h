@@ -71,8 +71,8 @@ inline constexpr int signLabelAngle(int i) { return 30 * i + 15; }
 // ---- the true constellations and the precession
 
 inline constexpr int kConstellationCount = 13;
-// Where each constellation begins in 2000, degrees: Bélier, Taureau, Gémaux, Cancer,
-// Lion, Vierge, Balance, Scorpion, Ophiucus, Sagittaire, Capricorne, Verseau, Poissons.
+// Where each constellation begins in 2000, degrees: Bélier, Taureau, Gémeaux, Cancer,
+// Lion, Vierge, Balance, Scorpion, Ophiuchus, Sagittaire, Capricorne, Verseau, Poissons.
 inline constexpr std::array<int, kConstellationCount> kBoundaries2000{28,  52,  89,  117, 137, 173, 217,
                                                                       240, 247, 266, 299, 327, 351};
 // One full turn of the equinoxes takes 25770 years.

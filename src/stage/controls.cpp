@@ -278,7 +278,7 @@ void Control::setEnabled(bool v)
 
 void Control::sync()
 {
-    const QRect r(px(place_.left), px(place_.top), px(place_.width), px(place_.height));
+    const QRect r = covered(QRect(px(place_.left), px(place_.top), px(place_.width), px(place_.height)));
     if (r != widget_->geometry())
         widget_->setGeometry(r);
 }
@@ -349,6 +349,20 @@ Label::Label(QWidget *parent, const QString &caption, TwipRect place, const QFon
     setColours(widget(), fore, back);
     // labels never take clicks: what is under them does
     label()->setAttribute(Qt::WA_TransparentForMouseEvents);
+    sync();
+}
+
+QRect Label::covered(const QRect &box) const
+{
+    const QLabel *l = label();
+    if (l->autoFillBackground() || !(l->alignment() & Qt::AlignHCenter))
+        return box;
+    const QFontMetrics metrics(l->font());
+    int widest = 0;
+    for (const QString &word : l->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    const int spill = (widest - box.width() + 1) / 2;
+    return spill > 0 ? box.adjusted(-spill, 0, spill, 0) : box;
 }
 
 QLabel *Label::label() const
@@ -364,6 +378,7 @@ QString Label::Caption() const
 void Label::setCaption(const QString &caption)
 {
     label()->setText(caption);
+    sync();
 }
 
 // ---- CheckBox

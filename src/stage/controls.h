@@ -62,8 +62,13 @@ public:
 
     QWidget *widget() const { return widget_; }
 
-private:
+protected:
+    // The pixels the control covers for its box (the box in pixels unless a
+    // control shows more than its box); sync() applies it again.
+    virtual QRect covered(const QRect &box) const { return box; }
     void sync();
+
+private:
     QWidget *widget_;
     TwipRect place_;
 };
@@ -90,7 +95,15 @@ private:
     QString caption_;
 };
 
-// A label; with no back colour it is transparent.
+// A caption centred across its box and standing at its top, as the dialogs'
+// captions stand whatever the height of their boxes: a row of labels of
+// different heights keeps its texts on one line.
+inline constexpr Qt::Alignment kCentredCaption = Qt::AlignHCenter | Qt::AlignTop;
+
+// A label; with no back colour it is transparent. A transparent centred label
+// whose caption holds a word wider than its box lets that word spill evenly over
+// both sides rather than cutting its ends: its box in twips stays as it was set,
+// only the pixels it covers grow.
 class Label : public Control {
 public:
     Label(QWidget *parent, const QString &caption, TwipRect place, const QFont &font,
@@ -98,6 +111,9 @@ public:
     QString Caption() const;
     void setCaption(const QString &caption);
     QLabel *label() const;
+
+protected:
+    QRect covered(const QRect &box) const override;
 };
 
 // A check box: Value 0 or 1; onClick runs when the user clicks it anywhere on its

@@ -1,5 +1,9 @@
 // A dialog window of the program: sized and placed in twips, shown modal,
 // hidden rather than destroyed so that it keeps the user's last choices.
+// It tells the window manager what it is: a caption without minimise, maximise
+// or close button (a close box only where it has one), a fixed size, transient
+// for the stage; showModal keeps it out of the task bar and brings it back when
+// minimised.
 #pragma once
 
 #include <QDialog>

@@ -2,10 +2,15 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QFont>
 #include <QMessageBox>
+#include <QTimer>
+#include <QtGui/qguiapplication_platform.h>
 #include <array>
 #include <cstdlib>
+#include <cstring>
+#include <xcb/xcb.h>
 
 namespace orb {
 
@@ -17,12 +22,76 @@ QColor QBColor(int n)
     return QColor::fromRgb(kPalette[std::size_t(n) & 15]);
 }
 
+namespace {
+xcb_atom_t atom(xcb_connection_t *c, const char *name)
+{
+    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name);
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(c, cookie, nullptr);
+    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return a;
+}
+
+// Asks the window manager to keep a dialog out of the task bar and the pager:
+// the stage is the program's one entry there. The state is set on the window
+// before it is mapped, where the toolkit adds its own states to it; a window
+// manager drops it when the window is hidden, so it is set at every showing.
+void keepOutOfTaskBar(QWidget &w)
+{
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection())
+        return;
+    xcb_connection_t *c = x11->connection();
+    const xcb_atom_t states[] = {atom(c, "_NET_WM_STATE_SKIP_TASKBAR"), atom(c, "_NET_WM_STATE_SKIP_PAGER")};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(w.winId()), atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM,
+                        32, 2, states);
+    xcb_flush(c);
+}
+
+// Brings a dialog back at once, in front and with the keyboard focus where it
+// was, when a window manager minimises it (its button, a key, a panel's menu):
+// over a full-screen stage nothing else would bring it back, and the stage takes
+// no click while a modal dialog is open.
+class ComeBack : public QObject {
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowStateChange) {
+            auto *w = static_cast<QWidget *>(watched);
+            if (w->isMinimized())
+                QTimer::singleShot(0, w, [w] { comeBack(*w); });
+        }
+        return false;
+    }
+
+private:
+    static void comeBack(QWidget &w)
+    {
+        if (!w.isVisible() || !w.isMinimized())
+            return;
+        w.setWindowState(w.windowState() & ~Qt::WindowMinimized);
+        w.show();
+        w.raise();
+        w.activateWindow();
+    }
+};
+
+// What every dialog tells the window manager, besides its own window flags.
+void prepareDialog(QWidget &dialog)
+{
+    static ComeBack *const comeBack = new ComeBack; // lives as long as the program
+    dialog.installEventFilter(comeBack);
+    keepOutOfTaskBar(dialog);
+}
+} // namespace
+
 void showModal(QDialog &dialog)
 {
     dialog.setWindowModality(Qt::ApplicationModal);
     // On the screen of the window that opens it: the stage may stand on any screen.
     if (QWidget *owner = dialog.parentWidget())
         dialog.setScreen(owner->screen());
+    prepareDialog(dialog);
     dialog.exec();
 }
 
@@ -31,6 +100,7 @@ void warn(QWidget *parent, const QString &message)
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Attention !"), message, QMessageBox::Ok, parent);
     if (parent)
         box.setScreen(parent->screen());
+    prepareDialog(box);
     box.exec();
 }
 

@@ -41,9 +41,9 @@ F_Date::Row makeRow(QWidget *dialog, int k)
 F_Date::F_Date(QWidget *stage)
     : Form(stage, QStringLiteral("Saisie des positions"), 6765, 6630, kPaleYellow, false),
       Label1(this, QStringLiteral("Choisir la date pour placer la Terre"), {120, 120, 3915, 315}, bold(), Qt::black),
-      Label2(this, QStringLiteral("Jour"), {540, 480, 495, 255}, text(), Qt::black, QColor(), kCentre),
-      Label3(this, QStringLiteral("Mois"), {1260, 480, 1275, 375}, text(), Qt::black, QColor(), kCentre),
-      Label6(this, QStringLiteral("Année"), {2760, 480, 795, 255}, text(), Qt::black, QColor(), kCentre),
+      Label2(this, QStringLiteral("Jour"), {540, 480, 495, 255}, text(), Qt::black, QColor(), kCentredCaption),
+      Label3(this, QStringLiteral("Mois"), {1260, 480, 1275, 375}, text(), Qt::black, QColor(), kCentredCaption),
+      Label6(this, QStringLiteral("Année"), {2760, 480, 795, 255}, text(), Qt::black, QColor(), kCentredCaption),
       Combo1(this, {480, 840, 615, 360}, text()),
       Combo2(this, {1260, 840, 1335, 360}, text()),
       Combo3(this, {2760, 840, 795, 360}, text()),

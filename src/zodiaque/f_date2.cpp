@@ -7,16 +7,12 @@
 
 using namespace orb;
 
-namespace {
-const Qt::Alignment kCentre = Qt::AlignHCenter | Qt::AlignTop;
-} // namespace
-
 F_Date2::F_Date2(QWidget *stage)
     : Form(stage, QStringLiteral("Choix de la date"), 4680, 2625, kPaleYellow, false),
       Label1(this, QStringLiteral("Choisir le jour et le mois pour placer la Terre"), {0, 180, 4875, 315},
              sansFont(9.75, true), Qt::black, kPaleYellow),
-      Label2(this, QStringLiteral("Jour"), {360, 600, 495, 255}, sansFont(9.75), Qt::black, kPaleYellow, kCentre),
-      Label3(this, QStringLiteral("Mois"), {1080, 600, 1275, 375}, sansFont(9.75), Qt::black, kPaleYellow, kCentre),
+      Label2(this, QStringLiteral("Jour"), {360, 600, 495, 255}, sansFont(9.75), Qt::black, kPaleYellow, kCentredCaption),
+      Label3(this, QStringLiteral("Mois"), {1080, 600, 1275, 375}, sansFont(9.75), Qt::black, kPaleYellow, kCentredCaption),
       Combo1(this, {300, 960, 615, 360}, sansFont(9.75)),
       Combo2(this, {1080, 960, 1335, 360}, sansFont(9.75)),
       Date_jour(this, QStringLiteral("Aujourd'hui"), {2700, 720, 1635, 795}, sansFont(12, true)),

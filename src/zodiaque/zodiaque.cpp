@@ -24,19 +24,19 @@ struct ZodiacLabel {
     double left, width;
 };
 constexpr std::array<ZodiacLabel, 12> kSigns{{
-    {"Bélier", 120, 675}, {"Taureau", 900, 855}, {"Gémaux", 1860, 855}, {"Cancer", 2820, 735},
+    {"Bélier", 120, 675}, {"Taureau", 900, 855}, {"Gémeaux", 1860, 855}, {"Cancer", 2820, 735},
     {"Lion", 3660, 495}, {"Vierge", 4320, 675}, {"Balance", 5100, 855}, {"Scorpion", 6000, 915},
     {"Sagittaire", 7020, 975}, {"Capricorne", 8100, 1155}, {"Verseau", 9300, 915},
     {"Poissons", 10260, 915}}};
 constexpr std::array<ZodiacLabel, 13> kConstellations{{
-    {"Bélier", 120, 675}, {"Taureau", 900, 855}, {"Gémaux", 1860, 855}, {"Cancer", 2820, 735},
+    {"Bélier", 120, 675}, {"Taureau", 900, 855}, {"Gémeaux", 1860, 855}, {"Cancer", 2820, 735},
     {"Lion", 3660, 495}, {"Vierge", 4320, 675}, {"Balance", 5100, 855}, {"Scorpion", 6000, 915},
-    {"Ophiucus", 6960, 975}, {"Sagittaire", 7980, 975}, {"Capricorne", 9060, 1155},
+    {"Ophiuchus", 6960, 975}, {"Sagittaire", 7980, 975}, {"Capricorne", 9060, 1155},
     {"Verseau", 10260, 915}, {"Poissons", 11220, 915}}};
 constexpr std::array<ZodiacLabel, 12> kMonthLabels{{
-    {"jan", 120, 315}, {"fev", 480, 315}, {"mar", 900, 375}, {"avr", 1380, 315}, {"mai", 1800, 315},
-    {"jun", 2220, 315}, {"jul", 2580, 315}, {"aou", 2940, 315}, {"sep", 3360, 315},
-    {"oct", 3780, 375}, {"nov", 4200, 375}, {"dec", 4740, 315}}};
+    {"jan", 120, 315}, {"fév", 480, 315}, {"mar", 900, 375}, {"avr", 1380, 315}, {"mai", 1800, 315},
+    {"jun", 2220, 315}, {"jul", 2580, 315}, {"aoû", 2940, 315}, {"sep", 3360, 315},
+    {"oct", 3780, 375}, {"nov", 4200, 375}, {"déc", 4740, 315}}};
 
 // A row of labels of the stage, hidden until placed.
 std::unique_ptr<Label> makeLabel(Fond &fond, const ZodiacLabel &l, double top, QColor colour)
