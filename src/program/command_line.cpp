@@ -21,7 +21,8 @@ struct Options {
                               QStringLiteral("N")};
     QCommandLineOption window{QStringLiteral("fenetre"),
                               QStringLiteral("Ouvre la scène dans une fenêtre ordinaire de 1024 × 768 "
-                                             "pixels, que l'on peut déplacer, au lieu de l'écran entier.")};
+                                             "pixels, que l'on peut déplacer, au lieu de l'écran entier ; "
+                                             "plus petite sur un écran qui n'a pas cette place.")};
 
     QList<const QCommandLineOption *> all() const { return {&help, &version, &screen, &window}; }
 };
