@@ -53,18 +53,27 @@ QString whyNoScreen(const QString &platform, const QString &display, const QByte
 // answered, but will not let the program in: no authorisation, too many
 // clients); empty when it lets the program in or does not answer at all.
 // libxcb writes the server's reason, in English, straight to the standard
-// error: it is caught here, for the French line to take its place.
-QByteArray xRefusal(const QByteArray &display)
+// error: it is caught here, for the French line to take its place. A
+// connection that succeeds is left in `kept`, for the caller to close once Qt
+// has its own: a server that ends with its last client stays up meanwhile.
+QByteArray xRefusal(const QByteArray &display, xcb_connection_t **kept)
 {
     std::FILE *caught = std::tmpfile();
     if (!caught)
         return {};
     std::fflush(stderr);
     const int standardError = dup(STDERR_FILENO);
+    if (standardError < 0) {
+        std::fclose(caught);
+        return {};
+    }
     dup2(fileno(caught), STDERR_FILENO);
     xcb_connection_t *connection = xcb_connect(display.constData(), nullptr);
     const bool refused = xcb_connection_has_error(connection) != 0;
-    xcb_disconnect(connection);
+    if (refused)
+        xcb_disconnect(connection);
+    else
+        *kept = connection;
     dup2(standardError, STDERR_FILENO);
     close(standardError);
     QByteArray reason;
@@ -113,8 +122,9 @@ void programMessages(QtMsgType type, const QMessageLogContext &context, const QS
 std::unique_ptr<QApplication> openScreen(int &argc, char **argv)
 {
     const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM"), display = qEnvironmentVariable("DISPLAY");
+    xcb_connection_t *probe = nullptr;
     if (opensX(platform) && !display.isEmpty())
-        if (const QByteArray refusal = xRefusal(display.toLocal8Bit()); !refusal.isEmpty())
+        if (const QByteArray refusal = xRefusal(display.toLocal8Bit(), &probe); !refusal.isEmpty())
             endWith(QStringLiteral("Orbelune ne peut pas ouvrir d'écran : ") + whyNoScreen(platform, display, refusal)
                     + QLatin1Char('\n'));
 
@@ -122,6 +132,8 @@ std::unique_ptr<QApplication> openScreen(int &argc, char **argv)
     heldMessages = &held;
     passOn = qInstallMessageHandler(programMessages);
     auto app = std::make_unique<QApplication>(argc, argv);
+    if (probe)
+        xcb_disconnect(probe);
     heldMessages = nullptr;
     for (const HeldMessage &m : held) {
         const QByteArray category = m.category.toUtf8(), file = m.file.toUtf8(), function = m.function.toUtf8();
