@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The command line on the real program:
-#  - --version and --help answer without a display, a wrong argument is refused with status 2;
+#  - --version and --help answer without a display (status 1 when the answer cannot be
+#    written), a wrong argument is refused with status 2;
 #  - on two screens (two X screens, or two monitors of one X screen), --ecran 3 is refused
 #    naming both screens, and --ecran 2 opens the menu on the second screen, whose "Fin"
 #    ends the program;
@@ -24,6 +25,10 @@ out=$(env -u DISPLAY "$exe" --version) || fail "--version ended with status $?"
 [[ $out == "Orbelune "* ]] || fail "--version said \"$out\""
 out=$(env -u DISPLAY "$exe" --help) || fail "--help ended with status $?"
 [[ $out == "Utilisation : orbelune [options]"* ]] || fail "--help said \"$out\""
+status=0
+env -u DISPLAY "$exe" --help >/dev/full 2>"$tmp/err" || status=$?
+[ $status -eq 1 ] || fail "--help written nowhere ended with status $status"
+grep -q "orbelune : la réponse n'a pas pu être écrite" "$tmp/err" || fail "--help written nowhere said: $(cat "$tmp/err")"
 status=0
 env -u DISPLAY "$exe" --plein-ecran 2>"$tmp/err" || status=$?
 [ $status -eq 2 ] || fail "an unknown option ended with status $status"

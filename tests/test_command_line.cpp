@@ -54,6 +54,20 @@ private slots:
                                      << "orbelune : argument inattendu « cours.txt ».";
         QTest::newRow("--ecran without its number")
             << QStringList{"--ecran"} << 2 << "orbelune : --ecran demande un numéro d'écran.";
+        QTest::newRow("--fenetre given a value")
+            << QStringList{"--fenetre=1"} << 2 << "orbelune : l'option « --fenetre » ne prend pas de valeur.";
+        QTest::newRow("--help given a value")
+            << QStringList{"--help=x"} << 2 << "orbelune : l'option « --help » ne prend pas de valeur.";
+        QTest::newRow("-v given a value, after a good option")
+            << QStringList{"--ecran", "1", "-v=2"} << 2 << "orbelune : l'option « -v » ne prend pas de valeur.";
+        const QString huge(100000, QChar('x'));
+        const QString cut = QString(39, QChar('x')) + QString::fromUtf8("…");
+        QTest::newRow("a huge argument is cut")
+            << QStringList{huge} << 2 << QString::fromUtf8("orbelune : argument inattendu « %1 ».").arg(cut);
+        QTest::newRow("a huge unknown option is cut")
+            << QStringList{"--" + huge} << 2 << QString::fromUtf8("orbelune : option inconnue « --%1 ».").arg(cut.mid(2));
+        QTest::newRow("a huge screen number is cut")
+            << QStringList{"--ecran", huge} << 2 << QString::fromUtf8("orbelune : « %1 » n'est pas").arg(cut);
         QTest::newRow("--ecran 0") << QStringList{"--ecran", "0"} << 2
                                    << "orbelune : « 0 » n'est pas un numéro d'écran";
         QTest::newRow("--ecran deux") << QStringList{"--ecran", "deux"} << 2
@@ -69,6 +83,7 @@ private slots:
         QVERIFY2(line.text.startsWith(begins), qPrintable(line.text));
         if (status == orb::kRefusedStatus)
             QVERIFY2(line.text.contains("Utilisation : orbelune [options]"), qPrintable(line.text));
+        QVERIFY2(line.text.size() < 2000, "an argument was echoed whole");
     }
 
     // The usage names every option and its value, in French, in 78 columns.

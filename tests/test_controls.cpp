@@ -120,6 +120,20 @@ private slots:
         QVERIFY(first - titles.front()->widget()->y() <= 4);
     }
 
+    // Every button and box of every dialog lies whole inside it.
+    void everyButtonInsideItsDialog()
+    {
+        testkit::StageFixture fx;
+        for (Form *d : dialogs(fx.fond))
+            for (QAbstractButton *w : d->findChildren<QAbstractButton *>()) {
+                QVERIFY2(d->rect().contains(w->geometry()),
+                         qPrintable(d->windowTitle() + QStringLiteral(": « %1 » ").arg(w->text())
+                                    + QStringLiteral("%1,%2 %3 x %4 in %5 x %6")
+                                          .arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height())
+                                          .arg(d->width()).arg(d->height())));
+            }
+    }
+
     // Each check box and option of every dialog, clicked at the middle of its
     // rectangle and near its right edge (where the dialog still shows it), far
     // right of its caption: it takes the focus, changes and runs its handlers.

@@ -3,6 +3,7 @@
 #include "app/captions.h"
 #include "app/mode.h"
 #include "app/sommaire.h"
+#include "app/window_place.h"
 #include "core/geometry.h"
 #include "core/numbers.h"
 #include "pictures/generator/drawings.h"
@@ -63,9 +64,6 @@ Picture planetPicture(QWidget *stage, Planet p)
 constexpr Qt::Alignment kCentre = Qt::AlignCenter;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
-
-// The size of the stage in a window (--fenetre), in pixels.
-constexpr QSize kWindowSize(1024, 768);
 
 } // namespace
 
@@ -170,9 +168,8 @@ void Fond::Form_Load()
     if (inWindow_ && screen) {
         // An ordinary window with its frame and title; its inside is the stage.
         setWindowFlags(Qt::Window);
-        area = QRect(QPoint(), kWindowSize);
-        area.moveCenter(screen->availableGeometry().center());
-        setFixedSize(kWindowSize);
+        area = orb::windowPlace(screen->availableGeometry());
+        setFixedSize(area.size());
     }
     if (screen)
         setScreen(screen);
@@ -183,10 +180,40 @@ void Fond::Form_Load()
         showFullScreen();
     else
         show();
-    Entrée.setTop(Height() / 2 - Entrée.Height() / 2 - 300);
-    Entrée.setLeft(Width() / 2 - Entrée.Width() / 2);
+    centreSplash();
+    if (inWindow_ && screen)
+        fitFrame(screen->availableGeometry(), 20);
     Timer2.setInterval(2000);
     Timer2.setEnabled(true);
+}
+
+void Fond::centreSplash()
+{
+    Entrée.setTop(Height() / 2 - Entrée.Height() / 2 - 300);
+    Entrée.setLeft(Width() / 2 - Entrée.Width() / 2);
+}
+
+// A window manager frames the window a moment after it is shown; only then are
+// its title bar and borders known. Where they stick out of the available area
+// (a small screen, a panel), the window is made smaller and placed again, so
+// that the title bar and every button stay within reach. Without a window
+// manager no frame ever comes, and the checks stop after `tries`.
+void Fond::fitFrame(QRect available, int tries)
+{
+    const QRect framed = frameGeometry(), inside = geometry();
+    if (framed == inside) {
+        if (tries > 0)
+            QTimer::singleShot(100, this, [this, available, tries] { fitFrame(available, tries - 1); });
+        return;
+    }
+    if (available.contains(framed))
+        return;
+    const QMargins frame(inside.left() - framed.left(), inside.top() - framed.top(),
+                         framed.right() - inside.right(), framed.bottom() - inside.bottom());
+    const QRect place = orb::windowPlace(available, frame);
+    setFixedSize(place.size());
+    setGeometry(place);
+    centreSplash();
 }
 
 void Fond::Timer2_Timer()

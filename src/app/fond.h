@@ -39,8 +39,9 @@ public:
     ~Fond() override;
 
     // Where Form_Load puts the stage: over the whole of `screen` (the primary
-    // screen when null), or, with `window`, in an ordinary movable window of
-    // 1024 x 768 pixels centred on it, whose inside is the stage.
+    // screen when null), or, with `window`, in an ordinary movable window
+    // whose inside is the stage: 1024 x 768 pixels, or smaller where the
+    // screen's available area is (orb::windowPlace), and inside that area.
     void setPlace(QScreen *screen, bool window);
 
     // ---- start-up, clearing, modes
@@ -116,6 +117,9 @@ public:
     orb::Timer Timer1, Timer2;
 
 private:
+    void centreSplash();
+    void fitFrame(QRect available, int tries);
+
     QRect screen_;
     QScreen *placeScreen_ = nullptr;
     bool inWindow_ = false;

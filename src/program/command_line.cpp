@@ -21,7 +21,8 @@ struct Options {
                               QStringLiteral("N")};
     QCommandLineOption window{QStringLiteral("fenetre"),
                               QStringLiteral("Ouvre la scène dans une fenêtre ordinaire de 1024 × 768 "
-                                             "pixels, que l'on peut déplacer, au lieu de l'écran entier.")};
+                                             "pixels, que l'on peut déplacer, au lieu de l'écran entier ; "
+                                             "plus petite sur un écran qui n'a pas cette place.")};
 
     QList<const QCommandLineOption *> all() const { return {&help, &version, &screen, &window}; }
 };
@@ -60,17 +61,47 @@ QString usage(const Options &options)
     return text;
 }
 
-// The argument as the user typed it that holds the unknown option `name`.
+// An argument echoed in a refusal, cut to a length that a terminal shows on one line.
+QString echoed(const QString &argument)
+{
+    constexpr int kLongest = 40;
+    return argument.size() <= kLongest ? argument : argument.left(kLongest - 1) + QStringLiteral("…");
+}
+
+// The option an argument names ("--fenetre=1" and "-fenetre" name "fenetre");
+// empty for an argument that is not an option.
+QString optionName(const QString &argument)
+{
+    if (!argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("--"))
+        return {};
+    QString bare = argument.section(QLatin1Char('='), 0, 0);
+    while (bare.startsWith(QLatin1Char('-')))
+        bare.remove(0, 1);
+    return bare;
+}
+
+// The argument as the user typed it, without its value, that names the option `name`.
 QString typed(const QStringList &arguments, const QString &name)
 {
+    for (const QString &argument : arguments.mid(1))
+        if (optionName(argument) == name)
+            return echoed(argument.section(QLatin1Char('='), 0, 0));
+    return echoed(name);
+}
+
+// The option that takes no value and was given one ("--fenetre=1"), as typed; empty if none.
+QString givenAValue(const QStringList &arguments, const Options &options)
+{
     for (const QString &argument : arguments.mid(1)) {
-        QString bare = argument.section(QLatin1Char('='), 0, 0);
-        while (bare.startsWith(QLatin1Char('-')))
-            bare.remove(0, 1);
-        if (bare == name)
-            return argument.section(QLatin1Char('='), 0, 0);
+        if (argument == QLatin1String("--"))
+            break;
+        if (!argument.contains(QLatin1Char('=')))
+            continue;
+        for (const QCommandLineOption *option : options.all())
+            if (option->valueName().isEmpty() && option->names().contains(optionName(argument)))
+                return typed(arguments, optionName(argument));
     }
-    return name;
+    return {};
 }
 
 CommandLine refuse(const QString &why, const Options &options)
@@ -98,11 +129,14 @@ CommandLine readCommandLine(const QStringList &arguments, const QString &version
             return refuse(QStringLiteral("option inconnue « %1 ».").arg(typed(arguments, unknown.first())),
                           options);
         }
-        // The only other fault the parser finds is an option missing its value.
+        if (const QString option = givenAValue(arguments, options); !option.isEmpty())
+            return refuse(QStringLiteral("l'option « %1 » ne prend pas de valeur.").arg(option), options);
+        // The only other fault the parser finds is an option missing its value,
+        // and --ecran is the one option that takes a value.
         return refuse(QStringLiteral("--ecran demande un numéro d'écran."), options);
     }
     if (!parser.positionalArguments().isEmpty())
-        return refuse(QStringLiteral("argument inattendu « %1 ».").arg(parser.positionalArguments().first()),
+        return refuse(QStringLiteral("argument inattendu « %1 ».").arg(echoed(parser.positionalArguments().first())),
                       options);
 
     CommandLine line;
@@ -123,12 +157,17 @@ CommandLine readCommandLine(const QStringList &arguments, const QString &version
         if (!ok || screen < 1)
             return refuse(QStringLiteral("« %1 » n'est pas un numéro d'écran : les écrans sont numérotés "
                                          "à partir de 1.")
-                              .arg(value),
+                              .arg(echoed(value)),
                           options);
         line.options.screen = screen;
     }
     line.options.window = parser.isSet(options.window);
     return line;
+}
+
+QString writeFailure()
+{
+    return QStringLiteral("%1 : la réponse n'a pas pu être écrite sur la sortie standard.\n").arg(kProgram);
 }
 
 QString refuseScreen(int screen, const QStringList &screens)

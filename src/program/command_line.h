@@ -27,6 +27,11 @@ struct CommandLine {
 
 inline constexpr int kRefusedStatus = 2;
 
+// When the answer to --help or --version cannot be written (a full disc, a
+// closed pipe), the program says so on the standard error and ends with 1.
+inline constexpr int kWriteFailedStatus = 1;
+QString writeFailure();
+
 // Reads the arguments as main receives them, the program's name first.
 CommandLine readCommandLine(const QStringList &arguments, const QString &version);
 

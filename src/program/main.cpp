@@ -16,7 +16,12 @@ int main(int argc, char *argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     const orb::CommandLine line = orb::readCommandLine(arguments, QStringLiteral(ORBELUNE_VERSION));
     if (line.exitStatus) {
-        std::fputs(line.text.toLocal8Bit().constData(), *line.exitStatus == 0 ? stdout : stderr);
+        std::FILE *out = *line.exitStatus == 0 ? stdout : stderr;
+        const bool written = std::fputs(line.text.toLocal8Bit().constData(), out) >= 0 && std::fflush(out) == 0;
+        if (!written && out == stdout) {
+            std::fputs(orb::writeFailure().toLocal8Bit().constData(), stderr);
+            return orb::kWriteFailedStatus;
+        }
         return *line.exitStatus;
     }
 

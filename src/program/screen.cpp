@@ -4,6 +4,8 @@
 #include <QList>
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -14,45 +16,124 @@ struct HeldMessage {
 };
 
 QList<HeldMessage> *heldMessages = nullptr;
+QtMessageHandler passOn = nullptr;
+
+// With no platform named, Qt opens an X display.
+bool opensX(const QString &platform)
+{
+    return platform.isEmpty() || platform.contains(QLatin1String("xcb"));
+}
 
 // Why no screen could be opened, in French: from the platform asked for
-// (QT_QPA_PLATFORM, empty for the default) and the X display (DISPLAY).
-QString whyNoScreen(const QString &platform, const QString &display)
+// (QT_QPA_PLATFORM, empty for the default), the X display (DISPLAY) and, when
+// the X server answered and refused the program, the reason it gave.
+QString whyNoScreen(const QString &platform, const QString &display, const QByteArray &refusal = {})
 {
-    // With no platform named, Qt opens an X display.
-    if (!platform.isEmpty() && !platform.contains(QLatin1String("xcb")))
+    if (!opensX(platform))
         return QStringLiteral("la plateforme graphique « %1 » ne démarre pas.").arg(platform);
     if (display.isEmpty())
         return QStringLiteral("aucun écran X n'est indiqué (la variable DISPLAY est vide).");
+    if (refusal.contains("uthori") || refusal.contains("protocol specified") || refusal.contains("COOKIE"))
+        return QStringLiteral("l'écran X « %1 » refuse la connexion : ce programme n'y est pas autorisé "
+                              "(voir la variable XAUTHORITY ou la commande xhost).")
+            .arg(display);
+    if (!refusal.isEmpty())
+        return QStringLiteral("l'écran X « %1 » refuse la connexion.").arg(display);
     return QStringLiteral("l'écran X « %1 » ne répond pas.").arg(display);
 }
 
-// Qt ends the program with an abort when no platform starts; this handler
-// takes its place with a French message and status 1. Anything else Qt says
-// meanwhile waits for the screen to open.
-void holdWhileOpening(QtMsgType type, const QMessageLogContext &context, const QString &text)
+[[noreturn]] void endWith(const QString &line)
 {
-    if (type == QtFatalMsg) {
-        const QString line = QStringLiteral("Orbelune ne peut pas ouvrir d'écran : ")
-                             + whyNoScreen(qEnvironmentVariable("QT_QPA_PLATFORM"), qEnvironmentVariable("DISPLAY"))
-                             + QLatin1Char('\n');
-        std::fputs(line.toUtf8().constData(), stderr);
-        std::fflush(stderr);
-        std::_Exit(1); // the half-built application is not taken down
+    std::fputs(line.toUtf8().constData(), stderr);
+    std::fflush(stderr);
+    std::_Exit(1); // nothing more is said to a screen that is not there
+}
+
+// What the X server at `display` says when it refuses a connection (it
+// answered, but will not let the program in: no authorisation, too many
+// clients); empty when it lets the program in or does not answer at all.
+// libxcb writes the server's reason, in English, straight to the standard
+// error: it is caught here, for the French line to take its place. A
+// connection that succeeds is left in `kept`, for the caller to close once Qt
+// has its own: a server that ends with its last client stays up meanwhile.
+QByteArray xRefusal(const QByteArray &display, xcb_connection_t **kept)
+{
+    std::FILE *caught = std::tmpfile();
+    if (!caught)
+        return {};
+    std::fflush(stderr);
+    const int standardError = dup(STDERR_FILENO);
+    if (standardError < 0) {
+        std::fclose(caught);
+        return {};
     }
-    heldMessages->append({type, QString::fromUtf8(context.category), QString::fromUtf8(context.file),
-                          QString::fromUtf8(context.function), text, context.line});
+    dup2(fileno(caught), STDERR_FILENO);
+    xcb_connection_t *connection = xcb_connect(display.constData(), nullptr);
+    const bool refused = xcb_connection_has_error(connection) != 0;
+    if (refused)
+        xcb_disconnect(connection);
+    else
+        *kept = connection;
+    dup2(standardError, STDERR_FILENO);
+    close(standardError);
+    QByteArray reason;
+    if (refused) {
+        char buffer[512];
+        std::rewind(caught);
+        reason = QByteArray(buffer, qsizetype(std::fread(buffer, 1, sizeof buffer, caught))).trimmed();
+    }
+    std::fclose(caught);
+    return reason;
+}
+
+// The program's messages handler, for the whole run. Of what the toolkit says
+// it keeps away only what a user may meet and can do nothing with, and says
+// in French what ends the program:
+// - the warning that XDG_RUNTIME_DIR is unset (root, su, ssh), at every start;
+// - the loss of the X connection (the X server ended, the link dropped), after
+//   which the toolkit ends the program with status 1: said in French instead;
+// - while the screen is being opened, the toolkit's abort when no platform
+//   starts: a French line and status 1 instead. Anything else it says meanwhile
+//   waits for the screen to open.
+void programMessages(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    if (text.startsWith(QLatin1String("The X11 connection broke")))
+        endWith(QStringLiteral("Orbelune : la connexion à l'écran X « %1 » est perdue ; le programme s'arrête.\n")
+                    .arg(qEnvironmentVariable("DISPLAY")));
+    if (heldMessages) {
+        if (type == QtFatalMsg)
+            endWith(QStringLiteral("Orbelune ne peut pas ouvrir d'écran : ")
+                    + whyNoScreen(qEnvironmentVariable("QT_QPA_PLATFORM"), qEnvironmentVariable("DISPLAY"))
+                    + QLatin1Char('\n'));
+        heldMessages->append({type, QString::fromUtf8(context.category), QString::fromUtf8(context.file),
+                              QString::fromUtf8(context.function), text, context.line});
+        return;
+    }
+    if (passOn)
+        passOn(type, context, text);
+    else
+        std::fputs(qPrintable(qFormatLogMessage(type, context, text) + QLatin1Char('\n')), stderr);
 }
 
 } // namespace
 
 std::unique_ptr<QApplication> openScreen(int &argc, char **argv)
 {
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM"), display = qEnvironmentVariable("DISPLAY");
+    xcb_connection_t *probe = nullptr;
+    if (opensX(platform) && !display.isEmpty())
+        if (const QByteArray refusal = xRefusal(display.toLocal8Bit(), &probe); !refusal.isEmpty())
+            endWith(QStringLiteral("Orbelune ne peut pas ouvrir d'écran : ") + whyNoScreen(platform, display, refusal)
+                    + QLatin1Char('\n'));
+
     QList<HeldMessage> held;
     heldMessages = &held;
-    const QtMessageHandler previous = qInstallMessageHandler(holdWhileOpening);
+    passOn = qInstallMessageHandler(programMessages);
     auto app = std::make_unique<QApplication>(argc, argv);
-    qInstallMessageHandler(previous);
+    if (probe)
+        xcb_disconnect(probe);
     heldMessages = nullptr;
     for (const HeldMessage &m : held) {
         const QByteArray category = m.category.toUtf8(), file = m.file.toUtf8(), function = m.function.toUtf8();

@@ -31,7 +31,7 @@ FP::FP(QWidget *stage)
       coche_saturne(this, nameOf(Planet::Saturne), {1920, 3000, 1335, 375}, boxFont(), kPaleYellow),
       coche_uranus(this, nameOf(Planet::Uranus), {1920, 3480, 1455, 495}, boxFont(), kPaleYellow),
       coche_neptune(this, nameOf(Planet::Neptune), {1920, 4080, 1215, 375}, boxFont(), kPaleYellow),
-      coche_pluton(this, nameOf(Planet::Pluton), {3240, 2520, 1575, 375}, boxFont(), kPaleYellow),
+      coche_pluton(this, nameOf(Planet::Pluton), {3240, 2520, 975, 375}, boxFont(), kPaleYellow),
       planetBoxes_{&coche_mercure, &coche_venus,   &coche_terre,   &coche_mars,  &coche_jupiter,
                    &coche_saturne, &coche_uranus, &coche_neptune, &coche_pluton}
 {

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# --fenetre on a screen smaller than 1024 x 768, or whose panel leaves less: the
+# window, title bar and borders included, lies inside the screen's available
+# area, its inside is 4:3 and fills that area, and everything can be reached:
+# the menu's "Révolutions", the dialog's "Ok", then the stage's "Fin", which ends
+# the program. The screenshots stay in the current folder.
+#   real_window_small.sh ORBELUNE WIDTH HEIGHT PANEL WM
+# PANEL: the height of a panel along the bottom of the screen, 0 for none;
+# WM: openbox, or none for a bare X server (the panel then only sets the work area).
+set -euo pipefail
+exe=$1 width=$2 height=$3 panel=$4 wm=$5
+shots=$PWD/real_window_fenetre_${width}x${height}_${panel}_${wm}
+source "$(dirname "$0")/real_window_lib.sh"
+
+# x y w h of a window, from its id
+geometry() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'; }
+# the id of the visible window whose name matches, waiting up to 5 s
+window() {
+  local id
+  for _ in $(seq 50); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) && [ -n "$id" ] && { echo "$id"; return; }
+    sleep 0.1
+  done
+  fail "no window called $1"
+}
+# x y w h of a window with the window manager's frame: its ancestor just below the root
+framed() {
+  local id=$1 parent root
+  while :; do
+    parent=$(xwininfo -tree -id "$id" | awk '/Parent window id/ {print $4}')
+    root=$(xwininfo -tree -id "$id" | awk '/Root window id/ {print $4}')
+    [ "$parent" = "$root" ] && break
+    id=$parent
+  done
+  geometry "$id"
+}
+inside() { # x y w h of the area, then x y w h of what must lie in it
+  [ "$5" -ge "$1" ] && [ "$6" -ge "$2" ] && [ $(($5 + $7)) -le $(($1 + $3)) ] && [ $(($6 + $8)) -le $(($2 + $4)) ]
+}
+
+if [ "$wm" = openbox ]; then
+  openbox --sm-disable 2>/dev/null &
+  for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+fi
+area=(0 0 "$width" $((height - panel)))
+if [ "$panel" -gt 0 ]; then
+  # A panel along the bottom: a window that reserves that band of the screen.
+  xmessage -geometry "${width}x${panel}+0+$((height - panel))" panneau 2>/dev/null &
+  bar=$(window '^xmessage$')
+  xprop -id "$bar" -f _NET_WM_STRUT 32c -set _NET_WM_STRUT "0, 0, 0, $panel"
+  xprop -id "$bar" -f _NET_WM_STRUT_PARTIAL 32c \
+    -set _NET_WM_STRUT_PARTIAL "0, 0, 0, $panel, 0, 0, 0, 0, 0, 0, 0, $((width - 1))"
+  # Without a window manager, nobody turns the struts into the work area: set it as one would.
+  [ "$wm" = openbox ] || xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "${area[*]}"
+  for _ in $(seq 50); do
+    [ "$(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | cut -d' ' -f1-4)" = "${area[*]}" ] && break
+    sleep 0.1
+  done
+fi
+
+"$exe" --fenetre &
+app=$!
+stage=$(window '^Orbelune$')
+sleep 1 # the window manager frames it, and the program fits the frame in
+read -r x y w h < <(geometry "$stage")
+read -r fx fy fw fh < <(framed "$stage")
+echo "window inside: $x,$y ${w}x$h; with its frame: $fx,$fy ${fw}x$fh; work area: ${area[*]}"
+[ $((w * 3)) -eq $((h * 4)) ] || fail "the window's inside is ${w}x$h, not 4:3"
+inside "${area[@]}" "$fx" "$fy" "$fw" "$fh" || fail "the window sticks out of the work area"
+[ "$fw" -ge $((area[2] - 8)) ] || [ "$fh" -ge $((area[3] - 8)) ] || fail "the window does not fill the work area"
+
+menu=$(window '^Sommaire$')
+read -r mx my mw mh < <(geometry "$menu")
+inside "$x" "$y" "$w" "$h" "$mx" "$my" "$mw" "$mh" || fail "the menu is not inside the window"
+shoot
+cp "$tmp/shot.png" "${shots}_menu.png"
+
+# "Révolutions", the menu's first square button; then "Les 4 planètes telluriques" and "Ok".
+xdotool mousemove $((mx + 36)) $((my + 36)) click 1
+dialog=$(window '^Choix des plan')
+read -r dx dy dw dh < <(geometry "$dialog")
+inside "${area[@]}" "$dx" "$dy" "$dw" "$dh" || fail "the dialog is not inside the work area"
+xdotool mousemove $((dx + 40)) $((dy + 76)) click 1
+sleep 0.2
+xdotool mousemove $((dx + 244)) $((dy + 316)) click 1
+sleep 1
+shoot
+cp "$tmp/shot.png" "${shots}_revolutions.png"
+# the stage's "Fin", 16 px from the stage's right edge
+xdotool mousemove $((x + w - 16 - 28)) $((y + 24)) click 1
+endsWithStatus0
+echo "1 passed, 0 failed"
