@@ -30,7 +30,8 @@ namespace {
 void enterRevolutions(testkit::StageFixture &fx)
 {
     testkit::enterRevolutions(fx.fond, [&fx](QWidget *) {
-        fx.revolutions.fp().coche_telluriques.setValue(1);
+        for (auto *box : {&fx.revolutions.fp().coche_terre, &fx.revolutions.fp().coche_mars})
+            box->setValue(1);
         fx.revolutions.fp().Valide_planetes.click();
     });
     QVERIFY(testkit::modalActionsDone());
@@ -295,9 +296,6 @@ private slots:
         QVERIFY(menu.isVisible());
         QVERIFY(f.Timer1.Enabled());
         const double earth = f.a_terre;
-        qDebug() << "earth" << earth << f.Terre.Left();
-        QTest::qWait(500);
-        qDebug() << "earth" << double(f.a_terre) << f.Terre.Left() << fx.journal.size();
         QTRY_VERIFY_WITH_TIMEOUT(double(f.a_terre) > earth + 0.01, 5000);
         QVERIFY(menu.isVisible());
         menu.hide();
