@@ -232,6 +232,12 @@ private slots:
         testkit::StageFixture fx;
         enterRevolutions(fx);
         Worksheet &w = fx.fond.worksheet();
+        // the Sun's picture keeps its colours, on white instead of its black ground
+        const QPoint corner = fx.fond.Soleil.widget()->geometry().topLeft() + QPoint(1, 1);
+        const QPoint middle = fx.fond.Soleil.widget()->geometry().center();
+        QCOMPARE(w.picture().pixel(corner) & 0xFFFFFF, 0u);
+        QCOMPARE(w.picture(true).pixel(corner), qRgb(255, 255, 255));
+        QCOMPARE(w.picture(true).pixel(middle), w.picture().pixel(middle));
         QTemporaryDir scratch;
         for (bool white : {true, false}) {
             const QString pdf = scratch.filePath(white ? QStringLiteral("blanc.pdf") : QStringLiteral("noir.pdf"));

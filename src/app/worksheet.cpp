@@ -140,8 +140,26 @@ QImage Worksheet::picture(bool paper) const
     if (paper) {
         image = onPaper(image);
         image.setDevicePixelRatio(ratio);
-        QPainter p(&image);
-        renderChildren(p, true, false);
+        {
+            QPainter p(&image);
+            renderChildren(p, true, false);
+        }
+        // a picture's own black ground (the Sun's) is the paper's white
+        for (const Picture *body : bodies) {
+            const QWidget *w = body->widget();
+            if (!w->isVisible())
+                continue;
+            const QRect r = QRect(QPoint(int(std::floor(w->x() * ratio)), int(std::floor(w->y() * ratio))),
+                                  QPoint(int(std::ceil((w->x() + w->width()) * ratio)) - 1,
+                                         int(std::ceil((w->y() + w->height()) * ratio)) - 1))
+                                .intersected(image.rect());
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+                for (int x = r.left(); x <= r.right(); ++x)
+                    if ((line[x] & 0xFFFFFF) == 0)
+                        line[x] = qRgb(255, 255, 255);
+            }
+        }
     }
     image.setDevicePixelRatio(1);
     return image;
