@@ -4,6 +4,7 @@
 #include "app/mode.h"
 #include "app/sommaire.h"
 #include "app/window_place.h"
+#include "app/worksheet.h"
 #include "core/geometry.h"
 #include "core/numbers.h"
 #include "pictures/generator/drawings.h"
@@ -127,6 +128,7 @@ Fond::Fond(QRect screen)
     Terre.hide();
 
     sommaire_ = std::make_unique<Sommaire>(*this);
+    worksheet_ = std::make_unique<Worksheet>(*this);
 
     // The buttons every mode shares; the modes wire their own.
     b_sommaire.onClick(this, &Fond::b_sommaire_Click);

@@ -17,6 +17,9 @@
 class Mode;
 class QScreen;
 class Sommaire;
+namespace orb {
+class Worksheet;
+}
 
 // The state that more than one mode reads, all zero at start. What a single
 // mode uses lives in that mode.
@@ -102,6 +105,8 @@ public:
     orb::GrowingAngle &angleOf(orb::Planet p);
 
     Sommaire &sommaire() { return *sommaire_; }
+    // The stage's picture for worksheets: its menu, saved, copied, printed.
+    orb::Worksheet &worksheet() { return *worksheet_; }
 
     // ---- controls, in the order they lie on the stage (later ones above)
     orb::Button b_sommaire, b_planetes, b_vitesses, b_quitter, b_init, b_visibilité, go, b_terre,
@@ -124,6 +129,7 @@ private:
     QScreen *placeScreen_ = nullptr;
     bool inWindow_ = false;
     std::unique_ptr<Sommaire> sommaire_;
+    std::unique_ptr<orb::Worksheet> worksheet_;
     std::array<Mode *, 5> modes_{}; // by choix
     std::vector<orb::Control *> modeControls_;
 };

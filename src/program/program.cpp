@@ -1,5 +1,6 @@
 #include "program/program.h"
 
+#include "app/worksheet.h"
 #include "stage/fonts.h"
 
 #include <QApplication>
@@ -9,4 +10,5 @@ void prepareApplication()
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     orb::installFontSubstitutes();
+    orb::loadToolkitFrench();
 }

@@ -1,0 +1,70 @@
+// The stage's picture for a worksheet: a right click on the stage (not on a
+// control) opens a small menu to save it as a PNG or JPEG file, copy it, or
+// print it; its shortcuts Ctrl+S, Ctrl+C and Ctrl+P work on the stage in every
+// mode. The picture is the stage as shown, at the screen's device pixels, with
+// neither the command buttons nor the angle viewer's controls. The rules it
+// follows (the name, the format, the paper's colours, the page) are in
+// picture_rules.h.
+#pragma once
+
+#include <QAction>
+#include <QImage>
+#include <QMenu>
+#include <QObject>
+#include <QString>
+
+class Fond;
+class QPrinter;
+
+namespace orb {
+
+class Worksheet : public QObject {
+public:
+    explicit Worksheet(Fond &fond);
+
+    // The stage as shown, without the controls one works it with; `paper`
+    // prints it on white (onPaper), with the bodies' pictures as they are.
+    // At the screen's device pixels, with a device pixel ratio of 1.
+    QImage picture(bool paper = false) const;
+
+    // "Enregistrer l'image…": the file dialog, then the file.
+    void save();
+    // "Copier l'image": the picture on the clipboard.
+    void copy();
+    // "Imprimer…": the print dialog, then the page.
+    void print();
+
+    // Writes `image` to `fileName` in the format its name asks for, whole or
+    // not at all (a temporary file in the same folder, renamed once written).
+    // Empty when it was written; else what happened and where, in French.
+    static QString writeImage(const QImage &image, const QString &fileName);
+    // Prints `image` on one page of `printer` under a title line, fitted and
+    // centred. False when the printer would not start.
+    static bool printImage(QPrinter &printer, const QImage &image, const QString &title);
+
+    QMenu &menu() { return menu_; }
+    QAction &saveAction() { return save_; }
+    QAction &copyAction() { return copy_; }
+    QAction &printAction() { return print_; }
+    // "Imprimer sur fond blanc": checked at start; printing only.
+    QAction &whitePaperAction() { return whitePaper_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Whether the commands may act now: not while a dialog is open.
+    static bool free();
+
+    Fond &fond_;
+    QMenu menu_;
+    QAction save_, copy_, print_, whitePaper_;
+};
+
+} // namespace orb
+
+namespace orb {
+// Loads the toolkit's own French texts (the file and print dialogs, the
+// buttons of message boxes), once the application exists.
+void loadToolkitFrench();
+} // namespace orb
