@@ -14,14 +14,17 @@ source "$(dirname "$0")/real_window_lib.sh"
 
 # x y w h of a window, from its id
 geometry() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'; }
-# the id of the visible window whose name matches, waiting up to 5 s
+# the id of the visible window whose name matches, waiting up to 20 s (a busy
+# machine starts the program slowly); said on standard error, since the id is
+# read from standard output
 window() {
   local id
-  for _ in $(seq 50); do
+  for _ in $(seq 200); do
     id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) && [ -n "$id" ] && { echo "$id"; return; }
     sleep 0.1
   done
-  fail "no window called $1"
+  echo "FAIL: no window called $1" >&2
+  exit 1
 }
 # x y w h of a window with the window manager's frame: its ancestor just below the root
 framed() {
@@ -45,8 +48,19 @@ fi
 area=(0 0 "$width" $((height - panel)))
 if [ "$panel" -gt 0 ]; then
   # A panel along the bottom: a window that reserves that band of the screen.
-  xmessage -geometry "${width}x${panel}+0+$((height - panel))" panneau 2>/dev/null &
-  bar=$(window '^xmessage$')
+  # (started again if it does not show: now and then it does not, on a busy machine)
+  bar=
+  for _ in 1 2 3; do
+    xmessage -geometry "${width}x${panel}+0+$((height - panel))" panneau 2>/dev/null &
+    panelApp=$!
+    for _ in $(seq 50); do
+      bar=$(xdotool search --onlyvisible --name '^xmessage$' 2>/dev/null | head -1) && [ -n "$bar" ] && break
+      sleep 0.1
+    done
+    [ -n "$bar" ] && break
+    kill "$panelApp" 2>/dev/null || true
+  done
+  [ -n "$bar" ] || fail "the panel did not show"
   xprop -id "$bar" -f _NET_WM_STRUT 32c -set _NET_WM_STRUT "0, 0, 0, $panel"
   xprop -id "$bar" -f _NET_WM_STRUT_PARTIAL 32c \
     -set _NET_WM_STRUT_PARTIAL "0, 0, 0, $panel, 0, 0, 0, 0, 0, 0, 0, $((width - 1))"
@@ -61,9 +75,13 @@ fi
 "$exe" --fenetre &
 app=$!
 stage=$(window '^Orbelune$')
-sleep 1 # the window manager frames it, and the program fits the frame in
-read -r x y w h < <(geometry "$stage")
-read -r fx fy fw fh < <(framed "$stage")
+# the window manager frames it, and the program fits the frame in: up to 10 s
+for _ in $(seq 100); do
+  sleep 0.1
+  read -r x y w h < <(geometry "$stage")
+  read -r fx fy fw fh < <(framed "$stage")
+  [ $((w * 3)) -eq $((h * 4)) ] && inside "${area[@]}" "$fx" "$fy" "$fw" "$fh" && break
+done
 echo "window inside: $x,$y ${w}x$h; with its frame: $fx,$fy ${fw}x$fh; work area: ${area[*]}"
 [ $((w * 3)) -eq $((h * 4)) ] || fail "the window's inside is ${w}x$h, not 4:3"
 inside "${area[@]}" "$fx" "$fy" "$fw" "$fh" || fail "the window sticks out of the work area"
