@@ -1,6 +1,7 @@
 #include "program/screen.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QList>
 #include <cstdio>
 #include <cstdlib>
@@ -86,12 +87,31 @@ QByteArray xRefusal(const QByteArray &display, xcb_connection_t **kept)
     return reason;
 }
 
+// Whether the program's X connection is open and has been lost: once the X
+// server has gone, whatever the toolkit still tries on it (a shared memory
+// segment for the next frame, a request) fails and says so in English before
+// the toolkit notices the loss itself.
+bool xConnectionLost()
+{
+    if (!qGuiApp)
+        return false;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 && x11->connection() && xcb_connection_has_error(x11->connection()) != 0;
+}
+
+[[noreturn]] void endWithLostConnection()
+{
+    endWith(QStringLiteral("Orbelune : la connexion à l'écran X « %1 » est perdue ; le programme s'arrête.\n")
+                .arg(qEnvironmentVariable("DISPLAY")));
+}
+
 // The program's messages handler, for the whole run. Of what the toolkit says
 // it keeps away only what a user may meet and can do nothing with, and says
 // in French what ends the program:
 // - the warning that XDG_RUNTIME_DIR is unset (root, su, ssh), at every start;
 // - the loss of the X connection (the X server ended, the link dropped), after
-//   which the toolkit ends the program with status 1: said in French instead;
+//   which the toolkit ends the program with status 1: said in French instead,
+//   at the first message the toolkit gives once the connection is lost;
 // - while the screen is being opened, the toolkit's abort when no platform
 //   starts: a French line and status 1 instead. Anything else it says meanwhile
 //   waits for the screen to open.
@@ -100,8 +120,7 @@ void programMessages(QtMsgType type, const QMessageLogContext &context, const QS
     if (text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
         return;
     if (text.startsWith(QLatin1String("The X11 connection broke")))
-        endWith(QStringLiteral("Orbelune : la connexion à l'écran X « %1 » est perdue ; le programme s'arrête.\n")
-                    .arg(qEnvironmentVariable("DISPLAY")));
+        endWithLostConnection();
     if (heldMessages) {
         if (type == QtFatalMsg)
             endWith(QStringLiteral("Orbelune ne peut pas ouvrir d'écran : ")
@@ -111,6 +130,8 @@ void programMessages(QtMsgType type, const QMessageLogContext &context, const QS
                               QString::fromUtf8(context.function), text, context.line});
         return;
     }
+    if (xConnectionLost())
+        endWithLostConnection();
     if (passOn)
         passOn(type, context, text);
     else
