@@ -133,6 +133,8 @@ private slots:
     {
         testkit::StageFixture fx;
         Fond &f = fx.fond;
+        f.setAutoRedraw(true);
+        f.Cls(); // what the window showed when it opened is black from now on
         QApplication::processEvents();
         testkit::PaintSpy spy;
         f.installEventFilter(&spy);
@@ -140,18 +142,20 @@ private slots:
         f.Line(3000, 3000, 4500, 3000, QBColor(4));
         QApplication::processEvents();
         QVERIFY(!spy.painted.isEmpty());
-        QVERIFY(spy.painted.boundingRect().width() < 120);
-        QVERIFY(spy.painted.boundingRect().height() < 20);
+        // the tiles of 32 pixels the 100-pixel line touches
+        QVERIFY(spy.painted.boundingRect().width() <= 160);
+        QVERIFY(spy.painted.boundingRect().height() <= 64);
 
-        // a large circle repaints its ring, a small part of the disc it encloses
+        // a large circle repaints its ring, a band of tiles at most two wide
+        // along it, a small part of the disc it encloses
         spy.painted = QRegion();
         f.Circle(9369.6, 5760, 4992, QBColor(4));
         QApplication::processEvents();
         qint64 area = 0;
         for (const QRect &r : spy.painted)
             area += qint64(r.width()) * r.height();
-        const double disc = M_PI * std::pow(4992 / 15.0, 2);
-        QVERIFY2(area < disc / 4, qPrintable(QString::number(area)));
+        const double radius = 4992 / 15.0;
+        QVERIFY2(area < 2 * M_PI * radius * 2 * 32, qPrintable(QString::number(area)));
         // and it still covers every pixel the circle lit
         const QImage shown = f.screenLayer();
         for (int y = 0; y < 768; ++y)
@@ -159,6 +163,26 @@ private slots:
                 if ((shown.pixel(x, y) & 0xFFFFFF) == kRed
                     && std::abs(std::hypot(x - 9369.6 / 15, y - 5760 / 15.0) - 4992 / 15.0) < 4)
                     QVERIFY(spy.painted.contains(QPoint(x, y)));
+
+        // clearing repaints what was drawn, not the whole stage, and a second
+        // clearing has nothing to repaint
+        const QImage drawn = shown.copy();
+        spy.painted = QRegion();
+        f.setAutoRedraw(true);
+        f.Cls();
+        QApplication::processEvents();
+        area = 0;
+        for (const QRect &r : spy.painted)
+            area += qint64(r.width()) * r.height();
+        QVERIFY2(area < 1024 * 768 / 4, qPrintable(QString::number(area)));
+        for (int y = 0; y < 768; ++y)
+            for (int x = 0; x < 1024; ++x)
+                if ((drawn.pixel(x, y) & 0xFFFFFF) != 0)
+                    QVERIFY(spy.painted.contains(QPoint(x, y)));
+        spy.painted = QRegion();
+        f.Cls();
+        QApplication::processEvents();
+        QVERIFY(spy.painted.isEmpty());
 
         // a moved picture repaints its old and new places only
         spy.painted = QRegion();

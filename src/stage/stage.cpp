@@ -41,6 +41,13 @@ constexpr std::size_t kLaidRuns = 8000;
 // colour numbers into colours on its own: a full repaint needs no second
 // picture of the whole stage.
 constexpr int kBandPixels = 1 << 16;
+// The side of the tiles that say where the window may show anything but black.
+constexpr int kTile = 32;
+// The tiles a rectangle of device pixels touches, as columns and rows.
+QRect tilesOf(const QRect &r)
+{
+    return QRect(QPoint(r.left() / kTile, r.top() / kTile), QPoint(r.right() / kTile, r.bottom() / kTile));
+}
 } // namespace
 
 void Stage::draw(const Stroke &stroke)
@@ -204,10 +211,14 @@ void Stage::Cls()
     if (autoRedraw_)
         persistent_.clear();
     dropTransient();
+    // a cleared persistent picture shows black all over
+    if (autoRedraw_)
+        std::fill(shownTiles_.begin(), shownTiles_.end(), false);
 }
 
 // The screen shows the persistent picture alone again. The screen's own
-// picture, if it had one, is kept for the next time it needs one.
+// picture, if it had one, is kept for the next time it needs one. What the
+// screen showed lies within the marked tiles, and so does what it shows now.
 void Stage::dropTransient()
 {
     ++drawing_;
@@ -218,7 +229,55 @@ void Stage::dropTransient()
     screen_.forget();
     overlay_.clear();
     overlayRuns_ = 0;
-    update();
+    update(logical(shownArea()));
+}
+
+void Stage::showAfresh()
+{
+    markAllShown();
+    dropTransient();
+}
+
+void Stage::markShown(const QRegion &area)
+{
+    for (const QRect &r : area) {
+        const QRect tiles = tilesOf(r);
+        const int left = std::max(0, tiles.left()), right = std::min(tileColumns_ - 1, tiles.right());
+        const int top = std::max(0, tiles.top()), bottom = std::min(tileRows_ - 1, tiles.bottom());
+        for (int row = top; row <= bottom; ++row)
+            std::fill_n(shownTiles_.begin() + row * tileColumns_ + left, std::max(0, right + 1 - left), true);
+    }
+}
+
+void Stage::markAllShown()
+{
+    const QSize size = deviceSize();
+    tileColumns_ = (size.width() + kTile - 1) / kTile;
+    tileRows_ = (size.height() + kTile - 1) / kTile;
+    shownTiles_.assign(std::size_t(tileColumns_) * std::size_t(tileRows_), true);
+}
+
+QRegion Stage::shownArea() const
+{
+    // a rectangle for each run of marked tiles in a row: sorted and apart,
+    // as a region is made of
+    QVector<QRect> runs;
+    for (int row = 0; row < tileRows_; ++row) {
+        const auto first = shownTiles_.begin() + row * tileColumns_;
+        for (int column = 0; column < tileColumns_;) {
+            if (!first[column]) {
+                ++column;
+                continue;
+            }
+            const int start = column;
+            while (column < tileColumns_ && first[column])
+                ++column;
+            runs.append(QRect(start * kTile, row * kTile, (column - start) * kTile, kTile));
+        }
+    }
+    QRegion area;
+    area.setRects(runs.constData(), int(runs.size()));
+    return area;
 }
 
 // ---- device pixels
@@ -263,9 +322,19 @@ QRect Stage::deviceRect(const QRect &r) const
     return QRect(left, top, right - left, bottom - top);
 }
 
+// The window is repainted over whole tiles: the areas of many small strokes
+// (a ring's ticks, its labels' marks) become a few rectangles, each of which
+// costs the window a request to the X server, while colouring a few more
+// pixels costs little.
 void Stage::updateDevice(const QRegion &area)
 {
-    update(logical(area));
+    QRegion tiles;
+    for (const QRect &r : area) {
+        const QRect t = tilesOf(r);
+        tiles += QRect(t.x() * kTile, t.y() * kTile, t.width() * kTile, t.height() * kTile);
+    }
+    markShown(tiles);
+    update(logical(tiles));
 }
 
 // The layers follow the window's ratio: when it is no longer theirs (the window
@@ -288,7 +357,7 @@ void Stage::followRatio()
     persistent_.forget();
     screen_.image = QImage();
     spare_ = QImage();
-    dropTransient();
+    showAfresh();
     if (!persistent_.image.isNull() && !redrawDue_) {
         redrawDue_ = true;
         QTimer::singleShot(0, this, &Stage::redrawWhole);
@@ -304,7 +373,7 @@ void Stage::redrawWhole()
     const bool autoRedraw = autoRedraw_;
     const int pen = drawWidth_;
     persistent_.clear();
-    dropTransient();
+    showAfresh();
     autoRedraw_ = true;
     const bool drawn = redraw_();
     autoRedraw_ = autoRedraw;
@@ -312,7 +381,7 @@ void Stage::redrawWhole()
     if (!drawn) {
         persistent_.image = kept;
         persistent_.forget();
-        dropTransient();
+        showAfresh();
     }
 }
 
@@ -410,7 +479,7 @@ void Stage::resizeEvent(QResizeEvent *)
     persistent_.forget();
     screen_.image = QImage();
     spare_ = QImage();
-    dropTransient();
+    showAfresh();
 }
 
 void Stage::showEvent(QShowEvent *)
@@ -420,7 +489,7 @@ void Stage::showEvent(QShowEvent *)
         connect(window()->windowHandle(), &QWindow::screenChanged, this, [this] { followRatio(); });
     }
     followRatio();
-    dropTransient();
+    showAfresh();
 }
 
 } // namespace orb

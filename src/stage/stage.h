@@ -8,8 +8,10 @@
 // "The next repaint" that drops transient drawing is a repaint of the whole
 // stage: when the stage window is shown or changes size, the screen layer is
 // made again from the persistent picture. Cls with AutoRedraw off does the same
-// on purpose. Ordinary updates (a line drawn, a picture moved, a dialog closed
-// over the stage) repaint only their area from the screen layer and keep it.
+// on purpose (it repaints only where the window may show anything but black:
+// elsewhere the repaint would change no pixel). Ordinary updates (a line drawn,
+// a picture moved, a dialog closed over the stage) repaint only their area from
+// the screen layer and keep it.
 //
 // Drawing costs what it changes. Each layer remembers the shapes that stand on
 // it (layer.h): a shape asked for again exactly as it was drawn is drawn again
@@ -109,7 +111,19 @@ private:
     void colourIn(const QImage &numbers, bool overlaid, const QRect &within, QImage &to) const;
     QImage coloured(const QImage &numbers, bool overlaid) const;
     void ownScreen();
+    // The screen shows the persistent picture alone again; the window is
+    // repainted where it may have shown anything but black.
     void dropTransient();
+    // The same, and the whole window is repainted: its picture is new.
+    void showAfresh();
+
+    // Where the window may show anything but black, in tiles of device
+    // pixels: clearing the stage repaints those tiles only, not a whole
+    // window of black that stays black (at ratio 2 a stage of 1920 x 1080
+    // has 8 million device pixels to colour and send to the screen).
+    void markShown(const QRegion &device);
+    void markAllShown();
+    QRegion shownArea() const;
 
     // What the screen layer is.
     enum class Screen {
@@ -133,6 +147,9 @@ private:
     QImage spare_; // the screen's own picture, kept while it has none
     // A band of the window's picture in colours, as it is painted.
     std::vector<QRgb> band_;
+    // The tiles where the window may show anything but black, row after row.
+    std::vector<bool> shownTiles_;
+    int tileColumns_ = 0, tileRows_ = 0;
     // The layers in colours when asked for, and the drawing they show.
     mutable QImage persistentShown_, screenShown_;
     mutable std::uint64_t persistentShownAt_ = 0, screenShownAt_ = 0;
