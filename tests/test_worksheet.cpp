@@ -11,10 +11,12 @@
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QAbstractFileIconProvider>
 #include <QFileDialog>
 #include <QImageReader>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
@@ -130,12 +132,21 @@ private slots:
         activate(f);
         QTemporaryDir scratch;
         const QString file = scratch.filePath(QStringLiteral("feuille.png"));
-        QString title, folder, saveCaption;
+        // text in a file whose name says nothing: the dialog tells a file's
+        // type from its name alone, never from what it holds (reading a file
+        // the kernel writes, such as /proc/kmsg, would never return)
+        const QString disguised = scratch.filePath(QStringLiteral("notes"));
+        QFile text(disguised);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("Ophiuchus, 29 novembre - 17 décembre\n");
+        text.close();
+        QString title, folder, saveCaption, disguisedType;
         bool nameFocused = false;
         testkit::whenModal([&](QWidget *d) {
             auto *dialog = qobject_cast<QFileDialog *>(d);
             if (!dialog)
                 return d->close(), void();
+            disguisedType = dialog->iconProvider()->type(QFileInfo(disguised));
             title = dialog->windowTitle();
             folder = dialog->directory().absolutePath();
             nameFocused = qobject_cast<QLineEdit *>(dialog->focusWidget()) != nullptr;
@@ -151,11 +162,15 @@ private slots:
         QVERIFY(nameFocused);
         QVERIFY2(saveCaption.contains(QStringLiteral("Enregistrer")), qPrintable(saveCaption));
         QCOMPARE(folder, QDir(home_.filePath(QStringLiteral("Pictures"))).absolutePath());
+        QVERIFY(!disguisedType.isEmpty());
+        QVERIFY2(disguisedType != QMimeDatabase().mimeTypeForName(QStringLiteral("text/plain")).comment(),
+                 qPrintable(disguisedType));
 
         QImageReader reader(file);
         QCOMPARE(reader.format(), QByteArray("png"));
         QCOMPARE(rgb(reader.read()), f.worksheet().picture());
-        QCOMPARE(QDir(scratch.path()).entryList(QDir::Files), QStringList{QStringLiteral("feuille.png")});
+        QCOMPARE(QDir(scratch.path()).entryList(QDir::Files),
+                 (QStringList{QStringLiteral("feuille.png"), QStringLiteral("notes")}));
     }
 
     // A name the program cannot write gets a message that says what and where,

@@ -10,10 +10,12 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -35,6 +37,27 @@ bool isControl(const QWidget *widget)
 {
     return qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QAbstractSlider *>(widget);
 }
+
+// The file dialog's icons and types of files, told from their names alone. The
+// toolkit's own read the first bytes of every file listed, and reading a named
+// pipe, a device or a kernel file such as /proc/kmsg never returns: the
+// program would hang as soon as the dialog showed such a folder.
+class NamesOnly : public QFileIconProvider {
+public:
+    QIcon icon(IconType type) const override { return QFileIconProvider::icon(type); }
+    QIcon icon(const QFileInfo &info) const override
+    {
+        if (info.isDir() || info.isRoot())
+            return QFileIconProvider::icon(info);
+        return QFileIconProvider::icon(File);
+    }
+    QString type(const QFileInfo &info) const override
+    {
+        if (info.isDir() || info.isRoot())
+            return QFileIconProvider::type(info);
+        return QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension).comment();
+    }
+};
 
 // A folder as the messages name it.
 QString folderOf(const QString &fileName)
@@ -207,6 +230,8 @@ void Worksheet::save()
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters({QStringLiteral("Image PNG (*.png)"), QStringLiteral("Image JPEG (*.jpg *.jpeg)")});
     dialog.setDefaultSuffix(QStringLiteral("png"));
+    NamesOnly names;
+    dialog.setIconProvider(&names);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString error = writeImage(image, dialog.selectedFiles().constFirst());
