@@ -4,7 +4,8 @@
 #   openbox  with the panel tint2: the stage holds the full-screen state and covers
 #            the panel; the menu, "Choix des planètes" and "Saisie des positions",
 #            minimised by xdotool (and the menu by a click on its title bar's
-#            minimise button), come back in front with the keyboard focus;
+#            minimise button), come back in front with the keyboard focus, and so
+#            do the worksheets' save and print dialogs;
 #   mutter   in X11 mode: the menu's and the dialogs' frames offer no minimise,
 #            maximise or close (skipped, status 77, where mutter does not start).
 # In both, one walk through the four modes from the menu, and the menu's "Fin"
@@ -166,6 +167,21 @@ check_hints "$fp" "Choix des planètes"
 [ "$wm" = openbox ] && comes_back "$fp" "Choix des planètes" minimise
 click_in "$fp" 40 76   # "Les 4 planètes telluriques"
 click_in "$fp" 244 316 # "Ok"
+# The toolkit's dialogs of the worksheets, opened by their shortcuts on the
+# stage, are kept in reach like the program's own (resizable, and closing them
+# is cancelling them: their frames' actions are theirs).
+for sheet in "ctrl+s:Enregistrer l'image" "ctrl+p:Imprimer l'image"; do
+  key=${sheet%%:*} caption=${sheet#*:}
+  sleep 1
+  xdotool key "$key"
+  id=$(visible "$caption") || fail "$key on the stage did not open \"$caption\""
+  xprop -id "$id" WM_TRANSIENT_FOR | grep -q "window id" || fail "\"$caption\" is not transient for the stage"
+  net_state "$id" | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "\"$caption\" is in the task bar: $(net_state "$id")"
+  [ "$wm" = openbox ] && comes_back "$id" "$caption" minimise
+  xdotool key Escape
+  for _ in $(seq 50); do xdotool search --onlyvisible --name "^$caption\$" >/dev/null 2>&1 || break; sleep 0.1; done
+  xdotool search --onlyvisible --name "^$caption\$" >/dev/null 2>&1 && fail "Escape did not close \"$caption\""
+done
 sommaire() { # the stage's "Sommaire", then the menu again
   sleep 1
   click_in "$stage" 44 24

@@ -2,6 +2,7 @@
 
 #include "app/worksheet.h"
 #include "stage/fonts.h"
+#include "stage/services.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -11,4 +12,5 @@ void prepareApplication()
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     orb::installFontSubstitutes();
     orb::loadToolkitFrench();
+    orb::keepDialogsInReach();
 }

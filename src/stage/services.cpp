@@ -48,19 +48,27 @@ void keepOutOfTaskBar(QWidget &w)
     xcb_flush(c);
 }
 
-// Brings a dialog back at once, in front and with the keyboard focus where it
-// was, when a window manager minimises it (its button, a key, a panel's menu):
-// over a full-screen stage nothing else would bring it back, and the stage takes
-// no click while a modal dialog is open.
-class ComeBack : public QObject {
+// Keeps every dialog within the user's reach, the toolkit's own (the file and
+// print dialogs, their questions, the message boxes) as well as the program's:
+// out of the task bar, and back at once, in front and with the keyboard focus
+// where it was, when a window manager minimises it (its button, a key, a
+// panel's menu). Over a full-screen stage nothing else would bring it back, and
+// the stage takes no click while a modal dialog is open; some window managers
+// minimise the stage with its dialog.
+class DialogsInReach : public QObject {
 public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::WindowStateChange) {
-            auto *w = static_cast<QWidget *>(watched);
-            if (w->isMinimized())
-                QTimer::singleShot(0, w, [w] { comeBack(*w); });
-        }
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Show && type != QEvent::WindowStateChange)
+            return false;
+        auto *dialog = qobject_cast<QDialog *>(watched);
+        if (!dialog || !dialog->isWindow())
+            return false;
+        if (type == QEvent::Show)
+            keepOutOfTaskBar(*dialog); // sent before the window is mapped
+        else if (dialog->isMinimized())
+            QTimer::singleShot(0, dialog, [dialog] { comeBack(*dialog); });
         return false;
     }
 
@@ -75,14 +83,6 @@ private:
         w.activateWindow();
     }
 };
-
-// What every dialog tells the window manager, besides its own window flags.
-void prepareDialog(QWidget &dialog)
-{
-    static ComeBack *const comeBack = new ComeBack; // lives as long as the program
-    dialog.installEventFilter(comeBack);
-    keepOutOfTaskBar(dialog);
-}
 } // namespace
 
 void showModal(QDialog &dialog)
@@ -91,7 +91,6 @@ void showModal(QDialog &dialog)
     // On the screen of the window that opens it: the stage may stand on any screen.
     if (QWidget *owner = dialog.parentWidget())
         dialog.setScreen(owner->screen());
-    prepareDialog(dialog);
     dialog.exec();
 }
 
@@ -100,8 +99,14 @@ void warn(QWidget *parent, const QString &message)
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Attention !"), message, QMessageBox::Ok, parent);
     if (parent)
         box.setScreen(parent->screen());
-    prepareDialog(box);
     box.exec();
+}
+
+void keepDialogsInReach()
+{
+    static DialogsInReach *const inReach = new DialogsInReach; // lives as long as the program
+    qApp->removeEventFilter(inReach);
+    qApp->installEventFilter(inReach);
 }
 
 namespace {

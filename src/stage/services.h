@@ -20,13 +20,17 @@ inline QColor RGB(int red, int green, int blue) { return QColor(red, green, blue
 inline const QColor kPaleYellow{0xFF, 0xFF, 0xC0};
 inline const QColor kLightGrey{0xC0, 0xC0, 0xC0};
 
-// Shows a dialog modal: returns when the dialog hides. It stays out of the task
-// bar, and comes back at once if a window manager minimises it.
+// Shows a dialog modal: returns when the dialog hides.
 void showModal(QDialog &dialog);
 
 // The warning box: warning icon, the message, title "Attention !", one OK
-// button; like the dialogs, out of the task bar and never minimised away.
+// button.
 void warn(QWidget *parent, const QString &message);
+
+// From now on every dialog, the toolkit's own (file, print, message boxes)
+// included, stays out of the task bar and comes back at once if a window
+// manager minimises it. Called as the application starts.
+void keepDialogsInReach();
 
 // Ends the program at once with status 0, whatever windows are open. Tests
 // replace what it does.
