@@ -1,6 +1,9 @@
 #include "stage/layer.h"
 
 #include <QPainter>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 #include <QVector>
 #include <algorithm>
 #include <cmath>
@@ -329,7 +332,7 @@ namespace {
 // that the same stroke drawn again in black covers exactly the pixels it had
 // lit, and a pixel takes the ink's value whole (a grey of n on a layer is the
 // colour number n).
-void drawStroke(QImage &image, const Stroke &stroke, QColor ink)
+void paintStroke(QImage &image, const Stroke &stroke, QColor ink)
 {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -341,6 +344,30 @@ void drawStroke(QImage &image, const Stroke &stroke, QColor ink)
         p.drawLine(stroke.a, stroke.b);
     else
         p.drawEllipse(stroke.a, stroke.radius, stroke.radius);
+}
+
+// The toolkit fills the rows of a large shape on the threads of its global pool,
+// a few dozen rows a task, and waits for them: for a stroke one or a few pixels
+// wide, each row holds one or two short runs of pixels, and handing the rows
+// over costs far more than filling them (a ring of the zodiac at ratio 2 made
+// some thirty hand-offs). A stroke over kRowsHandedOver rows or more is drawn
+// whole on one thread of that pool instead, where the toolkit fills it without
+// handing it on: one hand-off a stroke. The pixels are the same on any thread.
+constexpr int kRowsHandedOver = 48;
+
+void drawStroke(QImage &image, const Stroke &stroke, QColor ink)
+{
+    QThreadPool *pool = QThreadPool::globalInstance();
+    if (stroke.bounds().height() < kRowsHandedOver || pool->contains(QThread::currentThread())) {
+        paintStroke(image, stroke, ink);
+        return;
+    }
+    QSemaphore done;
+    pool->start([&] {
+        paintStroke(image, stroke, ink);
+        done.release();
+    });
+    done.acquire();
 }
 } // namespace
 
