@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QList>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -142,6 +143,10 @@ void programMessages(QtMsgType type, const QMessageLogContext &context, const QS
 
 std::unique_ptr<QApplication> openScreen(int &argc, char **argv)
 {
+    // A request written to an X server that has just gone would end the
+    // program on the spot, silently, by the signal of a broken pipe: ignored,
+    // the write fails, the connection is seen lost and said so in French.
+    std::signal(SIGPIPE, SIG_IGN);
     const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM"), display = qEnvironmentVariable("DISPLAY");
     xcb_connection_t *probe = nullptr;
     if (opensX(platform) && !display.isEmpty())
