@@ -2,7 +2,7 @@
 # virtual X screen of that size as DISPLAY, a scratch folder `tmp`, and on exit the
 # end of the program (its pid in `app`), of the screen and of the folder; `fail`
 # and `endsWithStatus0` for the checks; `shoot`, `pixel` and `waitfor` for the
-# screenshot and its pixels.
+# screenshot and its pixels; `geometry` and `frame_of` (window_geometry.sh).
 tmp=$(mktemp -d)
 xvfb=
 app=
@@ -19,6 +19,7 @@ for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$tmp/display")
 
 fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/window_geometry.sh"
 
 # Waits up to 5 s for the program to end after "Fin", and checks it ended with status 0.
 endsWithStatus0() {

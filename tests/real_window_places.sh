@@ -18,6 +18,7 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/window_geometry.sh"
 passed=0
 
 # ---- answers without a display
@@ -104,17 +105,10 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 [ -n "$stage" ] || fail "no window called Orbelune"
-geometry() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'; }
 read -r x y w h < <(geometry "$stage")
 [ "$w x $h" = "1024 x 768" ] || fail "the window is $w x $h"
-# The window manager has framed it: its parent is not the root window.
-frame=$stage
-while :; do
-  parent=$(xwininfo -tree -id "$frame" | awk '/Parent window id/ {print $4}')
-  root=$(xwininfo -tree -id "$frame" | awk '/Root window id/ {print $4}')
-  [ "$parent" = "$root" ] && break
-  frame=$parent
-done
+# The window manager has framed it.
+frame=$(frame_of "$stage")
 [ "$frame" != "$stage" ] || fail "the window has no frame: no window manager holds it"
 wait_for_pixel 0 $((x + 650)) $((y + 384)) "$menu_yellow" || fail "no menu in the middle of the window"
 xdotool windowmove "$frame" 40 30

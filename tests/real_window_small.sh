@@ -13,7 +13,6 @@ shots=$PWD/real_window_fenetre_${width}x${height}_${panel}_${wm}
 source "$(dirname "$0")/real_window_lib.sh"
 
 # x y w h of a window, from its id
-geometry() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'; }
 # the id of the visible window whose name matches, waiting up to 20 s (a busy
 # machine starts the program slowly); said on standard error, since the id is
 # read from standard output
@@ -26,17 +25,8 @@ window() {
   echo "FAIL: no window called $1" >&2
   exit 1
 }
-# x y w h of a window with the window manager's frame: its ancestor just below the root
-framed() {
-  local id=$1 parent root
-  while :; do
-    parent=$(xwininfo -tree -id "$id" | awk '/Parent window id/ {print $4}')
-    root=$(xwininfo -tree -id "$id" | awk '/Root window id/ {print $4}')
-    [ "$parent" = "$root" ] && break
-    id=$parent
-  done
-  geometry "$id"
-}
+# x y w h of a window with the window manager's frame
+framed() { geometry "$(frame_of "$1")"; }
 inside() { # x y w h of the area, then x y w h of what must lie in it
   [ "$5" -ge "$1" ] && [ "$6" -ge "$2" ] && [ $(($5 + $7)) -le $(($1 + $3)) ] && [ $(($6 + $8)) -le $(($2 + $4)) ]
 }

@@ -72,7 +72,6 @@ visible() { # the window of that caption, waiting up to 20 s
   done
   return 1
 }
-geometry() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'; }
 click_in() { # window x y: a click at a place of the window's inside, in pixels
   local x y
   read -r x y _ _ < <(geometry "$1")
