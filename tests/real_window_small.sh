@@ -31,9 +31,19 @@ inside() { # x y w h of the area, then x y w h of what must lie in it
   [ "$5" -ge "$1" ] && [ "$6" -ge "$2" ] && [ $(($5 + $7)) -le $(($1 + $3)) ] && [ $(($6 + $8)) -le $(($2 + $4)) ]
 }
 
+# (started again if it has not taken the screen: now and then, on a busy
+# machine, it does not reach the X server)
 if [ "$wm" = openbox ]; then
-  openbox --sm-disable 2>/dev/null &
-  for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+  managed=no
+  for _ in 1 2 3; do
+    openbox --sm-disable 2>/dev/null &
+    for _ in $(seq 100); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && { managed=yes; break; }
+      sleep 0.1
+    done
+    [ $managed = yes ] && break
+  done
+  [ $managed = yes ] || fail "openbox did not take the screen"
 fi
 area=(0 0 "$width" $((height - panel)))
 if [ "$panel" -gt 0 ]; then
