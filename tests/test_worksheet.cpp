@@ -16,17 +16,25 @@
 #include <QFileDialog>
 #include <QImageReader>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QRandomGenerator>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPainter>
+#include <QPointer>
+#include <QTimer>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QTabWidget>
+#include <QTranslator>
 #include <QTest>
 #include <cerrno>
 #include <cstring>
@@ -127,6 +135,49 @@ QByteArray standardError(const std::function<void()> &run)
     ::close(saved);
     capture.seek(0);
     return capture.readAll();
+}
+
+// Every text of the toolkit asked for while it is installed, translated or not.
+class Asked : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *comment, int n) const override
+    {
+        asked.append({QByteArray(context), QByteArray(source), QByteArray(comment ? comment : ""), n});
+        return QString();
+    }
+    struct Text {
+        QByteArray context, source, comment;
+        int n;
+    };
+    mutable QList<Text> asked;
+};
+
+// The texts a window shows: its title, its labels, buttons, tabs, lists' items, units.
+QStringList shownTexts(QWidget *window)
+{
+    QStringList texts{window->windowTitle()};
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(window))
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(w))
+            texts << label->text();
+        if (auto *button = qobject_cast<QAbstractButton *>(w))
+            texts << button->text();
+        if (auto *group = qobject_cast<QGroupBox *>(w))
+            texts << group->title();
+        if (auto *tabs = qobject_cast<QTabWidget *>(w))
+            for (int i = 0; i < tabs->count(); ++i)
+                texts << tabs->tabText(i);
+        if (auto *list = qobject_cast<QComboBox *>(w))
+            for (int i = 0; i < list->count(); ++i)
+                texts << list->itemText(i);
+        if (auto *spin = qobject_cast<QDoubleSpinBox *>(w))
+            texts << spin->suffix().trimmed();
+    }
+    for (QString &t : texts)
+        t.remove(QLatin1Char('&'));
+    return texts;
 }
 
 QImage rgb(const QImage &image)
@@ -440,6 +491,60 @@ private slots:
         QDir::setCurrent(before);
         QVERIFY(done);
         QCOMPARE(folder, QDir(working.path()).canonicalPath());
+    }
+
+    // The print dialog, its printer's properties and the save dialog show no
+    // text that the toolkit asked a translation for and got none.
+    void dialogsInFrench()
+    {
+        testkit::StageFixture fx;
+        enterRevolutions(fx);
+        Asked asked;
+        QCoreApplication::installTranslator(&asked);
+        QStringList shown;
+        testkit::whenModal([&](QWidget *d) {
+            shown << shownTexts(d);
+            // the printer's properties, modal over the print dialog: read and
+            // closed from inside its own event loop
+            QTimer::singleShot(0, d, [&shown, d] {
+                QWidget *properties = QApplication::activeModalWidget();
+                if (properties && properties != d) {
+                    shown << shownTexts(properties);
+                    properties->close();
+                }
+            });
+            for (QPushButton *b : d->findChildren<QPushButton *>())
+                if (b->text().remove(QLatin1Char('&')) == QStringLiteral("Propriétés"))
+                    b->click();
+            d->close();
+        });
+        fx.fond.worksheet().print();
+        testkit::whenModal([&](QWidget *d) {
+            shown << shownTexts(d);
+            d->close();
+        });
+        fx.fond.worksheet().save();
+        QCoreApplication::removeTranslator(&asked);
+        QVERIFY(testkit::modalActionsDone());
+
+        // the toolkit's catalogue as it stands: a text it translates by the
+        // same word ("Page", "Orientation") is French already
+        QTranslator toolkit;
+        QVERIFY(toolkit.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+        QStringList english;
+        for (const Asked::Text &t : std::as_const(asked.asked)) {
+            const char *comment = t.comment.isEmpty() ? nullptr : t.comment.constData();
+            if (!toolkit.translate(t.context.constData(), t.source.constData(), comment, t.n).isEmpty())
+                continue;
+            const QString source = QString::fromUtf8(t.source).remove(QLatin1Char('&'));
+            const QString french = QCoreApplication::translate(t.context.constData(), t.source.constData(), comment, t.n);
+            if (french == QString::fromUtf8(t.source) && shown.contains(source) && !source.isEmpty())
+                english << QString::fromUtf8(t.context) + QStringLiteral(": ") + source;
+        }
+        english.removeDuplicates();
+        QVERIFY2(english.isEmpty(), qPrintable(english.join(QStringLiteral("; "))));
+        QVERIFY2(shown.contains(QStringLiteral("Propriétés de l'imprimante")), qPrintable(shown.join(QLatin1Char('|'))));
     }
 
     // Ctrl+C: the picture on the clipboard.

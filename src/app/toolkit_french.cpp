@@ -23,8 +23,13 @@ struct Text {
 // What the toolkit's French catalogue lacks, by the toolkit's context and
 // English text, found by opening every dialog the program shows.
 constexpr Text kMissing[] = {
+    // the printer's properties window and its last tab
     {"QPrintPropertiesDialog", "Printer Properties", "Propriétés de l'imprimante"},
-    {"QPrintPropertiesDialog", "Advanced", "Avancé"},
+    {"QPrintPropertiesWidget", "Advanced", "Avancé"},
+    // the page's sizes and margins: "3,53 mm", as French writes them
+    {"QPageSetupWidget", "mm", " mm"},
+    {"QPageSetupWidget", "pt", " pt"},
+    {"QPageSetupWidget", "in", " po"},
 };
 
 class MissingFrench : public QTranslator {

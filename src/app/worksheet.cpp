@@ -13,7 +13,10 @@
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QGridLayout>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +27,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStandardPaths>
+#include <QTreeView>
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -67,6 +71,26 @@ public:
 
 const QString kPrintTitle = QStringLiteral("Imprimer l'image");
 
+// The file dialog's sizes and dates in French whatever the system's language:
+// the toolkit writes them in the system's ("1.29 MiB", "14 Dec").
+class FrenchColumns : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
+        if (!files || role != Qt::DisplayRole || (index.column() != 1 && index.column() != 3))
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        const QLocale french(QLocale::French, QLocale::France);
+        if (index.column() == 3)
+            return french.toString(files->lastModified(source), QStringLiteral("dd/MM/yyyy HH:mm"));
+        if (files->isDir(source))
+            return QIdentityProxyModel::data(index, role);
+        return french.formattedDataSize(files->size(source), 1, QLocale::DataSizeTraditionalFormat);
+    }
+};
+
 // The save dialog: the toolkit's own (never the desktop's, whose checks and
 // language the program does not know), which keeps itself open on a name the
 // program will not write (nameProblem), saying why under the name.
@@ -86,6 +110,14 @@ public:
             selectNameFilter(filters.last());
         selectFile(file);
         setIconProvider(&names_);
+        setProxyModel(new FrenchColumns(this));
+        // room for the columns' French headings and values
+        resize(900, 560);
+        if (auto *details = findChild<QTreeView *>(QStringLiteral("treeView"))) {
+            const int widths[] = {330, 90, 130, 140};
+            for (int column = 0; column < 4; ++column)
+                details->header()->resizeSection(column, widths[column]);
+        }
         problem_.setObjectName(QStringLiteral("nameProblem"));
         problem_.setWordWrap(true);
         problem_.setStyleSheet(QStringLiteral("color: #a00000; font-weight: bold;"));
