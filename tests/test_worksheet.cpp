@@ -16,7 +16,6 @@
 #include <QFileDialog>
 #include <QImageReader>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QRandomGenerator>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -154,6 +153,20 @@ public:
 };
 
 // The texts a window shows: its title, its labels, buttons, tabs, lists' items, units.
+QStringList shownTexts(QWidget *window);
+
+// The texts of a window with each of its tabs shown in turn.
+QStringList shownInEveryTab(QWidget *window)
+{
+    QStringList texts = shownTexts(window);
+    for (QTabWidget *tabs : window->findChildren<QTabWidget *>())
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            texts << shownTexts(window);
+        }
+    return texts;
+}
+
 QStringList shownTexts(QWidget *window)
 {
     QStringList texts{window->windowTitle()};
@@ -503,13 +516,17 @@ private slots:
         QCoreApplication::installTranslator(&asked);
         QStringList shown;
         testkit::whenModal([&](QWidget *d) {
-            shown << shownTexts(d);
+            // the print dialog with its options shown
+            for (QPushButton *b : d->findChildren<QPushButton *>())
+                if (b->text().remove(QLatin1Char('&')) == QStringLiteral("Options >>"))
+                    b->click();
+            shown << shownInEveryTab(d);
             // the printer's properties, modal over the print dialog: read and
             // closed from inside its own event loop
             QTimer::singleShot(0, d, [&shown, d] {
                 QWidget *properties = QApplication::activeModalWidget();
                 if (properties && properties != d) {
-                    shown << shownTexts(properties);
+                    shown << shownInEveryTab(properties);
                     properties->close();
                 }
             });
@@ -527,15 +544,16 @@ private slots:
         QCoreApplication::removeTranslator(&asked);
         QVERIFY(testkit::modalActionsDone());
 
-        // the toolkit's catalogue as it stands: a text it translates by the
-        // same word ("Page", "Orientation") is French already
-        QTranslator toolkit;
-        QVERIFY(toolkit.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+        // the program's catalogues: a text one of them translates, even by the
+        // same word ("Page", "Orientation"), is French already
+        const QList<QTranslator *> catalogues = qApp->findChildren<QTranslator *>();
+        QVERIFY(catalogues.size() >= 2);
         QStringList english;
         for (const Asked::Text &t : std::as_const(asked.asked)) {
             const char *comment = t.comment.isEmpty() ? nullptr : t.comment.constData();
-            if (!toolkit.translate(t.context.constData(), t.source.constData(), comment, t.n).isEmpty())
+            if (std::any_of(catalogues.begin(), catalogues.end(), [&](const QTranslator *c) {
+                    return !c->translate(t.context.constData(), t.source.constData(), comment, t.n).isEmpty();
+                }))
                 continue;
             const QString source = QString::fromUtf8(t.source).remove(QLatin1Char('&'));
             const QString french = QCoreApplication::translate(t.context.constData(), t.source.constData(), comment, t.n);
@@ -544,7 +562,8 @@ private slots:
         }
         english.removeDuplicates();
         QVERIFY2(english.isEmpty(), qPrintable(english.join(QStringLiteral("; "))));
-        QVERIFY2(shown.contains(QStringLiteral("Propriétés de l'imprimante")), qPrintable(shown.join(QLatin1Char('|'))));
+        for (const char *seen : {"Propriétés de l'imprimante", "Options de la tâche", "Copies", "Nom de fichier :"})
+            QVERIFY2(shown.contains(QString::fromUtf8(seen)), seen);
     }
 
     // Ctrl+C: the picture on the clipboard.

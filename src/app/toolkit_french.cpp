@@ -26,6 +26,12 @@ constexpr Text kMissing[] = {
     // the printer's properties window and its last tab
     {"QPrintPropertiesDialog", "Printer Properties", "Propriétés de l'imprimante"},
     {"QPrintPropertiesWidget", "Advanced", "Avancé"},
+    // the print dialog's options
+    {"QPrintSettingsOutput", "Pages", "Pages"},
+    {"QPrintSettingsOutput", "Double Sided Printing", "Impression recto verso"},
+    {"QPrintSettingsOutput", "Off", "Recto seul"},
+    {"QPrintSettingsOutput", "Long side binding", "Reliure côté long"},
+    {"QPrintSettingsOutput", "Short side binding", "Reliure côté court"},
     // the page's sizes and margins: "3,53 mm", as French writes them
     {"QPageSetupWidget", "mm", " mm"},
     {"QPageSetupWidget", "pt", " pt"},
