@@ -26,6 +26,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTreeView>
 #include <algorithm>
@@ -310,8 +311,16 @@ QString Worksheet::writeFile(const QString &fileName, const QByteArray &bytes)
     if (exists && ((existing.st_mode & 0222) == 0 || ::access(path.constData(), W_OK) != 0))
         return writeFailure(fileName, EACCES, WriteCulprit::File);
 
-    QByteArray temporary = folder + "/.orbelune-XXXXXX";
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    // a new file of its own beside the name, made with the mode a new file
+    // gets (the system applies the user's mask), or the replaced file's own
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temporary = folder + "/.orbelune-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
     if (fd < 0) {
         const int error = errno;
         // a folder there that cannot hold new files (/proc) says it has no
@@ -325,16 +334,7 @@ QString Worksheet::writeFile(const QString &fileName, const QByteArray &bytes)
         ::unlink(temporary.constData());
         return writeFailure(fileName, error, WriteCulprit::Folder);
     };
-    // the mode a new file gets (or the replaced file's own)
-    mode_t mode = 0;
-    if (exists) {
-        mode = existing.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    if (::fchmod(fd, mode) != 0)
+    if (exists && ::fchmod(fd, existing.st_mode & 07777) != 0)
         return fail(errno, true);
     for (qsizetype done = 0; done < bytes.size();) {
         const ssize_t n = ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
