@@ -1,9 +1,14 @@
 // The rules of the stage's picture, without a window: the proposed name, the
-// format a name asks for, the colours on white paper, the place on the page.
+// format a name asks for, the names refused, the folder the save dialog opens
+// in, the French words for a file not written, the colours on white paper,
+// the place on the page.
 #include "app/picture_rules.h"
 
 #include <QColor>
+#include <QDir>
+#include <QSet>
 #include <QTest>
+#include <cerrno>
 
 using namespace orb;
 
@@ -48,6 +53,118 @@ private slots:
     {
         QFETCH(QString, file);
         QTEST(imageFormat(file), "format");
+    }
+
+    // Names the program will not write, each with a French reason, and names
+    // it writes as they are.
+    void refusedNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("said"); // empty: accepted
+        QTest::newRow("proposed") << "Orbelune - Zodiaque - 2026-12-13 21h45.png" << "";
+        QTest::newRow("accents") << "Révolutions été.jpg" << "";
+        QTest::newRow("dots inside") << "v1.2.png" << "";
+        QTest::newRow("empty") << "" << "Donnez un nom";
+        QTest::newRow("blank") << "   " << "Donnez un nom";
+        QTest::newRow("dot dot") << ".." << "que des points";
+        QTest::newRow("dots and spaces") << ". . " << "que des points";
+        QTest::newRow("hidden") << ".png" << "commence par un point";
+        QTest::newRow("hidden named") << ".feuille.png" << "commence par un point";
+        QTest::newRow("blank before suffix") << "  .png" << "rien avant « .png »";
+        QTest::newRow("colon") << "21:45.png" << "« : »";
+        QTest::newRow("backslash") << "a\\b.png" << "« \\ »";
+        QTest::newRow("star") << "a*.png" << "« * »";
+        QTest::newRow("question") << "quoi?.png" << "« ? »";
+        QTest::newRow("quote") << "\"a\".png" << "« \" »";
+        QTest::newRow("less") << "a<b.png" << "« < »";
+        QTest::newRow("greater") << "a>b.png" << "« > »";
+        QTest::newRow("bar") << "a|b.png" << "« | »";
+        QTest::newRow("tab") << "a\tb.png" << "caractère de commande";
+        QTest::newRow("newline") << "a\nb.png" << "caractère de commande";
+        QTest::newRow("delete") << "a\x7f.png" << "caractère de commande";
+        QTest::newRow("255 bytes") << QString(251, QLatin1Char('a')) + ".png" << "";
+        QTest::newRow("256 bytes") << QString(252, QLatin1Char('a')) + ".png" << "256 octets";
+        // 130 characters, 256 bytes: an accented letter is two
+        QTest::newRow("accents over 255 bytes") << QString(126, QChar(0xE9)) + ".png" << "256 octets";
+    }
+    void refusedNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, said);
+        const QString problem = nameProblem(name);
+        if (said.isEmpty())
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        else
+            QVERIFY2(problem.contains(said), qPrintable(problem));
+    }
+
+    // The save dialog's first folder: never "/", the pictures folder first.
+    void startFolders_data()
+    {
+        QTest::addColumn<QString>("pictures");
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<QString>("working");
+        QTest::addColumn<QStringList>("folders"); // those that exist
+        QTest::addColumn<QString>("start");
+        const QString tmp = QStringLiteral("/tmp");
+        QTest::newRow("pictures") << "/home/c/Images" << "/home/c" << "/w"
+                                  << QStringList{"/home/c/Images", "/home/c", "/w"} << "/home/c/Images";
+        QTest::newRow("pictures missing, Images") << "/home/c/Photos" << "/home/c" << "/w"
+                                                  << QStringList{"/home/c/Images", "/home/c/Pictures", "/home/c"}
+                                                  << "/home/c/Images";
+        QTest::newRow("Pictures") << "" << "/home/c" << "/w" << QStringList{"/home/c/Pictures", "/home/c"}
+                                  << "/home/c/Pictures";
+        QTest::newRow("home") << "" << "/home/c/" << "/w" << QStringList{"/home/c", "/w"} << "/home/c";
+        QTest::newRow("no HOME") << "/Pictures" << "" << "/w" << QStringList{"/w"} << "/w";
+        QTest::newRow("HOME is /") << "/Images" << "/" << "/w" << QStringList{"/", "/Images", "/w"} << "/Images";
+        QTest::newRow("HOME is /, no pictures") << "" << "/" << "/w" << QStringList{"/", "/Images", "/w"} << "/w";
+        QTest::newRow("pictures is /") << "/" << "" << "/w" << QStringList{"/", "/w"} << "/w";
+        QTest::newRow("working is / too") << "" << "" << "/" << QStringList{"/", tmp} << tmp;
+        QTest::newRow("home missing") << "" << "/home/gone" << "/w" << QStringList{"/w"} << "/w";
+    }
+    void startFolders()
+    {
+        QFETCH(QString, pictures);
+        QFETCH(QString, home);
+        QFETCH(QString, working);
+        QFETCH(QStringList, folders);
+        const QSet<QString> existing(folders.begin(), folders.end());
+        QTEST(startFolder(pictures, home, working, QStringLiteral("/tmp"),
+                          [&](const QString &f) { return existing.contains(QDir::cleanPath(f)); }),
+              "start");
+    }
+
+    // A file not written: which file, in which folder, and why, from the
+    // system's error number, in French.
+    void failures_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<int>("culprit");
+        QTest::addColumn<QString>("said");
+        const int folder = int(WriteCulprit::Folder), file = int(WriteCulprit::File);
+        QTest::newRow("disk full") << ENOSPC << folder << "le disque est plein";
+        QTest::newRow("quota") << EDQUOT << folder << "le disque est plein";
+        QTest::newRow("folder refused") << EACCES << folder << "le droit d'écrire dans ce dossier";
+        QTest::newRow("folder not permitted") << EPERM << folder << "le droit d'écrire dans ce dossier";
+        QTest::newRow("read-only file") << EACCES << file << "ce fichier existe déjà et il est protégé";
+        QTest::newRow("read-only disk") << EROFS << folder << "ce disque est protégé contre l'écriture";
+        QTest::newRow("name too long") << ENAMETOOLONG << folder << "le nom est trop long";
+        QTest::newRow("no folder") << ENOENT << folder << "ce dossier n'existe pas";
+        QTest::newRow("a file in the path") << ENOTDIR << folder << "ce dossier n'existe pas";
+        QTest::newRow("a folder of that name") << EISDIR << file << "un dossier porte déjà ce nom";
+        QTest::newRow("disk gone") << EIO << folder << "A-t-il été retiré";
+        QTest::newRow("anything else") << EXDEV << folder << QStringLiteral("erreur n° %1").arg(EXDEV);
+    }
+    void failures()
+    {
+        QFETCH(int, error);
+        QFETCH(int, culprit);
+        QFETCH(QString, said);
+        const QString sentence = writeFailure(QStringLiteral("/media/clé/feuille.pdf"), error, WriteCulprit(culprit));
+        QVERIFY2(sentence.startsWith(
+                     QStringLiteral("Le fichier « feuille.pdf » n'a pas été enregistré dans le dossier « /media/clé » : ")),
+                 qPrintable(sentence));
+        QVERIFY2(sentence.contains(said), qPrintable(sentence));
     }
 
     void paper_data()

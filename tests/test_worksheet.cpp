@@ -1,5 +1,6 @@
 // The stage's picture for worksheets on the real stage: what it holds, saved
-// through the file dialog, copied, printed to a PDF file, and the menu.
+// through the file dialog, copied, printed to a PDF file, and the menu; files
+// kept whole on a full disk, names refused with the dialog kept open.
 #include "app/picture_rules.h"
 #include "app/worksheet.h"
 #include "fixture.h"
@@ -14,16 +15,32 @@
 #include <QAbstractFileIconProvider>
 #include <QFileDialog>
 #include <QImageReader>
+#include <QLabel>
+#include <QRandomGenerator>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPainter>
+#include <QPointer>
+#include <QTimer>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QTabWidget>
+#include <QTranslator>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace orb;
 
@@ -52,6 +69,128 @@ void activate(Fond &f)
     QApplication::setActiveWindow(&f);
     f.setFocus();
     QTRY_COMPARE(QApplication::activeWindow(), &f);
+}
+
+QByteArray contents(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every name in a folder, hidden ones included: a temporary file left behind shows.
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// A picture whose PNG, JPEG or PDF is far larger than its pixels' count: noise.
+QImage noise(int width, int height)
+{
+    QRandomGenerator random(5);
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, random.generate() | 0xFF000000u);
+    return image;
+}
+
+// A 64 KB disk of its own, mounted over a folder for the test's life (root only).
+class SmallDisk {
+public:
+    explicit SmallDisk(const QString &folder) : folder_(folder)
+    {
+        QDir().mkpath(folder);
+        mounted_ = ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k") == 0;
+        if (!mounted_)
+            why_ = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    ~SmallDisk()
+    {
+        if (mounted_)
+            ::umount2(QFile::encodeName(folder_).constData(), MNT_DETACH);
+    }
+    bool mounted() const { return mounted_; }
+    QString why() const { return why_; }
+
+private:
+    QString folder_;
+    bool mounted_ = false;
+    QString why_;
+};
+
+// What reaches standard error (the toolkit's messages and the image libraries'
+// own lines) while `run` runs.
+QByteArray standardError(const std::function<void()> &run)
+{
+    QTemporaryFile capture;
+    if (!capture.open())
+        return "(standard error not captured)";
+    std::fflush(stderr);
+    const int saved = ::dup(2);
+    ::dup2(capture.handle(), 2);
+    run();
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    capture.seek(0);
+    return capture.readAll();
+}
+
+// Every text of the toolkit asked for while it is installed, translated or not.
+class Asked : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *comment, int n) const override
+    {
+        asked.append({QByteArray(context), QByteArray(source), QByteArray(comment ? comment : ""), n});
+        return QString();
+    }
+    struct Text {
+        QByteArray context, source, comment;
+        int n;
+    };
+    mutable QList<Text> asked;
+};
+
+// The texts a window shows: its title, its labels, buttons, tabs, lists' items, units.
+QStringList shownTexts(QWidget *window);
+
+// The texts of a window with each of its tabs shown in turn.
+QStringList shownInEveryTab(QWidget *window)
+{
+    QStringList texts = shownTexts(window);
+    for (QTabWidget *tabs : window->findChildren<QTabWidget *>())
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            texts << shownTexts(window);
+        }
+    return texts;
+}
+
+QStringList shownTexts(QWidget *window)
+{
+    QStringList texts{window->windowTitle()};
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(window))
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(w))
+            texts << label->text();
+        if (auto *button = qobject_cast<QAbstractButton *>(w))
+            texts << button->text();
+        if (auto *group = qobject_cast<QGroupBox *>(w))
+            texts << group->title();
+        if (auto *tabs = qobject_cast<QTabWidget *>(w))
+            for (int i = 0; i < tabs->count(); ++i)
+                texts << tabs->tabText(i);
+        if (auto *list = qobject_cast<QComboBox *>(w))
+            for (int i = 0; i < list->count(); ++i)
+                texts << list->itemText(i);
+        if (auto *spin = qobject_cast<QDoubleSpinBox *>(w))
+            texts << spin->suffix().trimmed();
+    }
+    for (QString &t : texts)
+        t.remove(QLatin1Char('&'));
+    return texts;
 }
 
 QImage rgb(const QImage &image)
@@ -173,31 +312,99 @@ private slots:
                  (QStringList{QStringLiteral("feuille.png"), QStringLiteral("notes")}));
     }
 
-    // A name the program cannot write gets a message that says what and where,
-    // and leaves no file, not even half of one.
+    // A file the program cannot write gets a message that says which and
+    // why, and leaves no file, not even half of one; a file already there
+    // stays as it was.
     void refusedFiles_data()
     {
         QTest::addColumn<QString>("name"); // in the scratch folder when relative
+        QTest::addColumn<QString>("there"); // what is there first: "", "file", "read-only", "folder"
         QTest::addColumn<QString>("said");
-        QTest::newRow("unknown format") << "feuille.gif" << "format connu";
-        QTest::newRow("no such folder") << "absent/feuille.png" << "absent";
-        QTest::newRow("read-only folder") << "/proc/feuille.png" << "« /proc »";
+        QTest::newRow("unknown format") << "feuille.gif" << "" << "format connu";
+        QTest::newRow("no such folder") << "absent/feuille.png" << "" << "ce dossier n'existe pas";
+        QTest::newRow("read-only folder") << "/proc/feuille.png" << "" << "« /proc » : vous n'avez pas le droit";
+        QTest::newRow("read-only file") << "feuille.png" << "read-only"
+                                        << "« feuille.png » n'a pas été enregistré dans le dossier";
+        QTest::newRow("a folder of that name") << "feuille.png" << "folder" << "un dossier porte déjà ce nom";
+        QTest::newRow("name too long") << QString(300, QLatin1Char('a')) + ".png" << "" << "le nom est trop long";
     }
     void refusedFiles()
     {
         QFETCH(QString, name);
+        QFETCH(QString, there);
         QFETCH(QString, said);
         QTemporaryDir scratch;
         const QString file = QDir(scratch.path()).filePath(name);
+        const QByteArray good = "a picture saved before";
+        if (there == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(file));
+        if (there == QLatin1String("read-only")) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(good) == good.size());
+            f.close();
+            QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        }
+        const QStringList before = entries(scratch.path());
         QImage image(8, 8, QImage::Format_RGB32);
         image.fill(Qt::black);
         const QString error = Worksheet::writeImage(image, file);
         QVERIFY2(error.contains(said), qPrintable(error));
-        QVERIFY(!QFileInfo::exists(file));
-        QVERIFY(QDir(scratch.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+        if (there == QLatin1String("read-only")) {
+            QVERIFY2(error.contains(QStringLiteral("protégé contre l'écriture")), qPrintable(error));
+            QCOMPARE(contents(file), good);
+        } else if (there.isEmpty()) {
+            QVERIFY(!QFileInfo::exists(file));
+        }
+        QCOMPARE(entries(scratch.path()), before);
         // and a picture that can be written is, in the format its name asks for
         QVERIFY(Worksheet::writeImage(image, scratch.filePath(QStringLiteral("a.jpg"))).isEmpty());
         QCOMPARE(QImageReader(scratch.filePath(QStringLiteral("a.jpg"))).format(), QByteArray("jpeg"));
+    }
+
+    // A disk that fills up while a picture or a page is written: "le disque est
+    // plein", the good file of the same name kept whole, nothing else left
+    // there, and no line of the image libraries on standard error.
+    void fullDisk_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("png") << "feuille.png";
+        QTest::newRow("jpeg") << "feuille.jpg";
+        QTest::newRow("pdf") << "feuille.pdf";
+    }
+    void fullDisk()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir scratch;
+        SmallDisk disk(scratch.filePath(QStringLiteral("disque")));
+        if (!disk.mounted())
+            QSKIP(qPrintable(QStringLiteral("a small disk (tmpfs) cannot be mounted here: %1").arg(disk.why())));
+        const QString folder = scratch.filePath(QStringLiteral("disque"));
+        const QString file = QDir(folder).filePath(name);
+        auto write = [&](const QImage &image) {
+            if (!name.endsWith(QLatin1String(".pdf")))
+                return Worksheet::writeImage(image, file);
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+            printer.setPageOrientation(QPageLayout::Landscape);
+            return Worksheet::printToFile(printer, image, QStringLiteral("Orbelune – essai"));
+        };
+        QImage small(8, 8, QImage::Format_RGB32);
+        small.fill(Qt::white);
+        QCOMPARE(write(small), QString());
+        const QByteArray good = contents(file);
+        QVERIFY(!good.isEmpty());
+
+        const QImage big = noise(300, 200); // some 200 KB in any of the three formats
+        QString error;
+        const QByteArray said = standardError([&] { error = write(big); });
+        QVERIFY2(error.startsWith(QStringLiteral("Le fichier « %1 » n'a pas été enregistré dans le dossier « %2 »")
+                                      .arg(name, folder)),
+                 qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("le disque est plein")), qPrintable(error));
+        QCOMPARE(contents(file), good);
+        QCOMPARE(entries(folder), QStringList{name});
+        QVERIFY2(said.isEmpty(), said.constData());
     }
 
     void refusedThroughTheDialog()
@@ -217,10 +424,146 @@ private slots:
             message = box ? box->text() : QString();
             d->close();
         });
+        // the dialog again, with the name, for another one
+        QString again;
+        testkit::whenModal([&](QWidget *d) {
+            auto *dialog = qobject_cast<QFileDialog *>(d);
+            again = dialog ? dialog->selectedFiles().value(0) : QString();
+            d->close();
+        });
         fx.fond.worksheet().save();
         QVERIFY(testkit::modalActionsDone());
         QVERIFY2(message.contains(QStringLiteral("n'a pas été enregistrée")), qPrintable(message));
+        QCOMPARE(again, file);
         QVERIFY(QDir(scratch.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+    }
+
+    // A name the program will not write keeps the dialog open with the name,
+    // and says why under it; a good one then saves.
+    void oddNamesKeepTheDialog()
+    {
+        testkit::StageFixture fx;
+        enterRevolutions(fx);
+        QTemporaryDir scratch;
+        const QList<QPair<QString, QString>> names = {
+            {QStringLiteral("   "), QStringLiteral("Donnez un nom")},
+            {QStringLiteral(".png"), QStringLiteral("commence par un point")},
+            {QStringLiteral("  .png"), QStringLiteral("rien avant")},
+            {QStringLiteral("21:45.png"), QStringLiteral("« : »")},
+            {QStringLiteral("a|b"), QStringLiteral("« | »")},
+            {QString(256, QLatin1Char('a')), QStringLiteral("256 octets")},
+        };
+        QStringList said;
+        bool stillOpen = true;
+        testkit::whenModal([&](QWidget *d) {
+            auto *dialog = qobject_cast<QFileDialog *>(d);
+            if (!dialog)
+                return d->close(), void();
+            dialog->setDirectory(scratch.path());
+            auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            auto *problem = dialog->findChild<QLabel *>(QStringLiteral("nameProblem"));
+            if (!edit || !problem)
+                return d->close(), void();
+            for (const auto &name : names) {
+                edit->setText(name.first);
+                static_cast<QDialog *>(dialog)->accept();
+                stillOpen = stillOpen && dialog->isVisible() && edit->text() == name.first;
+                said << (problem->isVisible() ? problem->text() : QString());
+            }
+            edit->setText(QStringLiteral("bon"));
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        fx.fond.worksheet().save();
+        QVERIFY(testkit::modalActionsDone());
+        QVERIFY(stillOpen);
+        QCOMPARE(said.size(), names.size());
+        for (int i = 0; i < names.size(); ++i)
+            QVERIFY2(said[i].contains(names[i].second), qPrintable(names[i].first + QStringLiteral(": ") + said[i]));
+        QCOMPARE(entries(scratch.path()), QStringList{QStringLiteral("bon.png")});
+    }
+
+    // Without HOME the dialog opens in the working folder, never in "/".
+    void noHome()
+    {
+        testkit::StageFixture fx;
+        enterRevolutions(fx);
+        QTemporaryDir working;
+        const QByteArray home = qgetenv("HOME");
+        const QString before = QDir::currentPath();
+        qunsetenv("HOME");
+        QDir::setCurrent(working.path());
+        QString folder;
+        testkit::whenModal([&](QWidget *d) {
+            if (auto *dialog = qobject_cast<QFileDialog *>(d))
+                folder = dialog->directory().absolutePath();
+            d->close();
+        });
+        fx.fond.worksheet().save();
+        const bool done = testkit::modalActionsDone();
+        qputenv("HOME", home);
+        QDir::setCurrent(before);
+        QVERIFY(done);
+        QCOMPARE(folder, QDir(working.path()).canonicalPath());
+    }
+
+    // The print dialog, its printer's properties and the save dialog show no
+    // text that the toolkit asked a translation for and got none.
+    void dialogsInFrench()
+    {
+        testkit::StageFixture fx;
+        enterRevolutions(fx);
+        Asked asked;
+        QCoreApplication::installTranslator(&asked);
+        QStringList shown;
+        testkit::whenModal([&](QWidget *d) {
+            // the print dialog with its options shown
+            for (QPushButton *b : d->findChildren<QPushButton *>())
+                if (b->text().remove(QLatin1Char('&')) == QStringLiteral("Options >>"))
+                    b->click();
+            shown << shownInEveryTab(d);
+            // the printer's properties, modal over the print dialog: read and
+            // closed from inside its own event loop
+            QTimer::singleShot(0, d, [&shown, d] {
+                QWidget *properties = QApplication::activeModalWidget();
+                if (properties && properties != d) {
+                    shown << shownInEveryTab(properties);
+                    properties->close();
+                }
+            });
+            for (QPushButton *b : d->findChildren<QPushButton *>())
+                if (b->text().remove(QLatin1Char('&')) == QStringLiteral("Propriétés"))
+                    b->click();
+            d->close();
+        });
+        fx.fond.worksheet().print();
+        testkit::whenModal([&](QWidget *d) {
+            shown << shownTexts(d);
+            d->close();
+        });
+        fx.fond.worksheet().save();
+        QCoreApplication::removeTranslator(&asked);
+        QVERIFY(testkit::modalActionsDone());
+
+        // the program's catalogues: a text one of them translates, even by the
+        // same word ("Page", "Orientation"), is French already
+        const QList<QTranslator *> catalogues = qApp->findChildren<QTranslator *>();
+        QVERIFY(catalogues.size() >= 2);
+        QStringList english;
+        for (const Asked::Text &t : std::as_const(asked.asked)) {
+            const char *comment = t.comment.isEmpty() ? nullptr : t.comment.constData();
+            if (std::any_of(catalogues.begin(), catalogues.end(), [&](const QTranslator *c) {
+                    return !c->translate(t.context.constData(), t.source.constData(), comment, t.n).isEmpty();
+                }))
+                continue;
+            const QString source = QString::fromUtf8(t.source).remove(QLatin1Char('&'));
+            const QString french = QCoreApplication::translate(t.context.constData(), t.source.constData(), comment, t.n);
+            if (french == QString::fromUtf8(t.source) && shown.contains(source) && !source.isEmpty())
+                english << QString::fromUtf8(t.context) + QStringLiteral(": ") + source;
+        }
+        english.removeDuplicates();
+        QVERIFY2(english.isEmpty(), qPrintable(english.join(QStringLiteral("; "))));
+        for (const char *seen : {"Propriétés de l'imprimante", "Options de la tâche", "Copies", "Nom de fichier :"})
+            QVERIFY2(shown.contains(QString::fromUtf8(seen)), seen);
     }
 
     // Ctrl+C: the picture on the clipboard.
@@ -260,7 +603,7 @@ private slots:
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
             printer.setPageOrientation(QPageLayout::Landscape);
-            QVERIFY(Worksheet::printImage(printer, w.picture(white), QStringLiteral("Orbelune – essai")));
+            QCOMPARE(Worksheet::printToFile(printer, w.picture(white), QStringLiteral("Orbelune – essai")), QString());
             const QString base = QFileInfo(pdf).completeBaseName();
             QProcess render;
             render.setWorkingDirectory(scratch.path());

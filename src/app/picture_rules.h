@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QRectF>
 #include <QString>
+#include <functional>
 
 namespace orb {
 
@@ -32,6 +33,32 @@ QByteArray imageFormat(const QString &fileName);
 QRgb paperColour(QRgb colour);
 // A whole picture so turned; opaque pixels out.
 QImage onPaper(const QImage &picture);
+
+// What is wrong with `name`, the last part of a file's path, as a file the
+// program would write, in French; empty when it will do. Refused: an empty or
+// blank name, one of dots and spaces only, one before its suffix blank
+// ("  .png"), a leading dot (a hidden file), the characters \ : * ? " < > |
+// and control characters (refused by the file systems of USB sticks and
+// memory cards), and more than 255 bytes in UTF-8 (the longest name a Linux
+// file system takes).
+QString nameProblem(const QString &name);
+
+// The folder the save dialog opens in, never "/": `pictures` (the user's
+// pictures folder), else "Images" or "Pictures" in `home`, else `home`, else
+// `working` (the current folder), else `fallback`. An empty name, "/" or
+// one that `isFolder` denies is passed over.
+QString startFolder(const QString &pictures, const QString &home, const QString &working, const QString &fallback,
+                    const std::function<bool(const QString &)> &isFolder);
+
+// Which one a refusal to write is about: the file's folder (creating a file in
+// it, renaming into it) or an existing file of that name (read-only).
+enum class WriteCulprit { Folder, File };
+
+// The French sentence for `file` not written, from the system's error number
+// `error` (errno) at the step that failed: the disk full, the folder or the
+// file not writable (as `culprit` says), the name too long, the folder
+// missing... The same words whatever the system's language.
+QString writeFailure(const QString &file, int error, WriteCulprit culprit = WriteCulprit::Folder);
 
 // The largest rectangle of the picture's proportions inside `area`, centred in it.
 QRectF fitCentred(const QSizeF &picture, const QRectF &area);

@@ -6,25 +6,36 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QImageWriter>
-#include <QLibraryInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QStandardPaths>
-#include <QTranslator>
+#include <QTreeView>
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace orb {
 
@@ -59,24 +70,119 @@ public:
     }
 };
 
-// A folder as the messages name it.
-QString folderOf(const QString &fileName)
+const QString kPrintTitle = QStringLiteral("Imprimer l'image");
+
+// The file dialog's sizes and dates in French whatever the system's language:
+// the toolkit writes them in the system's ("1.29 MiB", "14 Dec").
+class FrenchColumns : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
+        if (!files || role != Qt::DisplayRole || (index.column() != 1 && index.column() != 3))
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        const QLocale french(QLocale::French, QLocale::France);
+        if (index.column() == 3)
+            return french.toString(files->lastModified(source), QStringLiteral("dd/MM/yyyy HH:mm"));
+        if (files->isDir(source))
+            return QIdentityProxyModel::data(index, role);
+        return french.formattedDataSize(files->size(source), 1, QLocale::DataSizeTraditionalFormat);
+    }
+};
+
+// The save dialog: the toolkit's own (never the desktop's, whose checks and
+// language the program does not know), which keeps itself open on a name the
+// program will not write (nameProblem), saying why under the name.
+class SaveDialog : public QFileDialog {
+public:
+    SaveDialog(QWidget *parent, const QString &file)
+        : QFileDialog(parent, kSaveTitle, QFileInfo(file).absolutePath())
+    {
+        setOption(QFileDialog::DontUseNativeDialog);
+        setAcceptMode(QFileDialog::AcceptSave);
+        setFileMode(QFileDialog::AnyFile);
+        const QStringList filters{QStringLiteral("Image PNG (*.png)"), QStringLiteral("Image JPEG (*.jpg *.jpeg)")};
+        setNameFilters(filters);
+        setDefaultSuffix(QStringLiteral("png"));
+        // the name as given, its suffix too, under the filter of its format
+        if (imageFormat(file) == "jpeg")
+            selectNameFilter(filters.last());
+        selectFile(file);
+        setIconProvider(&names_);
+        setProxyModel(new FrenchColumns(this));
+        // room for the columns' French headings and values
+        resize(900, 560);
+        if (auto *details = findChild<QTreeView *>(QStringLiteral("treeView"))) {
+            const int widths[] = {330, 90, 130, 140};
+            for (int column = 0; column < 4; ++column)
+                details->header()->resizeSection(column, widths[column]);
+        }
+        problem_.setObjectName(QStringLiteral("nameProblem"));
+        problem_.setWordWrap(true);
+        problem_.setStyleSheet(QStringLiteral("color: #a00000; font-weight: bold;"));
+        problem_.hide();
+        if (auto *grid = qobject_cast<QGridLayout *>(layout()))
+            grid->addWidget(&problem_, grid->rowCount(), 0, 1, -1);
+        // said as the name is typed: a name too long for the disk greys
+        // "Enregistrer" out, and the user must know why
+        if (QLineEdit *edit = nameEdit())
+            connect(edit, &QLineEdit::textChanged, this, [this] { say(problem()); });
+    }
+
+    void accept() override
+    {
+        const QString why = problem();
+        say(why);
+        if (!why.isEmpty()) {
+            if (QLineEdit *edit = nameEdit()) {
+                edit->setFocus();
+                edit->selectAll();
+            }
+            return; // kept open with the name, to be corrected
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    QLineEdit *nameEdit() const { return findChild<QLineEdit *>(QStringLiteral("fileNameEdit")); }
+
+    // What is wrong with the name as it stands; empty for a good name, and
+    // for a folder's, which the dialog opens.
+    QString problem() const
+    {
+        const QLineEdit *edit = nameEdit();
+        const QString typed = edit ? edit->text() : QString();
+        if (edit && typed.trimmed().isEmpty())
+            return nameProblem(typed);
+        const QString file = selectedFiles().value(0);
+        if (file.isEmpty())
+            return nameProblem(QString());
+        if (QFileInfo(file).isDir())
+            return QString();
+        // the name as typed (".png"), then as it will be written ("   .png")
+        const QString asTyped = edit ? nameProblem(typed.section(QLatin1Char('/'), -1)) : QString();
+        return asTyped.isEmpty() ? nameProblem(QFileInfo(file).fileName()) : asTyped;
+    }
+
+    void say(const QString &why)
+    {
+        problem_.setText(why);
+        problem_.setVisible(!why.isEmpty());
+    }
+
+    NamesOnly names_;
+    QLabel problem_;
+};
+
+// Whether `bytes` is a whole PDF file: its header, and its end mark last.
+bool wholePdf(const QByteArray &bytes)
 {
-    return QDir::toNativeSeparators(QFileInfo(fileName).absolutePath());
+    return bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF");
 }
 
 } // namespace
-
-void loadToolkitFrench()
-{
-    static QTranslator *french = nullptr;
-    if (french || !qApp)
-        return;
-    french = new QTranslator(qApp);
-    if (french->load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(french);
-}
 
 Worksheet::Worksheet(Fond &fond)
     : QObject(),
@@ -188,6 +294,69 @@ QImage Worksheet::picture(bool paper) const
     return image;
 }
 
+QString Worksheet::writeFile(const QString &fileName, const QByteArray &bytes)
+{
+    // a link is followed, and the file it names is replaced
+    QFileInfo info(fileName);
+    const QString target = info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
+    const QByteArray path = QFile::encodeName(target);
+    const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
+
+    struct stat existing {};
+    const bool exists = ::stat(path.constData(), &existing) == 0;
+    if (exists && S_ISDIR(existing.st_mode))
+        return writeFailure(fileName, EISDIR, WriteCulprit::File);
+    // a file marked read-only is kept, even where the system would let the
+    // program replace it (renaming over it needs only its folder's leave)
+    if (exists && ((existing.st_mode & 0222) == 0 || ::access(path.constData(), W_OK) != 0))
+        return writeFailure(fileName, EACCES, WriteCulprit::File);
+
+    // a new file of its own beside the name, made with the mode a new file
+    // gets (the system applies the user's mask), or the replaced file's own
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temporary = folder + "/.orbelune-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        const int error = errno;
+        // a folder there that cannot hold new files (/proc) says it has no
+        // such entry: for the user it is a folder that may not be written
+        const bool folderThere = QFileInfo(QFile::decodeName(folder)).isDir();
+        return writeFailure(fileName, error == ENOENT && folderThere ? EACCES : error, WriteCulprit::Folder);
+    }
+    auto fail = [&](int error, bool open) {
+        if (open)
+            ::close(fd);
+        ::unlink(temporary.constData());
+        return writeFailure(fileName, error, WriteCulprit::Folder);
+    };
+    if (exists && ::fchmod(fd, existing.st_mode & 07777) != 0)
+        return fail(errno, true);
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail(errno, true);
+        }
+        if (n == 0)
+            return fail(ENOSPC, true);
+        done += n;
+    }
+    // on the disk before it takes the name: a power cut leaves the old file
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
+        return fail(errno, true);
+    if (::close(fd) != 0 && errno != EINTR)
+        return fail(errno, false);
+    if (::rename(temporary.constData(), path.constData()) != 0)
+        return fail(errno, false);
+    return QString();
+}
+
 QString Worksheet::writeImage(const QImage &image, const QString &fileName)
 {
     const QByteArray format = imageFormat(fileName);
@@ -196,23 +365,22 @@ QString Worksheet::writeImage(const QImage &image, const QString &fileName)
         return QStringLiteral("L'image n'a pas été enregistrée : le nom « %1 » ne dit pas un format connu. "
                               "Terminez-le par .png ou .jpg.")
             .arg(name);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("L'image n'a pas été enregistrée : le dossier « %1 » ne peut pas être écrit.\n(%2)")
-            .arg(folderOf(fileName), file.errorString());
-    QImageWriter writer(&file, format);
-    if (format == "jpeg")
-        writer.setQuality(95);
-    if (!writer.write(image)) {
-        file.cancelWriting();
-        return QStringLiteral("L'image « %1 » n'a pas pu être écrite dans le dossier « %2 ».\n(%3)")
-            .arg(name, folderOf(fileName), writer.errorString());
+    // encoded in memory, where it cannot fail for want of room: the image
+    // libraries' own error paths (which print to the terminal and, for PNG,
+    // lose memory) are never taken
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, format);
+        if (format == "jpeg")
+            writer.setQuality(95);
+        if (!writer.write(image))
+            return QStringLiteral("L'image « %1 » n'a pas été enregistrée : elle n'a pas pu être mise au format "
+                                  "%2.")
+                .arg(name, QString::fromLatin1(format).toUpper());
     }
-    if (!file.commit())
-        return QStringLiteral("L'image « %1 » n'a pas pu être écrite dans le dossier « %2 » : "
-                              "le disque est peut-être plein.\n(%3)")
-            .arg(name, folderOf(fileName), file.errorString());
-    return QString();
+    return writeFile(fileName, bytes);
 }
 
 void Worksheet::save()
@@ -221,22 +389,21 @@ void Worksheet::save()
         return;
     // the picture of the moment the command was given
     const QImage image = picture();
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::homePath();
-    QFileDialog dialog(&fond_, kSaveTitle,
-                       QDir(folder).filePath(proposedImageName(fond_.choix, QDateTime::currentDateTime())));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({QStringLiteral("Image PNG (*.png)"), QStringLiteral("Image JPEG (*.jpg *.jpeg)")});
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    NamesOnly names;
-    dialog.setIconProvider(&names);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    const QString error = writeImage(image, dialog.selectedFiles().constFirst());
-    if (!error.isEmpty())
+    const QString folder = startFolder(
+        QStandardPaths::writableLocation(QStandardPaths::PicturesLocation), qEnvironmentVariable("HOME"),
+        QDir::currentPath(), QDir::tempPath(), [](const QString &f) { return QFileInfo(f).isDir(); });
+    QString file = QDir(folder).filePath(proposedImageName(fond_.choix, QDateTime::currentDateTime()));
+    // after a failure, the dialog again with the same name, for another place
+    for (;;) {
+        SaveDialog dialog(&fond_, file);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return;
+        file = dialog.selectedFiles().constFirst();
+        const QString error = writeImage(image, file);
+        if (error.isEmpty())
+            return;
         QMessageBox::warning(&fond_, kSaveTitle, error);
+    }
 }
 
 void Worksheet::copy()
@@ -246,17 +413,17 @@ void Worksheet::copy()
     QGuiApplication::clipboard()->setImage(picture());
 }
 
-bool Worksheet::printImage(QPrinter &printer, const QImage &image, const QString &title)
+bool Worksheet::printImage(QPagedPaintDevice &device, const QImage &image, const QString &title)
 {
     QPainter p;
-    if (!p.begin(&printer))
+    if (!p.begin(&device))
         return false;
     // the painter's origin is the page's printable area's corner
-    const QRectF page(QPointF(), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    const QRectF page(0, 0, device.width(), device.height());
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSizeF(12);
     p.setFont(font);
-    const QFontMetricsF metrics(font, &printer);
+    const QFontMetricsF metrics(font, &device);
     const QRectF titleLine(page.left(), page.top(), page.width(), metrics.height());
     p.setPen(Qt::black);
     p.drawText(titleLine, Qt::AlignHCenter | Qt::AlignTop, title);
@@ -265,6 +432,30 @@ bool Worksheet::printImage(QPrinter &printer, const QImage &image, const QString
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(fitCentred(image.size(), area), image);
     return p.end();
+}
+
+QString Worksheet::printToFile(const QPrinter &printer, const QImage &image, const QString &title)
+{
+    const QString fileName = printer.outputFileName();
+    QByteArray pdf;
+    bool made = false;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(printer.resolution());
+        writer.setPageLayout(printer.pageLayout());
+        writer.setTitle(printer.docName());
+        writer.setCreator(printer.creator());
+        made = printImage(writer, printer.colorMode() == QPrinter::GrayScale
+                                      ? image.convertToFormat(QImage::Format_Grayscale8)
+                                      : image,
+                          title);
+    }
+    if (!made || !wholePdf(pdf))
+        return QStringLiteral("Le fichier « %1 » n'a pas été enregistré : la page n'a pas pu être préparée.")
+            .arg(QFileInfo(fileName).fileName());
+    return writeFile(fileName, pdf);
 }
 
 void Worksheet::print()
@@ -276,14 +467,28 @@ void Worksheet::print()
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
     printer.setDocName(title);
-    QPrintDialog dialog(&printer, &fond_);
-    dialog.setWindowTitle(QStringLiteral("Imprimer l'image"));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    if (!printImage(printer, image, title))
-        QMessageBox::warning(&fond_, QStringLiteral("Imprimer l'image"),
-                             QStringLiteral("L'impression n'a pas pu commencer : l'imprimante ou le fichier "
-                                            "choisi n'est pas disponible."));
+    printer.setCreator(QStringLiteral("Orbelune"));
+    // after a refused name or a failed file, the dialog again with its
+    // choices, for another name or place
+    for (;;) {
+        QPrintDialog dialog(&printer, &fond_);
+        dialog.setWindowTitle(kPrintTitle);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        if (printer.outputFormat() != QPrinter::PdfFormat) {
+            if (!printImage(printer, image, title))
+                QMessageBox::warning(&fond_, kPrintTitle,
+                                     QStringLiteral("L'impression n'a pas pu commencer : l'imprimante choisie "
+                                                    "n'est pas disponible."));
+            return;
+        }
+        QString error = nameProblem(QFileInfo(printer.outputFileName()).fileName());
+        if (error.isEmpty())
+            error = printToFile(printer, image, title);
+        if (error.isEmpty())
+            return;
+        QMessageBox::warning(&fond_, kPrintTitle, error);
+    }
 }
 
 } // namespace orb

@@ -14,6 +14,7 @@
 #include <QString>
 
 class Fond;
+class QPagedPaintDevice;
 class QPrinter;
 
 namespace orb {
@@ -34,13 +35,23 @@ public:
     // "Imprimer…": the print dialog, then the page.
     void print();
 
+    // Writes `bytes` to `fileName` whole or not at all: into a new file in
+    // the same folder, renamed over the name once every byte is on the disk;
+    // an existing file is left as it was on any failure, and so is a
+    // read-only one, which is never replaced. Empty when it was written; else
+    // which file and why, in French (writeFailure), from the system's error.
+    static QString writeFile(const QString &fileName, const QByteArray &bytes);
     // Writes `image` to `fileName` in the format its name asks for, whole or
-    // not at all (a temporary file in the same folder, renamed once written).
+    // not at all: encoded in memory first, then written by writeFile.
     // Empty when it was written; else what happened and where, in French.
     static QString writeImage(const QImage &image, const QString &fileName);
-    // Prints `image` on one page of `printer` under a title line, fitted and
-    // centred. False when the printer would not start.
-    static bool printImage(QPrinter &printer, const QImage &image, const QString &title);
+    // Prints `image` on one page of `device` (a printer, a PDF) under a title
+    // line, fitted and centred. False when the page could not be made.
+    static bool printImage(QPagedPaintDevice &device, const QImage &image, const QString &title);
+    // The page of printImage as the PDF file `printer` is set to write (its
+    // name, paper, margins, resolution, colours), made whole in memory and
+    // written by writeFile. Empty when it was written; else why, in French.
+    static QString printToFile(const QPrinter &printer, const QImage &image, const QString &title);
 
     QMenu &menu() { return menu_; }
     QAction &saveAction() { return save_; }
@@ -65,6 +76,8 @@ private:
 
 namespace orb {
 // Loads the toolkit's own French texts (the file and print dialogs, the
-// buttons of message boxes), once the application exists.
+// buttons of message boxes), once the application exists, with the program's
+// own French for what the toolkit's catalogue lacks, and makes French the
+// language of the toolkit's numbers, sizes and dates (toolkit_french.cpp).
 void loadToolkitFrench();
 } // namespace orb
