@@ -273,7 +273,6 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("splash") << "entree" << QSize(809, 607);
         QTest::newRow("Sun") << "soleil" << QSize(33, 33);
         QTest::newRow("Mercury") << "mercure" << QSize(12, 12);
         QTest::newRow("Venus") << "venus" << QSize(20, 20);
@@ -294,10 +293,8 @@ private slots:
         testkit::StageFixture fx; // registers the pictures
         const QImage image(QStringLiteral(":/pictures/%1.png").arg(name));
         QCOMPARE(image.size(), size);
-        if (name != QLatin1String("entree")) {
-            QVERIFY(image.hasAlphaChannel());
-            QCOMPARE(qAlpha(image.pixel(0, 0)), 0); // transparent corner
-        }
+        QVERIFY(image.hasAlphaChannel());
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0); // transparent corner
     }
 
     // A handler that switches the timer off drops the rest of that tick: the

@@ -4,9 +4,12 @@
 #include "revolutions/fp.h"
 #include "positions/fp2.h"
 #include "app/sommaire.h"
+#include "app/title.h"
 #include "zodiaque/f_date2.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QScreen>
 #include <QTest>
 
 using testkit::whenModal;
@@ -83,6 +86,48 @@ private slots:
         QCOMPARE(f.Timer2.Interval(), 2000);
         QVERIFY(f.Timer2.Enabled());
         f.Timer2.setEnabled(false);
+    }
+
+    // The title the program puts up before the stage exists is the stage's own
+    // first picture, to the pixel (at the screen's ratio: the runs at ratios
+    // 1.5 and 2 check those), so that nothing moves when the stage replaces it;
+    // and its raw pixels are those of the title's picture files.
+    void titleBeforeTheStageIsTheStagesPicture()
+    {
+        QScreen *screen = QGuiApplication::primaryScreen();
+        auto *title = new orb::Title(screen);
+        const QImage early = title->picture();
+        Program program(screen->geometry());
+        program.fond.Form_Load();
+        const QImage stage = program.fond.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        program.fond.Timer2.setEnabled(false);
+        QCOMPARE(early.size(), stage.size());
+        QVERIFY(early == stage);
+        QVERIFY(early.pixel(early.width() / 2, early.height() / 2 - 20) != qRgb(0, 0, 0));
+
+        // shown, it goes once the stage has drawn itself over it
+        title->showAndWait();
+        QPointer<orb::Title> closing = title;
+        title->closeOnceShown(program.fond);
+        program.fond.repaint();
+        QTRY_VERIFY(closing.isNull());
+    }
+    void titlePixelsAreThePictureFiles_data()
+    {
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("ratio 1") << 1.0 << QStringLiteral("entree.png");
+        QTest::newRow("ratio 2") << 2.0 << QStringLiteral("entree@2x.png");
+    }
+    void titlePixelsAreThePictureFiles()
+    {
+        QFETCH(double, ratio);
+        QFETCH(QString, file);
+        const QImage png = QImage(QStringLiteral(ORBELUNE_PICTURES_DIR "/") + file).convertToFormat(QImage::Format_RGB32);
+        const QImage raw = Fond::titlePicture()(ratio).toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!png.isNull());
+        QCOMPARE(raw.size(), png.size());
+        QVERIFY(raw == png);
     }
 
     // The menu opens once; Enter or space on it starts "Révolutions", whose

@@ -3,11 +3,13 @@
 #include "app/captions.h"
 #include "app/mode.h"
 #include "app/sommaire.h"
+#include "app/title_pixels.h"
 #include "app/window_place.h"
 #include "app/worksheet.h"
 #include "core/geometry.h"
 #include "core/numbers.h"
 #include "pictures/generator/drawings.h"
+#include "pictures/generator/rawpixels.h"
 #include "stage/fonts.h"
 #include "stage/services.h"
 
@@ -32,10 +34,18 @@ using namespace orb;
 
 namespace {
 
+// The title at ratio 1 or 2, from its raw pixels: the opening shows it without
+// decoding anything, and the picture uses the pixels where they lie.
+QImage titlePixels(double ratio)
+{
+    const RawBytes raw = titleRawPixels(ratio == 2 ? 2 : 1);
+    return pictures::fromRawPixels(raw.data, raw.size);
+}
+
 // The picture of that name for a screen of that ratio. At ratio 1 it is the
 // file; at others it is drawn at the device pixels it is shown at, by the
-// drawings the files come from, except the splash at ratio 2, which has a file
-// of its own: drawing it would delay the opening.
+// drawings the files come from, except the title at ratio 2, which has raw
+// pixels of its own: drawing it would delay the opening.
 PictureMaker pictureFile(const char *name)
 {
     return [name](double ratio) {
@@ -44,10 +54,10 @@ PictureMaker pictureFile(const char *name)
         // each picture is held by the one control that shows it
         const QString file = QLatin1String(name);
         QImage image;
-        if (ratio == 1)
+        if (file == QLatin1String("entree") && (ratio == 1 || ratio == 2))
+            image = titlePixels(ratio);
+        else if (ratio == 1)
             image = QImage(QStringLiteral(":/pictures/%1.png").arg(file));
-        else if (ratio == 2 && file == QLatin1String("entree"))
-            image = QImage(QStringLiteral(":/pictures/%1@2x.png").arg(file));
         else
             image = pictures::draw(file, ratio);
         image.setDevicePixelRatio(ratio);
@@ -101,7 +111,7 @@ Fond::Fond(QRect screen)
       af_270(this, QStringLiteral(" 270°"), {2040, 6660, 435, 255}, serifFont(9.75), Qt::white, QColor(), kRight),
       gamma(this, QStringLiteral("γ"), {180, 6480, 255, 495}, serifFont(15.75), Qt::white),
       Obs(this, Shape::FilledCircle, {3420, 5640, 150, 150}, QColor(0xFF, 0, 0)),
-      Entrée(this, pictureFile("entree"), {3840, 6180, 12195, 9165}, true),
+      Entrée(this, titlePicture(), {3840, 6180, 12195, 9165}, true),
       Soleil(this, pictureFile("soleil"), {1200, 5640, 495, 495}),
       Mercure(planetPicture(this, Planet::Mercure)),
       Vénus(planetPicture(this, Planet::Venus)),
@@ -191,8 +201,19 @@ void Fond::Form_Load()
 
 void Fond::centreSplash()
 {
-    Entrée.setTop(Height() / 2 - Entrée.Height() / 2 - 300);
-    Entrée.setLeft(Width() / 2 - Entrée.Width() / 2);
+    const TwipRect place = titlePlace(Width(), Height());
+    Entrée.move(place.left, place.top);
+}
+
+PictureMaker Fond::titlePicture()
+{
+    return pictureFile("entree");
+}
+
+TwipRect Fond::titlePlace(double stageWidth, double stageHeight)
+{
+    constexpr double width = 12195, height = 9165;
+    return {stageWidth / 2 - width / 2, stageHeight / 2 - height / 2 - 300, width, height};
 }
 
 // A window manager frames the window a moment after it is shown; only then are
@@ -225,11 +246,12 @@ void Fond::Timer2_Timer()
     sommaire_->showModal();
 }
 
-// The opening picture is shown once: hidden, it gives back its 2 MB.
+// The opening picture is shown once: hidden, it gives back its memory.
 void Fond::endSplash()
 {
     Entrée.hide();
     Entrée.setPicture(QPixmap());
+    releaseTitlePixels();
 }
 
 void Fond::Cache_horloge()

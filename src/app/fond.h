@@ -72,6 +72,10 @@ public:
     // The height the drawings are sized for (geometry.h): the stage's own,
     // but on a portrait stage that of the largest 4:3 box of its width.
     double drawingHeight() const;
+    // The title's picture, at the ratio of the screen it is shown on, and its
+    // place (twips) on a stage of that size: centred, a little above the middle.
+    static orb::PictureMaker titlePicture();
+    static orb::TwipRect titlePlace(double stageWidth, double stageHeight);
     // Opens the menu once the current handler has returned.
     void backToMenu();
     // Centres a dialog on the stage, as the modes' dialogs open.

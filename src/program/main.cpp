@@ -1,3 +1,4 @@
+#include "app/title.h"
 #include "program/command_line.h"
 #include "program/program.h"
 #include "program/screen.h"
@@ -38,11 +39,21 @@ int main(int argc, char *argv[])
         return orb::kRefusedStatus;
     }
 
+    QScreen *screen = line.options.screen > 0 ? screens.at(line.options.screen - 1) : nullptr;
+    // The title first, over the whole screen, before anything else is made; a
+    // window placed among the desktop's others opens with its stage.
+    orb::Title *title = nullptr;
+    if (!line.options.window) {
+        title = new orb::Title(screen);
+        title->showAndWait();
+    }
+
     prepareApplication();
     orb::warnMissingFonts();
     Program program;
-    program.fond.setPlace(line.options.screen > 0 ? screens.at(line.options.screen - 1) : nullptr,
-                          line.options.window);
+    program.fond.setPlace(screen, line.options.window);
+    if (title)
+        title->closeOnceShown(program.fond);
     program.fond.Form_Load();
     return app->exec();
 }

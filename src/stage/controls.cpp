@@ -166,15 +166,7 @@ protected:
         if (maker_ && (pixmap_.isNull() || pixmap_.devicePixelRatio() != devicePixelRatioF()))
             pixmap_ = maker_(devicePixelRatioF());
         QPainter p(this);
-        const int inset = border_ ? 2 : 0;
-        p.drawPixmap(inset, inset, pixmap_);
-        if (border_) {
-            // a thin sunken frame: light outside, dark inside
-            p.setPen(QColor(160, 160, 160));
-            p.drawRect(rect().adjusted(0, 0, -1, -1));
-            p.setPen(QColor(64, 64, 64));
-            p.drawRect(rect().adjusted(1, 1, -2, -2));
-        }
+        paintPicture(p, rect(), pixmap_, border_);
     }
 
 private:
@@ -276,9 +268,27 @@ void Control::setEnabled(bool v)
     widget_->setEnabled(v);
 }
 
+QRect pixelRect(TwipRect place)
+{
+    return QRect(px(place.left), px(place.top), px(place.width), px(place.height));
+}
+
+void paintPicture(QPainter &painter, const QRect &box, const QPixmap &pixmap, bool border)
+{
+    const int inset = border ? 2 : 0;
+    painter.drawPixmap(box.topLeft() + QPoint(inset, inset), pixmap);
+    if (border) {
+        // a thin sunken frame: light outside, dark inside
+        painter.setPen(QColor(160, 160, 160));
+        painter.drawRect(box.adjusted(0, 0, -1, -1));
+        painter.setPen(QColor(64, 64, 64));
+        painter.drawRect(box.adjusted(1, 1, -2, -2));
+    }
+}
+
 void Control::sync()
 {
-    const QRect r = covered(QRect(px(place_.left), px(place_.top), px(place_.width), px(place_.height)));
+    const QRect r = covered(pixelRect(place_));
     if (r != widget_->geometry())
         widget_->setGeometry(r);
 }

@@ -19,6 +19,8 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 
+class QPainter;
+
 namespace orb {
 
 // Handlers: each control event runs the handlers connected to it, for as long
@@ -151,6 +153,12 @@ public:
 // What makes a picture for a screen of a device pixel ratio: the picture at
 // the device pixels it is shown at, its device pixel ratio set.
 using PictureMaker = std::function<QPixmap(double ratio)>;
+
+// Where a control placed at `place` lies on its stage, in pixels.
+QRect pixelRect(TwipRect place);
+// Paints a picture as a Picture control shows it, in `box`: the picture in its
+// top left corner, inside a thin sunken frame with `border`.
+void paintPicture(QPainter &painter, const QRect &box, const QPixmap &pixmap, bool border);
 
 // A picture shown at its own size, transparent where the image is; `border` draws
 // a thin frame round it. One with a maker is made when it is first painted, and
