@@ -4,6 +4,7 @@
 #include "core/geometry.h"
 #include "core/numbers.h"
 
+#include <QDate>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -76,11 +77,10 @@ int yearInList(int year)
 
 int Numero_Jour(int day, int month, int year)
 {
-    static constexpr std::array<int, 12> kOffsets{0, 31, 59, 90, 121, 151, 182, 213, 243, 274, 304, 334};
-    int offset = kOffsets[std::clamp(month, 1, 12) - 1];
-    if (month >= 3 && (year - kFirstYear) % 4 == 0)
-        ++offset;
-    return day + offset;
+    // the days before the month's first, as the calendar counts them (1 mai is
+    // day 121, or 122 in a leap year); the day itself is added as it stands
+    const QDate first(year, std::clamp(month, 1, 12), 1);
+    return first.dayOfYear() - 1 + day;
 }
 
 int wholeLongitude(double degrees)

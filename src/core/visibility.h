@@ -36,9 +36,9 @@ extern const LongitudeTable T_Pos;
 // or the nearest end of the list when it lies outside.
 int yearInList(int year);
 
-// The day of the year of a date, 1 January being day 1; month 1 to 12. Every year
-// divisible by 4 counts a 29 February. The day is not checked against the month:
-// 31 February is day 62.
+// The day of the year of a date as the calendar counts it, 1 January being day 1
+// and 1 mai day 121 (122 in a leap year); month 1 to 12. The day is not checked
+// against the month: 31 February is day 62.
 int Numero_Jour(int day, int month, int year);
 
 // A longitude sum in degrees rounded to whole degrees (halves to the even
