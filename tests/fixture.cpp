@@ -1,5 +1,6 @@
 #include "fixture.h"
 
+#include "app/mode.h"
 #include "app/sommaire.h"
 #include "stage/services.h"
 
@@ -100,28 +101,41 @@ bool modalActionsDone()
     return pending.empty();
 }
 
+int choixOf(Fond &fond, const QString &name)
+{
+    for (int choix = 1; choix <= int(fond.modes().size()); ++choix)
+        if (fond.mode(choix)->name() == name)
+            return choix;
+    qFatal("no mode named %s", qPrintable(name));
+}
+
+void chooseInMenu(Fond &fond, const QString &name)
+{
+    fond.sommaire().choose(choixOf(fond, name));
+}
+
 void enterRevolutions(Fond &fond, std::function<void(QWidget *)> choose)
 {
     whenModal(std::move(choose));
-    fond.sommaire().révolutions_Click();
+    chooseInMenu(fond, QStringLiteral("Révolutions"));
 }
 
 void enterPositions(Fond &fond, std::function<void(QWidget *)> choose)
 {
     whenModal(std::move(choose));
-    fond.sommaire().Pos_part_Click();
+    chooseInMenu(fond, QStringLiteral("Positions particulières"));
 }
 
 void enterVisibilite(Fond &fond, std::function<void(QWidget *)> choose)
 {
     whenModal(std::move(choose));
-    fond.sommaire().positions_Click();
+    chooseInMenu(fond, QStringLiteral("Visibilité"));
 }
 
 void enterZodiaque(Fond &fond, std::function<void(QWidget *)> choose)
 {
     whenModal(std::move(choose));
-    fond.sommaire().Zodiaque_Click();
+    chooseInMenu(fond, QStringLiteral("Zodiaque"));
 }
 
 QRgb pixelAt(const Fond &fond, double xTwips, double yTwips)

@@ -37,6 +37,11 @@ void whenModal(std::function<void(QWidget *dialog)> action);
 // True once every queued action has run.
 bool modalActionsDone();
 
+// The `choix` of the registered mode of that name; the test ends without one.
+int choixOf(Fond &fond, const QString &name);
+// Chooses the mode of that name in the menu, as its square button does.
+void chooseInMenu(Fond &fond, const QString &name);
+
 // Enters a mode from the menu with the mode's dialog driven by `choose` (which
 // must close the dialog, for example by clicking its "Ok").
 void enterRevolutions(Fond &fond, std::function<void(QWidget *)> choose);

@@ -99,14 +99,14 @@ private slots:
         QTest::newRow("Révolutions, steps and the viewer at 245°") << Road([](auto &fx) {
             enterRevolutions(fx, false);
             press(fx.fond.b_pas_a_pas, 30);
-            fx.fond.b_angle.click();
-            fx.fond.HSAngle.setValue(245);
+            fx.revolutions.b_angle.click();
+            fx.revolutions.HSAngle.setValue(245);
         }) << true;
         QTest::newRow("Révolutions, the viewer hidden again") << Road([](auto &fx) {
             enterRevolutions(fx, false);
-            fx.fond.b_angle.click();
+            fx.revolutions.b_angle.click();
             press(fx.fond.b_pas_a_pas, 7);
-            fx.fond.b_angle.click();
+            fx.revolutions.b_angle.click();
         }) << true;
         QTest::newRow("Positions particulières, starting picture") << Road([](auto &fx) { enterPositions(fx, false); }) << true;
         QTest::newRow("Positions particulières, steps") << Road([](auto &fx) {
@@ -125,12 +125,12 @@ private slots:
         }) << true;
         QTest::newRow("Zodiaque, the signs laid over") << Road([](auto &fx) {
             enterZodiaque(fx);
-            fx.fond.b_zod.click();
+            fx.zodiaque.b_zod.click();
         }) << false;
         QTest::newRow("Zodiaque, année 2300") << Road([](auto &fx) {
             enterZodiaque(fx);
-            fx.fond.b_zod.click();
-            press(fx.fond.b_avance, 3);
+            fx.zodiaque.b_zod.click();
+            press(fx.zodiaque.b_avance, 3);
         }) << true;
         QTest::newRow("Zodiaque, the horizon turned") << Road([](auto &fx) {
             enterZodiaque(fx);

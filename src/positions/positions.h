@@ -6,6 +6,7 @@
 
 #include "animation/animation.h"
 #include "positions/fp2.h"
+#include "stage/controls.h"
 
 #include <QObject>
 
@@ -13,10 +14,16 @@ class Fond;
 
 class Positions : public QObject, public AnimatedMode {
 public:
-    static constexpr int kChoix = 3;
     Positions(Fond &fond, Animation &animation);
 
+    QString name() const override { return QStringLiteral("Positions particulières"); }
+    MenuEntry menuEntry() const override { return {name(), {600, 45, 3315, 330}}; }
+    void chosenFromMenu() override { animation_.chosenFromMenu(); }
     void enter() override;
+    // The Earth and the planet back at the top of their orbits.
+    void reset() override;
+    // "Positions particulières — Mars, 180°": the planet and the angle shown.
+    QString situationTitle() const override;
     // FP2's "Ok": the scale and step divisor follow from the planet, the angles
     // start again; then the starting picture.
     void apply(orb::Planet chosen);
@@ -37,6 +44,10 @@ public:
     void storeCentre(orb::Planet p);
 
     FP2 &fp2() { return fp2_; }
+
+    // the angle display and its frame
+    orb::Label af_ang;
+    orb::Shape ang_bord;
     orb::Planet chosen() const { return chosen_; }
 
     // The centres of the Earth's and the planets' pictures at their last drawing.
