@@ -2,9 +2,15 @@
 
 #include "app/mode.h"
 #include "app/sommaire.h"
+#include "positions/fp2.h"
+#include "revolutions/fp.h"
 #include "stage/services.h"
+#include "visibilite/f_date.h"
+#include "zodiaque/f_date2.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -138,6 +144,45 @@ void enterZodiaque(Fond &fond, std::function<void(QWidget *)> choose)
     chooseInMenu(fond, QStringLiteral("Zodiaque"));
 }
 
+// The roads the tests take into each mode, each dialog driven to its "Ok".
+void enterRevolutions(StageFixture &fx, bool nine)
+{
+    enterRevolutions(fx.fond, [&fx, nine](QWidget *) {
+        FP &d = fx.revolutions.fp();
+        (nine ? d.coche_tout : d.coche_telluriques).box()->click();
+        d.Valide_planetes.click();
+    });
+}
+void enterPositions(StageFixture &fx, bool mars)
+{
+    enterPositions(fx.fond, [&fx, mars](QWidget *) {
+        FP2 &d = fx.positions.fp2();
+        (mars ? d.coche_mars : d.coche_venus).option()->click();
+        d.Valide_planetes.click();
+    });
+}
+void enterVisibilite(StageFixture &fx)
+{
+    enterVisibilite(fx.fond, [&fx](QWidget *) {
+        F_Date &d = fx.visibilite.f_date();
+        d.Combo1.setListIndex(12);
+        d.Combo2.setListIndex(11);
+        for (orb::Planet p : orb::kNakedEyePlanets) {
+            d.row(p).c.box()->click();
+            d.row(p).autoButton.click();
+        }
+        d.Command1.click();
+    });
+}
+void enterZodiaque(StageFixture &fx)
+{
+    enterZodiaque(fx.fond, [&fx](QWidget *) {
+        F_Date2 &d = fx.zodiaque.f_date2();
+        d.Combo1.setListIndex(12);
+        d.Combo2.setListIndex(11);
+        d.Command1.click();
+    });
+}
 QRgb pixelAt(const Fond &fond, double xTwips, double yTwips)
 {
     return fond.screenLayer().pixel(int(xTwips / 15), int(yTwips / 15)) & 0xFFFFFF;

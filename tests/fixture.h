@@ -49,6 +49,15 @@ void enterPositions(Fond &fond, std::function<void(QWidget *)> choose);
 void enterVisibilite(Fond &fond, std::function<void(QWidget *)> choose);
 void enterZodiaque(Fond &fond, std::function<void(QWidget *)> choose);
 
+// Each mode entered from the menu with its dialog driven to "Ok": "Révolutions"
+// with the nine planets or the four inner ones; "Positions particulières" with
+// Mars or Vénus; "Visibilité" on 13 décembre with the five planets placed by
+// "Auto"; "Zodiaque" on 13 décembre.
+void enterRevolutions(StageFixture &fx, bool nine);
+void enterPositions(StageFixture &fx, bool mars);
+void enterVisibilite(StageFixture &fx);
+void enterZodiaque(StageFixture &fx);
+
 // The stage as the screen shows it (the screen layer), and its pixel at a
 // place given in twips.
 QRgb pixelAt(const Fond &fond, double xTwips, double yTwips);

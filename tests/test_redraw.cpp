@@ -2,10 +2,6 @@
 // again by the current mode: each mode draws its picture as it stands, to the
 // pixel, whatever has happened on it since its "Ok".
 #include "fixture.h"
-#include "positions/fp2.h"
-#include "revolutions/fp.h"
-#include "visibilite/f_date.h"
-#include "zodiaque/f_date2.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -14,45 +10,12 @@
 
 using namespace orb;
 
+using testkit::enterPositions;
+using testkit::enterRevolutions;
+using testkit::enterVisibilite;
+using testkit::enterZodiaque;
+
 namespace {
-void enterRevolutions(testkit::StageFixture &fx, bool nine)
-{
-    testkit::enterRevolutions(fx.fond, [&fx, nine](QWidget *) {
-        FP &d = fx.revolutions.fp();
-        (nine ? d.coche_tout : d.coche_telluriques).box()->click();
-        d.Valide_planetes.click();
-    });
-}
-void enterPositions(testkit::StageFixture &fx, bool mars)
-{
-    testkit::enterPositions(fx.fond, [&fx, mars](QWidget *) {
-        FP2 &d = fx.positions.fp2();
-        (mars ? d.coche_mars : d.coche_venus).option()->click();
-        d.Valide_planetes.click();
-    });
-}
-void enterVisibilite(testkit::StageFixture &fx)
-{
-    testkit::enterVisibilite(fx.fond, [&fx](QWidget *) {
-        F_Date &d = fx.visibilite.f_date();
-        d.Combo1.setListIndex(12);
-        d.Combo2.setListIndex(11);
-        for (Planet p : kNakedEyePlanets) {
-            d.row(p).c.box()->click();
-            d.row(p).autoButton.click();
-        }
-        d.Command1.click();
-    });
-}
-void enterZodiaque(testkit::StageFixture &fx)
-{
-    testkit::enterZodiaque(fx.fond, [&fx](QWidget *) {
-        F_Date2 &d = fx.zodiaque.f_date2();
-        d.Combo1.setListIndex(12);
-        d.Combo2.setListIndex(11);
-        d.Command1.click();
-    });
-}
 // Whether every lit pixel of one picture has its colour within a pixel in the
 // other: the same shapes, drawn in another order or with another history of
 // erasing.
