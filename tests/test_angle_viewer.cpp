@@ -37,7 +37,7 @@ struct Ray {
 Ray rayAt(const testkit::StageFixture &fx, int degrees)
 {
     const Fond &f = fx.fond;
-    const double R_ang = fx.revolutions.R_ang;
+    const double R_ang = fx.revolutions.rayLength();
     const double t = degrees * M_PI / 180;
     const double rim = f.Soleil.Width() / 2;
     return {f.X - rim * std::sin(t), f.Y - rim * std::cos(t), f.X - R_ang * std::sin(t),
@@ -107,9 +107,9 @@ private slots:
         f.removeEventFilter(&spy);
 
         QCOMPARE(fx.revolutions.b_angle.Caption(), QStringLiteral("Cacher les angles"));
-        QCOMPARE_NEAR(fx.revolutions.R_ang, rAng, 1e-6);
-        QCOMPARE(fx.revolutions.ang_rev, 180);
-        QVERIFY(!fx.revolutions.debut);
+        QCOMPARE_NEAR(fx.revolutions.rayLength(), rAng, 1e-6);
+        QCOMPARE(fx.revolutions.angRev(), 180);
+        QVERIFY(!fx.revolutions.switchingOn());
         QVERIFY(fx.revolutions.HSAngle.Visible());
         QCOMPARE(fx.revolutions.HSAngle.Min(), 0);
         QCOMPARE(fx.revolutions.HSAngle.Max(), 360);
@@ -193,9 +193,9 @@ private slots:
         fx.revolutions.HSAngle.setValue(value);
 
         QCOMPARE(fx.revolutions.af_angle.Caption(), QString::number(value) + QStringLiteral("°"));
-        QCOMPARE(fx.revolutions.ang_rev, value);
-        QCOMPARE_NEAR(fx.revolutions.Xang, f.X - 4723.2 * sinT, 1e-6);
-        QCOMPARE_NEAR(fx.revolutions.Yang, f.Y - 4723.2 * cosT, 1e-6);
+        QCOMPARE(fx.revolutions.angRev(), value);
+        QCOMPARE_NEAR(fx.revolutions.rayTip().x(), f.X - 4723.2 * sinT, 1e-6);
+        QCOMPARE_NEAR(fx.revolutions.rayTip().y(), f.Y - 4723.2 * cosT, 1e-6);
         // the old ray goes in black, then the new one is drawn before the planets
         const std::vector<Drawn> &j = fx.journal;
         QVERIFY(isRay(j[before], old, kBlack));
@@ -209,9 +209,9 @@ private slots:
         enterInner(fx);
         fx.revolutions.b_angle.click();
         fx.revolutions.HSAngle.bar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        QCOMPARE(fx.revolutions.ang_rev, 181);
+        QCOMPARE(fx.revolutions.angRev(), 181);
         fx.revolutions.HSAngle.bar()->triggerAction(QAbstractSlider::SliderPageStepSub);
-        QCOMPARE(fx.revolutions.ang_rev, 171);
+        QCOMPARE(fx.revolutions.angRev(), 171);
         QCOMPARE(fx.revolutions.af_angle.Caption(), QStringLiteral("171°"));
     }
 
@@ -250,7 +250,7 @@ private slots:
         for (int v = 1; v <= 245; ++v, ++moves)
             bar->setSliderPosition(v);
         bar->setSliderDown(false);
-        QCOMPARE(fx.revolutions.ang_rev, 245);
+        QCOMPARE(fx.revolutions.angRev(), 245);
         QCOMPARE(moves, 490);
         QVERIFY(f.screenLayer() == jumped);
 
@@ -272,10 +272,10 @@ private slots:
         const std::size_t before = fx.journal.size();
         fx.revolutions.b_angle.click();
         QCOMPARE(fx.revolutions.HSAngle.Value(), 180);
-        QCOMPARE(fx.revolutions.ang_rev, 180);
+        QCOMPARE(fx.revolutions.angRev(), 180);
         QCOMPARE(fx.revolutions.af_angle.Caption(), QStringLiteral("180°"));
-        QCOMPARE_NEAR(fx.revolutions.Xang, f.X, 1e-6);
-        QCOMPARE_NEAR(fx.revolutions.Yang, f.Y + fx.revolutions.R_ang, 1e-6);
+        QCOMPARE_NEAR(fx.revolutions.rayTip().x(), f.X, 1e-6);
+        QCOMPARE_NEAR(fx.revolutions.rayTip().y(), f.Y + fx.revolutions.rayLength(), 1e-6);
         QCOMPARE(count(fx.journal, before, [](const Drawn &d) { return d.colour == kBlack; }), 0);
         QCOMPARE(testkit::pixelAt(f, f.X, f.Y + 2600), kRed & 0xFFFFFF);
     }
@@ -296,7 +296,7 @@ private slots:
         f.go.click();
         QTRY_VERIFY(f.a_terre > M_PI + 6 * M_PI / 180);
         f.go.click();
-        QCOMPARE(fx.revolutions.ang_rev, 245);
+        QCOMPARE(fx.revolutions.angRev(), 245);
         QVERIFY(isRay(fx.journal[fx.journal.size() - 9], ray, kRed)); // the last step: ray, 4 orbits, 4 marks
         QCOMPARE(testkit::pixelAt(f, (ray.x1 + ray.x2) / 2, (ray.y1 + ray.y2) / 2), kRed & 0xFFFFFF);
     }

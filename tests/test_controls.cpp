@@ -352,7 +352,7 @@ private slots:
                 QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, addLine.center());
             QCOMPARE(f.focusWidget(), bar);
             QCOMPARE(fx.revolutions.HSAngle.Value(), m.value);
-            QCOMPARE(fx.revolutions.ang_rev, m.value);
+            QCOMPARE(fx.revolutions.angRev(), m.value);
             QCOMPARE(fx.revolutions.af_angle.Caption(), QString::number(m.value) + QStringLiteral("°"));
             const std::vector<Drawn> drawn(fx.journal.begin() + std::ptrdiff_t(from), fx.journal.end());
             if (m.value == previous) {
@@ -366,8 +366,8 @@ private slots:
                     return d.kind == Drawn::Line && d.colour == colour &&
                            fuzzy::near(d.x1, f.X - rim * std::sin(t), 1e-6) &&
                            fuzzy::near(d.y1, f.Y - rim * std::cos(t), 1e-6) &&
-                           fuzzy::near(d.x2, f.X - fx.revolutions.R_ang * std::sin(t), 1e-6) &&
-                           fuzzy::near(d.y2, f.Y - fx.revolutions.R_ang * std::cos(t), 1e-6);
+                           fuzzy::near(d.x2, f.X - fx.revolutions.rayLength() * std::sin(t), 1e-6) &&
+                           fuzzy::near(d.y2, f.Y - fx.revolutions.rayLength() * std::cos(t), 1e-6);
                 }) == 1;
                 QVERIFY2(drawnOnce, qPrintable(QStringLiteral("the ray at %1°").arg(degrees)));
             }

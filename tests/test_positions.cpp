@@ -138,8 +138,8 @@ private slots:
         QCOMPARE_NEAR(drawn[3].x2, f.X, 0.5 + 1e-3);
         QCOMPARE_NEAR(drawn[3].y2, f.Y - orbit, 0.5 + 1e-3);
         // the ends of the lines the first step erases
-        QCOMPARE(double(fx.positions.Xc_t), double(drawn[1].x2));
-        QCOMPARE(double(fx.positions.Yc_t), double(drawn[1].y2));
+        QCOMPARE(double(fx.positions.centreOf(orb::Planet::Terre).x()), double(drawn[1].x2));
+        QCOMPARE(double(fx.positions.centreOf(orb::Planet::Terre).y()), double(drawn[1].y2));
 
         // The angle display beside the first row of buttons, and the mode's buttons.
         QCOMPARE(fx.positions.ang_bord.Left(), 3150.0);
@@ -244,8 +244,8 @@ private slots:
 
         QCOMPARE_NEAR(f.Terre.Left(), startLeft, kTwip);
         QCOMPARE_NEAR(f.Terre.Top(), startTop, kTwip);
-        QCOMPARE_NEAR(fx.positions.Xc_t, f.X, kTwip);
-        QCOMPARE_NEAR(fx.positions.Yc_t, f.Y - f.r, kTwip);
+        QCOMPARE_NEAR(fx.positions.centreOf(orb::Planet::Terre).x(), f.X, kTwip);
+        QCOMPARE_NEAR(fx.positions.centreOf(orb::Planet::Terre).y(), f.Y - f.r, kTwip);
         QCOMPARE_NEAR(f.a_terre, 3 * M_PI, 1e-9);
         const double T = period(planet);
         QCOMPARE_NEAR(f.angleOf(planet), M_PI + steps * M_PI / (f.Angle * T), 1e-9);
@@ -269,7 +269,7 @@ private slots:
         QCOMPARE(fx.positions.af_ang.Caption(), QStringLiteral("180°"));
         QCOMPARE(f.Terre.Top(), 5760.0 - 3072 - 150);
         QCOMPARE_NEAR(f.Mars.Top(), 966.272, 1e-9);
-        QCOMPARE_NEAR(fx.positions.Yc_ma, 966.272 + 112.5, 1e-3);
+        QCOMPARE_NEAR(fx.positions.centreOf(orb::Planet::Mars).y(), 966.272 + 112.5, 1e-3);
         QCOMPARE(f.a_mars.value(), M_PI);
         fx.positions.Avance_Planetes2();
         QCOMPARE(fx.positions.af_ang.Caption(), QStringLiteral("179°"));
@@ -317,8 +317,8 @@ private slots:
         expected.Circle(f.X, f.Y, R, red);
         expected.Line(f.X, f.Y - f.r - 120, f.X, f.Y - f.r + 120, red);
         expected.Line(f.X, f.Y - R - 120, f.X, f.Y - R + 120, red);
-        expected.Line(f.X, f.Y, fx.positions.Xc_t, fx.positions.Yc_t, red);
-        expected.Line(fx.positions.Xc_t, fx.positions.Yc_t, xp, yp, red);
+        expected.Line(f.X, f.Y, fx.positions.centreOf(orb::Planet::Terre).x(), fx.positions.centreOf(orb::Planet::Terre).y(), red);
+        expected.Line(fx.positions.centreOf(orb::Planet::Terre).x(), fx.positions.centreOf(orb::Planet::Terre).y(), xp, yp, red);
 
         const QImage &screen = f.screenLayer();
         const QImage &want = expected.screenLayer();

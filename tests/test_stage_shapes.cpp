@@ -202,7 +202,7 @@ private slots:
             QVERIFY(f.rect().contains(p.control->widget()->geometry()));
         }
         fx.revolutions.HSAngle.bar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
-        QCOMPARE(fx.revolutions.ang_rev, 190);
+        QCOMPARE(fx.revolutions.angRev(), 190);
         QCOMPARE(fx.revolutions.af_angle.Caption(), QStringLiteral("190°"));
     }
 };

@@ -75,7 +75,6 @@ private slots:
         for (orb::Control *c : stageControls(program))
             QVERIFY(!c->Visible());
         QCOMPARE(f.windowTitle(), QStringLiteral("Orbelune"));
-        QCOMPARE(f.pi, M_PI);
         QCOMPARE(f.DrawWidth(), 2);
         QVERIFY(!f.AutoRedraw());
         QCOMPARE(f.Timer1.Interval(), 20);

@@ -6,6 +6,7 @@
 
 #include <QTest>
 #include <cmath>
+#include <stdexcept>
 
 using namespace orb;
 
@@ -86,6 +87,12 @@ private slots:
         QFETCH(int, number);
         QCOMPARE(Numero_Jour(day, month, year), number);
     }
+    void autoLongitudeRefusesOtherPlanets()
+    {
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, autoLongitude(Planet::Uranus, 1, 1, 2000));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, autoLongitude(Planet::Terre, 1, 1, 2000));
+    }
+
     // Every month's first day, in a common and in a leap year, is the day the
     // calendar gives it.
     void dayNumberOfEveryMonthsFirst()

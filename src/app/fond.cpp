@@ -140,7 +140,6 @@ void Fond::setPlace(QScreen *screen, bool window)
 
 void Fond::Form_Load()
 {
-    pi = M_PI;
     setDrawWidth(2);
     Timer1.setInterval(20);
     Timer1.setEnabled(false);

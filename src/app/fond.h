@@ -26,11 +26,10 @@ class Worksheet;
 // mode uses lives in that mode.
 struct FondState {
     std::int16_t choix = 0;       // the mode shown: 1 for the first registered, 0 for none
-    double pi = 0;
     double X = 0, Y = 0;          // the Sun, twips
     double r = 0;                 // orbit unit of modes 1 and 3, twips
-    int Angle = 0;                // step divisor of modes 1 and 3: the Earth advances pi / Angle per step
-    // orbital angles of modes 1 and 3 in radians; they start at pi and only grow
+    int Angle = 0;                // step divisor of modes 1 and 3: the Earth advances π / Angle per step
+    // orbital angles of modes 1 and 3 in radians; they start at π and only grow
     orb::GrowingAngle a_mercure, a_venus, a_terre, a_mars, a_jupiter, a_saturne, a_uranus, a_neptune,
         a_pluton;
     float ang_terre = 0;          // modes 2 and 4: degrees, the Earth's angle counted from 21 March

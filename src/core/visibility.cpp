@@ -8,13 +8,13 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
 namespace orb {
 
 double siderealDays(Planet p)
 {
-    static constexpr std::array<double, kNakedEyeCount> kDays{87.97, 224.7, 686.98, 4331.865, 10760.265};
-    return kDays[std::size_t(std::max(nakedEyeIndex(p), 0))];
+    return facts(p).days;
 }
 
 // Heliocentric longitudes in the J2000 ecliptic, rounded to whole degrees; columns
@@ -92,7 +92,10 @@ int wholeLongitude(double degrees)
 int autoLongitude(Planet p, int day, int month, int year)
 {
     const int n = Numero_Jour(day, month, year);
-    const double start = T_Pos[std::size_t(yearInList(year) - kFirstYear)][std::size_t(nakedEyeIndex(p))];
+    const int k = nakedEyeIndex(p);
+    if (k < 0)
+        throw std::invalid_argument("autoLongitude: a planet not seen with the naked eye");
+    const double start = T_Pos[std::size_t(yearInList(year) - kFirstYear)][std::size_t(k)];
     return wholeLongitude(start + n * 360.0 / siderealDays(p));
 }
 

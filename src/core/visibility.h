@@ -20,7 +20,7 @@ namespace orb {
 // distances (facts(p)).
 
 // The sidereal period in days by which "Auto" moves a naked-eye planet on
-// from its start-of-year longitude.
+// from its start-of-year longitude: the planet's in the table of planets.
 double siderealDays(Planet p);
 
 // The years the dialog offers, and T_Pos: each planet's heliocentric longitude in
@@ -47,7 +47,8 @@ int wholeLongitude(double degrees);
 
 // The longitude that "Auto" gives a planet on a date: its start-of-year value plus
 // the days of the year times its daily motion. A year outside the list counts as
-// the nearest year of it.
+// the nearest year of it; a planet not of kNakedEyePlanets is refused
+// (std::invalid_argument).
 int autoLongitude(Planet p, int day, int month, int year);
 
 // With "Positions exactes (orbites elliptiques)": the planet's true longitude at

@@ -12,6 +12,8 @@
 #include "stage/fonts.h"
 #include "stage/services.h"
 
+#include <numbers>
+
 using namespace orb;
 
 namespace {
@@ -35,7 +37,7 @@ Positions::Positions(Fond &fond, Animation &animation)
 void Positions::reset()
 {
     for (Planet p : kMoving)
-        fond_.angleOf(p) = GrowingAngle(fond_.pi);
+        fond_.angleOf(p) = GrowingAngle(std::numbers::pi);
     drawStage();
 }
 
@@ -63,7 +65,7 @@ void Positions::apply(Planet chosen)
     f.r = positionsUnit(chosen_, f.Width(), f.Height());
     f.Angle = positionsScale(chosen_).angle;
     for (Planet p : kMoving)
-        f.angleOf(p) = GrowingAngle(f.pi);
+        f.angleOf(p) = GrowingAngle(std::numbers::pi);
     f.Cls();
     drawStage();
 }
@@ -130,6 +132,12 @@ Positions::Centre Positions::lastCentre(Planet p)
     return {Xc_me, Yc_me}; // Mercure; the outer three are never measured
 }
 
+QPointF Positions::centreOf(Planet p) const
+{
+    const Centre c = const_cast<Positions *>(this)->lastCentre(p);
+    return {c.x, c.y};
+}
+
 void Positions::storeCentre(Planet p)
 {
     const Picture &picture = fond_.picture(p);
@@ -154,8 +162,8 @@ void Positions::Montre_Angle()
 void Positions::Avance_Planetes2()
 {
     Fond &f = fond_;
-    f.a_terre.advance(f.pi / f.Angle);
-    f.angleOf(chosen_).advance(f.pi / (f.Angle * period(chosen_)));
+    f.a_terre.advance(std::numbers::pi / f.Angle);
+    f.angleOf(chosen_).advance(std::numbers::pi / (f.Angle * period(chosen_)));
     Place_Planètes2();
 }
 
@@ -199,8 +207,7 @@ void Positions::Place_Planètes2()
     Y1 = Yc_t - Y;
     X2 = Xc_t - centre.x;
     Y2 = Yc_t - centre.y;
-    MF::precision_angle = positionsScale(chosen_).precision;
-    af_ang.setCaption(MF::degreesText(MF::AngleVecteurs(X1, Y1, X2, Y2)));
+    af_ang.setCaption(MF::degreesText(MF::AngleVecteurs(X1, Y1, X2, Y2, positionsScale(chosen_).precision)));
     planet.show();
 
     f.Terre.show();

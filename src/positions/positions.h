@@ -50,6 +50,11 @@ public:
     orb::Shape ang_bord;
     orb::Planet chosen() const { return chosen_; }
 
+    // The kept centre of the Earth's or a naked-eye planet's picture at its
+    // last drawing (twips).
+    QPointF centreOf(orb::Planet p) const;
+
+private:
     // The centres of the Earth's and the planets' pictures at their last drawing.
     float Xc_t = 0, Yc_t = 0, Xc_me = 0, Yc_me = 0, Xc_v = 0, Yc_v = 0, Xc_ma = 0, Yc_ma = 0, Xc_j = 0,
           Yc_j = 0, Xc_s = 0, Yc_s = 0;
@@ -60,8 +65,6 @@ public:
     };
     // The kept centre of the Earth or of a naked-eye planet.
     Centre lastCentre(orb::Planet p);
-
-private:
     // The starting picture without the buttons.
     void drawStartingPicture();
     Fond &fond_;

@@ -11,6 +11,7 @@
 #include "stage/services.h"
 
 #include <algorithm>
+#include <numbers>
 
 using namespace orb;
 
@@ -41,7 +42,7 @@ Revolutions::Revolutions(Fond &fond, Animation &animation)
 void Revolutions::reset()
 {
     for (Planet p : kAllPlanets)
-        fond_.angleOf(p) = GrowingAngle(fond_.pi);
+        fond_.angleOf(p) = GrowingAngle(std::numbers::pi);
     drawStage();
 }
 
@@ -91,7 +92,7 @@ void Revolutions::apply(const PlanetChoice &chosen)
     f.r = scale.r;
     f.Angle = scale.angle;
     for (Planet p : kAllPlanets)
-        f.angleOf(p) = GrowingAngle(f.pi);
+        f.angleOf(p) = GrowingAngle(std::numbers::pi);
     f.Cls();
     drawStage();
 }
@@ -134,7 +135,7 @@ void Revolutions::drawStartingPicture()
     for (Planet p : kAllPlanets) {
         if (!chosen_[index(p)])
             continue;
-        const double radius = revolutionPlace(p, r, f.pi).radius;
+        const double radius = revolutionPlace(p, r, std::numbers::pi).radius;
         Fond::centre(f.picture(p), f.X, f.Y - radius);
         f.Circle(f.X, f.Y, radius, QBColor(4));
         f.picture(p).show();

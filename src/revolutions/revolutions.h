@@ -54,6 +54,14 @@ public:
     orb::ScrollBar HSAngle;
     orb::Label af_angle, af_0, af_360;
 
+    // The angle viewer as it stands: its direction (whole degrees), the length
+    // of its ray, whether it is being switched on, and the ray's tip (twips).
+    int angRev() const { return ang_rev; }
+    double rayLength() const { return R_ang; }
+    bool switchingOn() const { return debut; }
+    QPointF rayTip() const { return {Xang, Yang}; }
+
+private:
     // The angle viewer: direction (whole degrees), length, switching-on flag,
     // tip and start of its ray (twips).
     int ang_rev = 0;
@@ -61,7 +69,6 @@ public:
     bool debut = false;
     double Xang = 0, Yang = 0, Xa1 = 0, Ya1 = 0;
 
-private:
     // The point of the viewer's ray at `distance` from the Sun, in its direction.
     QPointF rayPoint(double distance) const;
     // The starting picture without the buttons.

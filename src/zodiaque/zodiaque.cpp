@@ -229,7 +229,6 @@ void Zodiaque::Montre_Zodiaque_Vrai(const zodiac::Rings &rings, float décalage_
 
 void Zodiaque::Montre_Année()
 {
-    Fond &f = fond_;
     année_bord.setTop(b_zod.Top() + b_zod.Height() + 600);
     année_bord.setLeft(600);
     af_année.setTop(année_bord.Top() + 75);
