@@ -145,25 +145,25 @@ void enterZodiaque(Fond &fond, std::function<void(QWidget *)> choose)
 }
 
 // The roads the tests take into each mode, each dialog driven to its "Ok".
-void enterRevolutions(StageFixture &fx, bool nine)
+DialogAction revolutionsOk(StageFixture &fx, bool nine)
 {
-    enterRevolutions(fx.fond, [&fx, nine](QWidget *) {
+    return [&fx, nine](QWidget *) {
         FP &d = fx.revolutions.fp();
         (nine ? d.coche_tout : d.coche_telluriques).box()->click();
         d.Valide_planetes.click();
-    });
+    };
 }
-void enterPositions(StageFixture &fx, bool mars)
+DialogAction positionsOk(StageFixture &fx, bool mars)
 {
-    enterPositions(fx.fond, [&fx, mars](QWidget *) {
+    return [&fx, mars](QWidget *) {
         FP2 &d = fx.positions.fp2();
         (mars ? d.coche_mars : d.coche_venus).option()->click();
         d.Valide_planetes.click();
-    });
+    };
 }
-void enterVisibilite(StageFixture &fx)
+DialogAction visibiliteOk(StageFixture &fx)
 {
-    enterVisibilite(fx.fond, [&fx](QWidget *) {
+    return [&fx](QWidget *) {
         F_Date &d = fx.visibilite.f_date();
         d.Combo1.setListIndex(12);
         d.Combo2.setListIndex(11);
@@ -172,17 +172,35 @@ void enterVisibilite(StageFixture &fx)
             d.row(p).autoButton.click();
         }
         d.Command1.click();
-    });
+    };
 }
-void enterZodiaque(StageFixture &fx)
+DialogAction zodiaqueOk(StageFixture &fx)
 {
-    enterZodiaque(fx.fond, [&fx](QWidget *) {
+    return [&fx](QWidget *) {
         F_Date2 &d = fx.zodiaque.f_date2();
         d.Combo1.setListIndex(12);
         d.Combo2.setListIndex(11);
         d.Command1.click();
-    });
+    };
 }
+
+void enterRevolutions(StageFixture &fx, bool nine)
+{
+    enterRevolutions(fx.fond, revolutionsOk(fx, nine));
+}
+void enterPositions(StageFixture &fx, bool mars)
+{
+    enterPositions(fx.fond, positionsOk(fx, mars));
+}
+void enterVisibilite(StageFixture &fx)
+{
+    enterVisibilite(fx.fond, visibiliteOk(fx));
+}
+void enterZodiaque(StageFixture &fx)
+{
+    enterZodiaque(fx.fond, zodiaqueOk(fx));
+}
+
 QRgb pixelAt(const Fond &fond, double xTwips, double yTwips)
 {
     return fond.screenLayer().pixel(int(xTwips / 15), int(yTwips / 15)) & 0xFFFFFF;

@@ -49,10 +49,16 @@ void enterPositions(Fond &fond, std::function<void(QWidget *)> choose);
 void enterVisibilite(Fond &fond, std::function<void(QWidget *)> choose);
 void enterZodiaque(Fond &fond, std::function<void(QWidget *)> choose);
 
-// Each mode entered from the menu with its dialog driven to "Ok": "Révolutions"
+// Each mode entered from the menu with its dialog driven to "Ok" (by the action
+// for its dialog that these functions return): "Révolutions"
 // with the nine planets or the four inner ones; "Positions particulières" with
 // Mars or Vénus; "Visibilité" on 13 décembre with the five planets placed by
 // "Auto"; "Zodiaque" on 13 décembre.
+using DialogAction = std::function<void(QWidget *)>;
+DialogAction revolutionsOk(StageFixture &fx, bool nine);
+DialogAction positionsOk(StageFixture &fx, bool mars);
+DialogAction visibiliteOk(StageFixture &fx);
+DialogAction zodiaqueOk(StageFixture &fx);
 void enterRevolutions(StageFixture &fx, bool nine);
 void enterPositions(StageFixture &fx, bool mars);
 void enterVisibilite(StageFixture &fx);
