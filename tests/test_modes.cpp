@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QTest>
+#include <array>
 
 using namespace testkit;
 
@@ -103,6 +104,39 @@ private slots:
         QCOMPARE(fx.fond.choix, std::int16_t(choix));
         QCOMPARE(buttons(fx.fond), expected);
         QVERIFY(!fx.fond.Timer1.Enabled());
+    }
+
+    // The menu of the four modes at its own twips: each line's square button
+    // and label where the menu has always put them, "Fin" last.
+    void menuAtItsTwips()
+    {
+        StageFixture fx;
+        Sommaire &menu = fx.fond.sommaire();
+        QCOMPARE(menu.Width(), 4680.0);
+        QCOMPARE(menu.Height(), 3510.0);
+        QCOMPARE(menu.entryCount(), 4);
+        struct Line {
+            const char *label;
+            orb::TwipRect place;
+        };
+        const std::array<Line, 5> lines{{{"Révolutions", {915, 405, 3255, 315}},
+                                         {"Visibilité", {930, 990, 3315, 330}},
+                                         {"Positions particulières", {960, 1605, 3315, 330}},
+                                         {"Zodiaque", {915, 2175, 3255, 390}},
+                                         {"Fin", {945, 2805, 1095, 375}}}};
+        for (int i = 0; i < 5; ++i) {
+            const orb::Button &square = i < 4 ? menu.entry(i + 1) : menu.b_fin();
+            const orb::Label &label = i < 4 ? menu.label(i + 1) : menu.l_fin();
+            const Line &want = lines[std::size_t(i)];
+            QCOMPARE(label.Caption(), QString::fromUtf8(want.label));
+            QCOMPARE(square.Left(), 360.0);
+            QCOMPARE(square.Top(), 360.0 + 600 * i);
+            QCOMPARE(square.Width(), 375.0);
+            QCOMPARE(label.Left(), want.place.left);
+            QCOMPARE(label.Top(), want.place.top);
+            QCOMPARE(label.Width(), want.place.width);
+            QCOMPARE(label.Height(), want.place.height);
+        }
     }
 
     void situationTitles()
