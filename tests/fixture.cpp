@@ -145,6 +145,15 @@ void enterZodiaque(Fond &fond, std::function<void(QWidget *)> choose)
 }
 
 // The roads the tests take into each mode, each dialog driven to its "Ok".
+namespace {
+// 13 décembre in a date dialog's lists of days and months.
+template <class Dialog> void thirteenDecember(Dialog &d)
+{
+    d.Combo1.setListIndex(12);
+    d.Combo2.setListIndex(11);
+}
+} // namespace
+
 DialogAction revolutionsOk(StageFixture &fx, bool nine)
 {
     return [&fx, nine](QWidget *) {
@@ -165,8 +174,7 @@ DialogAction visibiliteOk(StageFixture &fx)
 {
     return [&fx](QWidget *) {
         F_Date &d = fx.visibilite.f_date();
-        d.Combo1.setListIndex(12);
-        d.Combo2.setListIndex(11);
+        thirteenDecember(d);
         for (orb::Planet p : orb::kNakedEyePlanets) {
             d.row(p).c.box()->click();
             d.row(p).autoButton.click();
@@ -178,8 +186,7 @@ DialogAction zodiaqueOk(StageFixture &fx)
 {
     return [&fx](QWidget *) {
         F_Date2 &d = fx.zodiaque.f_date2();
-        d.Combo1.setListIndex(12);
-        d.Combo2.setListIndex(11);
+        thirteenDecember(d);
         d.Command1.click();
     };
 }
