@@ -30,5 +30,5 @@ void bench::enterPositions(Program &program, int planet)
         (fp2.*kChoices[planet].option).setValue(true);
         fp2.Valide_planetes.click();
     });
-    program.fond.sommaire().Pos_part_Click();
+    program.fond.sommaire().choose(program.positions);
 }

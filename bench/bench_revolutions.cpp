@@ -14,7 +14,7 @@ void bench::enterRevolutions(Program &program)
         fp.coche_tout_Click();
         fp.Valide_planetes.click();
     });
-    program.fond.sommaire().révolutions_Click();
+    program.fond.sommaire().choose(program.revolutions);
     program.revolutions.b_angle_Click();
 }
 

@@ -23,7 +23,7 @@ void bench::benchVisibilite(App &app, Program &program, Figures &f)
         }
         d.Command1.click();
     });
-    fond.sommaire().positions_Click();
+    fond.sommaire().choose(program.visibilite);
 
     measureOk(app, fond, [&d] { d.Command1_Click(); }, f);
 

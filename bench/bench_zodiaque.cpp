@@ -14,18 +14,18 @@ void bench::benchZodiaque(App &app, Program &program, Figures &f)
     F_Date2 &date = program.zodiaque.f_date2();
     // entering the mode once loads the dialog; "Ok" closes it
     QTimer::singleShot(0, &date, [&date] { date.Command1.click(); });
-    fond.sommaire().Zodiaque_Click();
+    fond.sommaire().choose(program.zodiaque);
 
     date.Combo1.setListIndex(20);
     date.Combo2.setListIndex(2);
     measureOk(app, fond, [&date] { date.Command1_Click(); }, f);
 
-    fond.b_zod.click(); // the ancient zodiac shown
+    program.zodiaque.b_zod.click(); // the ancient zodiac shown
     std::vector<double> advances;
     for (int i = 0; i < 50; ++i)
         advances.push_back(redrawToFlush(app, [&program] { program.zodiaque.b_avance_Click(); }));
     f.advanceMedian = medianOf(advances);
-    fond.b_zod.click(); // "Cacher"
+    program.zodiaque.b_zod.click(); // "Cacher"
 
     fond.b_visibilité.click(); // the horizon shown
     measureTurns(app, program, f);

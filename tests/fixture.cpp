@@ -1,9 +1,16 @@
 #include "fixture.h"
 
+#include "app/mode.h"
 #include "app/sommaire.h"
+#include "positions/fp2.h"
+#include "revolutions/fp.h"
 #include "stage/services.h"
+#include "visibilite/f_date.h"
+#include "zodiaque/f_date2.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -100,28 +107,105 @@ bool modalActionsDone()
     return pending.empty();
 }
 
+int choixOf(Fond &fond, const QString &name)
+{
+    for (int choix = 1; choix <= int(fond.modes().size()); ++choix)
+        if (fond.mode(choix)->name() == name)
+            return choix;
+    qFatal("no mode named %s", qPrintable(name));
+}
+
+void chooseInMenu(Fond &fond, const QString &name)
+{
+    fond.sommaire().choose(choixOf(fond, name));
+}
+
 void enterRevolutions(Fond &fond, std::function<void(QWidget *)> choose)
 {
     whenModal(std::move(choose));
-    fond.sommaire().révolutions_Click();
+    chooseInMenu(fond, QStringLiteral("Révolutions"));
 }
 
 void enterPositions(Fond &fond, std::function<void(QWidget *)> choose)
 {
     whenModal(std::move(choose));
-    fond.sommaire().Pos_part_Click();
+    chooseInMenu(fond, QStringLiteral("Positions particulières"));
 }
 
 void enterVisibilite(Fond &fond, std::function<void(QWidget *)> choose)
 {
     whenModal(std::move(choose));
-    fond.sommaire().positions_Click();
+    chooseInMenu(fond, QStringLiteral("Visibilité"));
 }
 
 void enterZodiaque(Fond &fond, std::function<void(QWidget *)> choose)
 {
     whenModal(std::move(choose));
-    fond.sommaire().Zodiaque_Click();
+    chooseInMenu(fond, QStringLiteral("Zodiaque"));
+}
+
+// The roads the tests take into each mode, each dialog driven to its "Ok".
+namespace {
+// 13 décembre in a date dialog's lists of days and months.
+template <class Dialog> void thirteenDecember(Dialog &d)
+{
+    d.Combo1.setListIndex(12);
+    d.Combo2.setListIndex(11);
+}
+} // namespace
+
+DialogAction revolutionsOk(StageFixture &fx, bool nine)
+{
+    return [&fx, nine](QWidget *) {
+        FP &d = fx.revolutions.fp();
+        (nine ? d.coche_tout : d.coche_telluriques).box()->click();
+        d.Valide_planetes.click();
+    };
+}
+DialogAction positionsOk(StageFixture &fx, bool mars)
+{
+    return [&fx, mars](QWidget *) {
+        FP2 &d = fx.positions.fp2();
+        (mars ? d.coche_mars : d.coche_venus).option()->click();
+        d.Valide_planetes.click();
+    };
+}
+DialogAction visibiliteOk(StageFixture &fx)
+{
+    return [&fx](QWidget *) {
+        F_Date &d = fx.visibilite.f_date();
+        thirteenDecember(d);
+        for (orb::Planet p : orb::kNakedEyePlanets) {
+            d.row(p).c.box()->click();
+            d.row(p).autoButton.click();
+        }
+        d.Command1.click();
+    };
+}
+DialogAction zodiaqueOk(StageFixture &fx)
+{
+    return [&fx](QWidget *) {
+        F_Date2 &d = fx.zodiaque.f_date2();
+        thirteenDecember(d);
+        d.Command1.click();
+    };
+}
+
+void enterRevolutions(StageFixture &fx, bool nine)
+{
+    enterRevolutions(fx.fond, revolutionsOk(fx, nine));
+}
+void enterPositions(StageFixture &fx, bool mars)
+{
+    enterPositions(fx.fond, positionsOk(fx, mars));
+}
+void enterVisibilite(StageFixture &fx)
+{
+    enterVisibilite(fx.fond, visibiliteOk(fx));
+}
+void enterZodiaque(StageFixture &fx)
+{
+    enterZodiaque(fx.fond, zodiaqueOk(fx));
 }
 
 QRgb pixelAt(const Fond &fond, double xTwips, double yTwips)

@@ -37,12 +37,32 @@ void whenModal(std::function<void(QWidget *dialog)> action);
 // True once every queued action has run.
 bool modalActionsDone();
 
+// The `choix` of the registered mode of that name; the test ends without one.
+int choixOf(Fond &fond, const QString &name);
+// Chooses the mode of that name in the menu, as its square button does.
+void chooseInMenu(Fond &fond, const QString &name);
+
 // Enters a mode from the menu with the mode's dialog driven by `choose` (which
 // must close the dialog, for example by clicking its "Ok").
 void enterRevolutions(Fond &fond, std::function<void(QWidget *)> choose);
 void enterPositions(Fond &fond, std::function<void(QWidget *)> choose);
 void enterVisibilite(Fond &fond, std::function<void(QWidget *)> choose);
 void enterZodiaque(Fond &fond, std::function<void(QWidget *)> choose);
+
+// Each mode entered from the menu with its dialog driven to "Ok" (by the action
+// for its dialog that these functions return): "Révolutions"
+// with the nine planets or the four inner ones; "Positions particulières" with
+// Mars or Vénus; "Visibilité" on 13 décembre with the five planets placed by
+// "Auto"; "Zodiaque" on 13 décembre.
+using DialogAction = std::function<void(QWidget *)>;
+DialogAction revolutionsOk(StageFixture &fx, bool nine);
+DialogAction positionsOk(StageFixture &fx, bool mars);
+DialogAction visibiliteOk(StageFixture &fx);
+DialogAction zodiaqueOk(StageFixture &fx);
+void enterRevolutions(StageFixture &fx, bool nine);
+void enterPositions(StageFixture &fx, bool mars);
+void enterVisibilite(StageFixture &fx);
+void enterZodiaque(StageFixture &fx);
 
 // The stage as the screen shows it (the screen layer), and its pixel at a
 // place given in twips.

@@ -37,7 +37,7 @@ struct Ray {
 Ray rayAt(const testkit::StageFixture &fx, int degrees)
 {
     const Fond &f = fx.fond;
-    const double R_ang = fx.revolutions.R_ang;
+    const double R_ang = fx.revolutions.rayLength();
     const double t = degrees * M_PI / 180;
     const double rim = f.Soleil.Width() / 2;
     return {f.X - rim * std::sin(t), f.Y - rim * std::cos(t), f.X - R_ang * std::sin(t),
@@ -102,22 +102,22 @@ private slots:
         testkit::PaintSpy spy;
         f.installEventFilter(&spy);
         const std::size_t before = fx.journal.size();
-        f.b_angle.click();
+        fx.revolutions.b_angle.click();
         flushRepaints();
         f.removeEventFilter(&spy);
 
-        QCOMPARE(f.b_angle.Caption(), QStringLiteral("Cacher les angles"));
-        QCOMPARE_NEAR(fx.revolutions.R_ang, rAng, 1e-6);
-        QCOMPARE(fx.revolutions.ang_rev, 180);
-        QVERIFY(!fx.revolutions.debut);
-        QVERIFY(f.HSAngle.Visible());
-        QCOMPARE(f.HSAngle.Min(), 0);
-        QCOMPARE(f.HSAngle.Max(), 360);
-        QCOMPARE(f.HSAngle.Value(), 180);
-        QCOMPARE(f.HSAngle.bar()->singleStep(), 1);
-        QCOMPARE(f.HSAngle.bar()->pageStep(), 10);
-        QVERIFY(f.af_angle.Visible() && f.af_0.Visible() && f.af_360.Visible());
-        QCOMPARE(f.af_angle.Caption(), QStringLiteral("180°"));
+        QCOMPARE(fx.revolutions.b_angle.Caption(), QStringLiteral("Cacher les angles"));
+        QCOMPARE_NEAR(fx.revolutions.rayLength(), rAng, 1e-6);
+        QCOMPARE(fx.revolutions.angRev(), 180);
+        QVERIFY(!fx.revolutions.switchingOn());
+        QVERIFY(fx.revolutions.HSAngle.Visible());
+        QCOMPARE(fx.revolutions.HSAngle.Min(), 0);
+        QCOMPARE(fx.revolutions.HSAngle.Max(), 360);
+        QCOMPARE(fx.revolutions.HSAngle.Value(), 180);
+        QCOMPARE(fx.revolutions.HSAngle.bar()->singleStep(), 1);
+        QCOMPARE(fx.revolutions.HSAngle.bar()->pageStep(), 10);
+        QVERIFY(fx.revolutions.af_angle.Visible() && fx.revolutions.af_0.Visible() && fx.revolutions.af_360.Visible());
+        QCOMPARE(fx.revolutions.af_angle.Caption(), QStringLiteral("180°"));
 
         // one red ray, straight down; nothing erased, as there was nothing to erase
         const Ray down{f.X, rimY, f.X, f.Y + rAng};
@@ -187,15 +187,15 @@ private slots:
         testkit::StageFixture fx;
         Fond &f = fx.fond;
         enterInner(fx);
-        f.b_angle.click();
+        fx.revolutions.b_angle.click();
         const Ray old = rayAt(fx, 180);
         const std::size_t before = fx.journal.size();
-        f.HSAngle.setValue(value);
+        fx.revolutions.HSAngle.setValue(value);
 
-        QCOMPARE(f.af_angle.Caption(), QString::number(value) + QStringLiteral("°"));
-        QCOMPARE(fx.revolutions.ang_rev, value);
-        QCOMPARE_NEAR(fx.revolutions.Xang, f.X - 4723.2 * sinT, 1e-6);
-        QCOMPARE_NEAR(fx.revolutions.Yang, f.Y - 4723.2 * cosT, 1e-6);
+        QCOMPARE(fx.revolutions.af_angle.Caption(), QString::number(value) + QStringLiteral("°"));
+        QCOMPARE(fx.revolutions.angRev(), value);
+        QCOMPARE_NEAR(fx.revolutions.rayTip().x(), f.X - 4723.2 * sinT, 1e-6);
+        QCOMPARE_NEAR(fx.revolutions.rayTip().y(), f.Y - 4723.2 * cosT, 1e-6);
         // the old ray goes in black, then the new one is drawn before the planets
         const std::vector<Drawn> &j = fx.journal;
         QVERIFY(isRay(j[before], old, kBlack));
@@ -206,14 +206,13 @@ private slots:
     void arrowsAndClicksInTheBar()
     {
         testkit::StageFixture fx;
-        Fond &f = fx.fond;
         enterInner(fx);
-        f.b_angle.click();
-        f.HSAngle.bar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        QCOMPARE(fx.revolutions.ang_rev, 181);
-        f.HSAngle.bar()->triggerAction(QAbstractSlider::SliderPageStepSub);
-        QCOMPARE(fx.revolutions.ang_rev, 171);
-        QCOMPARE(f.af_angle.Caption(), QStringLiteral("171°"));
+        fx.revolutions.b_angle.click();
+        fx.revolutions.HSAngle.bar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(fx.revolutions.angRev(), 181);
+        fx.revolutions.HSAngle.bar()->triggerAction(QAbstractSlider::SliderPageStepSub);
+        QCOMPARE(fx.revolutions.angRev(), 171);
+        QCOMPARE(fx.revolutions.af_angle.Caption(), QStringLiteral("171°"));
     }
 
     // The ray follows the thumb through every value, and what it leaves behind
@@ -239,11 +238,11 @@ private slots:
         // the viewer's redrawing adds the start marks to the starting picture
         fx.revolutions.Place_Planètes();
         const QImage before = f.screenLayer().copy();
-        f.b_angle.click();
-        f.HSAngle.setValue(245);
+        fx.revolutions.b_angle.click();
+        fx.revolutions.HSAngle.setValue(245);
         const QImage jumped = f.screenLayer().copy();
 
-        QScrollBar *bar = f.HSAngle.bar();
+        QScrollBar *bar = fx.revolutions.HSAngle.bar();
         int moves = 0;
         bar->setSliderDown(true);
         for (int v = 244; v >= 0; --v, ++moves)
@@ -251,14 +250,14 @@ private slots:
         for (int v = 1; v <= 245; ++v, ++moves)
             bar->setSliderPosition(v);
         bar->setSliderDown(false);
-        QCOMPARE(fx.revolutions.ang_rev, 245);
+        QCOMPARE(fx.revolutions.angRev(), 245);
         QCOMPARE(moves, 490);
         QVERIFY(f.screenLayer() == jumped);
 
-        f.b_angle.click();
-        QCOMPARE(f.b_angle.Caption(), QStringLiteral("Voir les angles"));
-        QVERIFY(!f.HSAngle.Visible() && !f.af_angle.Visible() && !f.af_0.Visible() && !f.af_360.Visible());
-        QCOMPARE(f.af_angle.Caption(), QString());
+        fx.revolutions.b_angle.click();
+        QCOMPARE(fx.revolutions.b_angle.Caption(), QStringLiteral("Voir les angles"));
+        QVERIFY(!fx.revolutions.HSAngle.Visible() && !fx.revolutions.af_angle.Visible() && !fx.revolutions.af_0.Visible() && !fx.revolutions.af_360.Visible());
+        QCOMPARE(fx.revolutions.af_angle.Caption(), QString());
         verifySameButProtractor(before, f.screenLayer());
     }
 
@@ -267,16 +266,16 @@ private slots:
         testkit::StageFixture fx;
         Fond &f = fx.fond;
         enterInner(fx);
-        f.b_angle.click();
-        f.HSAngle.setValue(245);
-        f.b_angle.click();
+        fx.revolutions.b_angle.click();
+        fx.revolutions.HSAngle.setValue(245);
+        fx.revolutions.b_angle.click();
         const std::size_t before = fx.journal.size();
-        f.b_angle.click();
-        QCOMPARE(f.HSAngle.Value(), 180);
-        QCOMPARE(fx.revolutions.ang_rev, 180);
-        QCOMPARE(f.af_angle.Caption(), QStringLiteral("180°"));
-        QCOMPARE_NEAR(fx.revolutions.Xang, f.X, 1e-6);
-        QCOMPARE_NEAR(fx.revolutions.Yang, f.Y + fx.revolutions.R_ang, 1e-6);
+        fx.revolutions.b_angle.click();
+        QCOMPARE(fx.revolutions.HSAngle.Value(), 180);
+        QCOMPARE(fx.revolutions.angRev(), 180);
+        QCOMPARE(fx.revolutions.af_angle.Caption(), QStringLiteral("180°"));
+        QCOMPARE_NEAR(fx.revolutions.rayTip().x(), f.X, 1e-6);
+        QCOMPARE_NEAR(fx.revolutions.rayTip().y(), f.Y + fx.revolutions.rayLength(), 1e-6);
         QCOMPARE(count(fx.journal, before, [](const Drawn &d) { return d.colour == kBlack; }), 0);
         QCOMPARE(testkit::pixelAt(f, f.X, f.Y + 2600), kRed & 0xFFFFFF);
     }
@@ -286,8 +285,8 @@ private slots:
         testkit::StageFixture fx;
         Fond &f = fx.fond;
         enterInner(fx);
-        f.b_angle.click();
-        f.HSAngle.setValue(245);
+        fx.revolutions.b_angle.click();
+        fx.revolutions.HSAngle.setValue(245);
         const Ray ray = rayAt(fx, 245);
         for (int i = 0; i < 3; ++i) {
             const std::size_t before = fx.journal.size();
@@ -297,7 +296,7 @@ private slots:
         f.go.click();
         QTRY_VERIFY(f.a_terre > M_PI + 6 * M_PI / 180);
         f.go.click();
-        QCOMPARE(fx.revolutions.ang_rev, 245);
+        QCOMPARE(fx.revolutions.angRev(), 245);
         QVERIFY(isRay(fx.journal[fx.journal.size() - 9], ray, kRed)); // the last step: ray, 4 orbits, 4 marks
         QCOMPARE(testkit::pixelAt(f, (ray.x1 + ray.x2) / 2, (ray.y1 + ray.y2) / 2), kRed & 0xFFFFFF);
     }
@@ -307,12 +306,12 @@ private slots:
         testkit::StageFixture fx;
         Fond &f = fx.fond;
         enterInner(fx);
-        f.b_angle.click();
-        f.HSAngle.setValue(245);
+        fx.revolutions.b_angle.click();
+        fx.revolutions.HSAngle.setValue(245);
         testkit::whenModal([&fx](QWidget *) { fx.revolutions.fp().Valide_planetes.click(); });
         f.b_planetes.click();
-        QCOMPARE(f.b_angle.Caption(), QStringLiteral("Voir les angles"));
-        QVERIFY(f.b_angle.Visible() && !f.HSAngle.Visible());
+        QCOMPARE(fx.revolutions.b_angle.Caption(), QStringLiteral("Voir les angles"));
+        QVERIFY(fx.revolutions.b_angle.Visible() && !fx.revolutions.HSAngle.Visible());
         // the starting picture has no line; a step draws no ray
         auto lastCls = std::find_if(fx.journal.rbegin(), fx.journal.rend(),
                                     [](const Drawn &d) { return d.kind == Drawn::Cls; });

@@ -293,9 +293,9 @@ private slots:
                 ok->click();
         });
         if (where == QLatin1String("FP"))
-            f.sommaire().révolutions_Click();
+            f.sommaire().choose(fx.revolutions);
         else if (where == QLatin1String("FP2"))
-            f.sommaire().Pos_part_Click();
+            f.sommaire().choose(fx.positions);
         else
             f.b_vitesses.click();
         QVERIFY(testkit::modalActionsDone());
@@ -317,15 +317,15 @@ private slots:
         testkit::StageFixture fx;
         Fond &f = fx.fond;
         enterInner(fx);
-        f.b_angle.click();
-        QCOMPARE(f.HSAngle.Value(), 180);
+        fx.revolutions.b_angle.click();
+        QCOMPARE(fx.revolutions.HSAngle.Value(), 180);
 
-        f.b_angle.widget()->setFocus();
-        QTest::keyClick(f.b_angle.widget(), Qt::Key_Tab);
-        QCOMPARE(f.focusWidget(), f.HSAngle.bar());
+        fx.revolutions.b_angle.widget()->setFocus();
+        QTest::keyClick(fx.revolutions.b_angle.widget(), Qt::Key_Tab);
+        QCOMPARE(f.focusWidget(), fx.revolutions.HSAngle.bar());
 
         f.b_pas_a_pas.widget()->setFocus();
-        QScrollBar *bar = f.HSAngle.bar();
+        QScrollBar *bar = fx.revolutions.HSAngle.bar();
         QStyleOptionSlider opt;
         opt.initFrom(bar);
         opt.orientation = Qt::Horizontal;
@@ -351,9 +351,9 @@ private slots:
             else
                 QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, addLine.center());
             QCOMPARE(f.focusWidget(), bar);
-            QCOMPARE(f.HSAngle.Value(), m.value);
-            QCOMPARE(fx.revolutions.ang_rev, m.value);
-            QCOMPARE(f.af_angle.Caption(), QString::number(m.value) + QStringLiteral("°"));
+            QCOMPARE(fx.revolutions.HSAngle.Value(), m.value);
+            QCOMPARE(fx.revolutions.angRev(), m.value);
+            QCOMPARE(fx.revolutions.af_angle.Caption(), QString::number(m.value) + QStringLiteral("°"));
             const std::vector<Drawn> drawn(fx.journal.begin() + std::ptrdiff_t(from), fx.journal.end());
             if (m.value == previous) {
                 QCOMPARE(int(drawn.size()), 0); // at an end: nothing moves
@@ -366,8 +366,8 @@ private slots:
                     return d.kind == Drawn::Line && d.colour == colour &&
                            fuzzy::near(d.x1, f.X - rim * std::sin(t), 1e-6) &&
                            fuzzy::near(d.y1, f.Y - rim * std::cos(t), 1e-6) &&
-                           fuzzy::near(d.x2, f.X - fx.revolutions.R_ang * std::sin(t), 1e-6) &&
-                           fuzzy::near(d.y2, f.Y - fx.revolutions.R_ang * std::cos(t), 1e-6);
+                           fuzzy::near(d.x2, f.X - fx.revolutions.rayLength() * std::sin(t), 1e-6) &&
+                           fuzzy::near(d.y2, f.Y - fx.revolutions.rayLength() * std::cos(t), 1e-6);
                 }) == 1;
                 QVERIFY2(drawnOnce, qPrintable(QStringLiteral("the ray at %1°").arg(degrees)));
             }

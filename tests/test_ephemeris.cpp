@@ -23,7 +23,10 @@ private slots:
         QTest::newRow("13 décembre 2026") << 13 << 12 << 2026 << QList<double>{225.46, 110.63, 119.93, 136.93, 13.30, 80.60};
         QTest::newRow("31 décembre 2040") << 31 << 12 << 2040 << QList<double>{311.98, 52.37, 273.33, 198.25, 197.26, 99.35};
     }
-    // Each longitude, and the whole degrees the dialog shows, within a degree of the sky.
+    // Each longitude within 0.05° of the sky, and the whole degrees the dialog
+    // shows within a degree. Jupiter and Saturne are held to 0.15°: the two
+    // giants pull on each other in ways that orbital elements varying linearly
+    // with time leave out (up to 0.14° on these dates).
     void longitudes()
     {
         QFETCH(int, day);
@@ -37,7 +40,9 @@ private slots:
             const double L = exactLongitude(bodies[k], days);
             QVERIFY(L >= 0 && L < 360);
             double off = std::fabs(L - sky[qsizetype(k)]);
-            QVERIFY2(std::min(off, 360 - off) < 0.2, qPrintable(QStringLiteral("%1 for %2").arg(L).arg(sky[qsizetype(k)])));
+            const bool giant = bodies[k] == Planet::Jupiter || bodies[k] == Planet::Saturne;
+            QVERIFY2(std::min(off, 360 - off) < (giant ? 0.15 : 0.05),
+                     qPrintable(QStringLiteral("%1 for %2").arg(L).arg(sky[qsizetype(k)])));
             off = std::fabs(wholeLongitude(L) - sky[qsizetype(k)]);
             QVERIFY(std::min(off, 360 - off) < 1);
         }

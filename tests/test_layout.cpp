@@ -4,7 +4,8 @@
 #include <QPushButton>
 #include <QTest>
 
-using Procedure = void (Fond::*)();
+// A procedure of the layout: Fond's, or a mode's for the buttons only it uses.
+using Procedure = std::function<void(Program &)>;
 using Sequence = std::vector<Procedure>;
 Q_DECLARE_METATYPE(Sequence)
 
@@ -14,27 +15,34 @@ struct Place {
     double left, top;
 };
 
-orb::Control &byName(Fond &f, const QString &name)
+orb::Control &byName(Program &p, const QString &name)
 {
+    Fond &f = p.fond;
     const std::map<QString, orb::Control *> buttons{
         {"b_sommaire", &f.b_sommaire}, {"b_planetes", &f.b_planetes},     {"b_terre", &f.b_terre},
         {"go", &f.go},                 {"b_vitesses", &f.b_vitesses},     {"b_pas_a_pas", &f.b_pas_a_pas},
         {"b_init", &f.b_init},         {"b_tourne", &f.b_tourne},         {"b_quitter", &f.b_quitter},
-        {"b_visibilité", &f.b_visibilité}, {"b_zod", &f.b_zod},           {"b_recul", &f.b_recul},
-        {"b_avance", &f.b_avance},     {"b_horloge", &f.b_horloge},       {"b_angle", &f.b_angle}};
+        {"b_visibilité", &f.b_visibilité}, {"b_zod", &p.zodiaque.b_zod},  {"b_recul", &p.zodiaque.b_recul},
+        {"b_avance", &p.zodiaque.b_avance}, {"b_horloge", &f.b_horloge},  {"b_angle", &p.revolutions.b_angle}};
     return *buttons.at(name);
 }
 
-const Sequence kRevolutions{&Fond::Montre_bouton_sommaire, &Fond::Montre_bouton_planetes,
-                            &Fond::Montre_bouton_go,       &Fond::Montre_bouton_vitesses,
-                            &Fond::Montre_bouton_quitter,  &Fond::Montre_bouton_pasApas,
-                            &Fond::Montre_bouton_init,     &Fond::Montre_bouton_angle};
-const Sequence kVisibility{&Fond::Montre_bouton_sommaire, &Fond::Montre_bouton_planetes,
-                           &Fond::Montre_bouton_visibilité, &Fond::Montre_bouton_quitter};
-const Sequence kZodiac{&Fond::Montre_bouton_sommaire, &Fond::Montre_bouton_visibilité,
-                       &Fond::Montre_bouton_change_date, &Fond::Montre_bouton_quitter,
-                       &Fond::Montre_bouton_zodiaque_antique};
-const Sequence kTurning{&Fond::Montre_bouton_tourne, &Fond::Montre_bouton_horloge};
+Procedure fond(void (Fond::*procedure)())
+{
+    return [procedure](Program &p) { (p.fond.*procedure)(); };
+}
+
+const Sequence kRevolutions{fond(&Fond::Montre_bouton_sommaire), fond(&Fond::Montre_bouton_planetes),
+                            fond(&Fond::Montre_bouton_go),       fond(&Fond::Montre_bouton_vitesses),
+                            fond(&Fond::Montre_bouton_quitter),  fond(&Fond::Montre_bouton_pasApas),
+                            fond(&Fond::Montre_bouton_init),
+                            [](Program &p) { p.revolutions.Montre_bouton_angle(); }};
+const Sequence kVisibility{fond(&Fond::Montre_bouton_sommaire), fond(&Fond::Montre_bouton_planetes),
+                           fond(&Fond::Montre_bouton_visibilité), fond(&Fond::Montre_bouton_quitter)};
+const Sequence kZodiac{fond(&Fond::Montre_bouton_sommaire), fond(&Fond::Montre_bouton_visibilité),
+                       fond(&Fond::Montre_bouton_change_date), fond(&Fond::Montre_bouton_quitter),
+                       [](Program &p) { p.zodiaque.Montre_bouton_zodiaque_antique(); }};
+const Sequence kTurning{fond(&Fond::Montre_bouton_tourne), fond(&Fond::Montre_bouton_horloge)};
 } // namespace
 
 class TestLayout : public QObject {
@@ -60,6 +68,13 @@ private slots:
                                               {"b_init", 1335, 2025}, {"b_angle", 120, 7140}});
         QTest::newRow("Révolutions, 800 wide") << 800 << Sequence{} << kRevolutions
                                                << rows({{"b_quitter", 10905, 60}, {"b_init", 1335, 2025}});
+        // on a wide screen "Fin" follows the stage's right edge, not a 4:3 box's
+        QTest::newRow("Révolutions, 1920 wide") << 1920 << Sequence{} << kRevolutions
+                                                << rows({{"b_sommaire", 60, 60}, {"b_quitter", 27705, 60},
+                                                         {"b_init", 1335, 2025}, {"b_angle", 120, 7140}});
+        QTest::newRow("Zodiaque, 1920 wide") << 1920 << Sequence{} << kZodiac
+                                             << rows({{"b_visibilité", 2640, 60}, {"b_zod", 3900, 60},
+                                                      {"b_quitter", 27705, 60}});
         QTest::newRow("Visibilité, then turning")
             << 1024 << kVisibility << kTurning
             << rows({{"b_tourne", 60, 735}, {"b_horloge", 2595, 735}});
@@ -79,15 +94,15 @@ private slots:
         QFETCH(Sequence, before);
         QFETCH(Sequence, sequence);
         QFETCH(QList<QVariantList>, places);
-        testkit::StageFixture fx(stageWidth, 768);
+        testkit::StageFixture fx(stageWidth, stageWidth == 1920 ? 1080 : 768);
         Fond &f = fx.fond;
-        for (Procedure p : before)
-            (f.*p)();
+        for (const Procedure &p : before)
+            p(fx);
         f.EffaceFond();
-        for (Procedure p : sequence)
-            (f.*p)();
+        for (const Procedure &p : sequence)
+            p(fx);
         for (const QVariantList &row : places) {
-            orb::Control &b = byName(f, row[0].toString());
+            orb::Control &b = byName(fx, row[0].toString());
             QCOMPARE(b.Left(), row[1].toDouble());
             QCOMPARE(b.Top(), row[2].toDouble());
             QVERIFY(b.Visible());
@@ -97,14 +112,13 @@ private slots:
     void yearButtonsFollowTheirFrame()
     {
         testkit::StageFixture fx;
-        Fond &f = fx.fond;
-        f.année_bord.move(600, 1275);
-        f.Montre_bouton_reculer();
-        f.Montre_bouton_avancer();
-        QCOMPARE(f.b_recul.Left(), 510.0);
-        QCOMPARE(f.b_recul.Top(), 2070.0);
-        QCOMPARE(f.b_avance.Left(), 1785.0);
-        QCOMPARE(f.b_avance.Top(), 2070.0);
+        fx.zodiaque.année_bord.move(600, 1275);
+        fx.zodiaque.Montre_bouton_reculer();
+        fx.zodiaque.Montre_bouton_avancer();
+        QCOMPARE(fx.zodiaque.b_recul.Left(), 510.0);
+        QCOMPARE(fx.zodiaque.b_recul.Top(), 2070.0);
+        QCOMPARE(fx.zodiaque.b_avance.Left(), 1785.0);
+        QCOMPARE(fx.zodiaque.b_avance.Top(), 2070.0);
     }
 
     // A caption wider than its button goes on two lines, broken at the space
@@ -126,7 +140,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, shown);
         testkit::StageFixture fx;
-        auto &b = static_cast<orb::Button &>(byName(fx.fond, button));
+        auto &b = static_cast<orb::Button &>(byName(fx, button));
         b.setCaption(caption);
         QCOMPARE(b.button()->text(), shown);
         QCOMPARE(b.Caption(), caption); // the state is the caption as set

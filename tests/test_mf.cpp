@@ -83,12 +83,11 @@ void TestMF::angleVecteurs()
     // A tenths result is a single-precision number of tenths, widened.
     const double tenthsAsReturned = double(float(std::lround(tenths * 10)) / 10.0f);
     for (std::int16_t precision : {0, 1, 10}) {
-        MF::precision_angle = precision;
         const double expected = precision == 10 ? tenthsAsReturned : whole;
         // The angle carries no sign and does not depend on the order or the sense of the vectors.
-        QCOMPARE(MF::AngleVecteurs(x1, y1, x2, y2), expected);
-        QCOMPARE(MF::AngleVecteurs(x2, y2, x1, y1), expected);
-        QCOMPARE(MF::AngleVecteurs(-x1, -y1, -x2, -y2), expected);
+        QCOMPARE(MF::AngleVecteurs(x1, y1, x2, y2, precision), expected);
+        QCOMPARE(MF::AngleVecteurs(x2, y2, x1, y1, precision), expected);
+        QCOMPARE(MF::AngleVecteurs(-x1, -y1, -x2, -y2, precision), expected);
     }
 }
 
@@ -99,9 +98,8 @@ void TestMF::alignedVectorsPastTheBounds()
     const double x = 0.1, y = 0.7;
     QVERIFY(MF::ProduitScalaire(x, y, x, y) / (MF::Norme(x, y) * MF::Norme(x, y)) > 1);
     for (std::int16_t precision : {1, 10}) {
-        MF::precision_angle = precision;
-        QCOMPARE(MF::AngleVecteurs(x, y, x, y), 0.0);
-        QCOMPARE(MF::AngleVecteurs(x, y, -x, -y), 180.0);
+        QCOMPARE(MF::AngleVecteurs(x, y, x, y, precision), 0.0);
+        QCOMPARE(MF::AngleVecteurs(x, y, -x, -y, precision), 180.0);
     }
 }
 

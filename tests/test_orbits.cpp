@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 #include <vector>
 
 using namespace orb;
@@ -33,6 +34,43 @@ PlanetChoice choose(std::initializer_list<Planet> planets)
 class TestOrbits : public QObject {
     Q_OBJECT
 private slots:
+    // The nine periods against a published table: NASA's Planetary Fact Sheet
+    // (nssdc.gsfc.nasa.gov/planetary/factsheet/), "Orbital Period (days)". The
+    // years the lessons use and the days "Auto" uses are the same period, each
+    // within 1% of the sheet.
+    void periodsAgreeWithThePublishedTable_data()
+    {
+        QTest::addColumn<Planet>("planet");
+        QTest::addColumn<double>("days");
+        QTest::newRow("Mercure") << Planet::Mercure << 88.0;
+        QTest::newRow("Vénus") << Planet::Venus << 224.7;
+        QTest::newRow("Terre") << Planet::Terre << 365.2;
+        QTest::newRow("Mars") << Planet::Mars << 687.0;
+        QTest::newRow("Jupiter") << Planet::Jupiter << 4331.0;
+        QTest::newRow("Saturne") << Planet::Saturne << 10747.0;
+        QTest::newRow("Uranus") << Planet::Uranus << 30589.0;
+        QTest::newRow("Neptune") << Planet::Neptune << 59800.0;
+        QTest::newRow("Pluton") << Planet::Pluton << 90560.0;
+    }
+    void periodsAgreeWithThePublishedTable()
+    {
+        QFETCH(Planet, planet);
+        QFETCH(double, days);
+        constexpr double kYear = 365.25;
+        const double years = period(planet), ownDays = facts(planet).days;
+        QVERIFY2(std::fabs(years * kYear / days - 1) < 0.01, qPrintable(QString::number(years)));
+        QVERIFY2(std::fabs(ownDays / days - 1) < 0.01, qPrintable(QString::number(ownDays)));
+    }
+
+    // What only the naked-eye planets have is refused for the others, not
+    // read as Mercure's.
+    void otherPlanetsAreRefused()
+    {
+        for (Planet p : {Planet::Terre, Planet::Uranus, Planet::Neptune, Planet::Pluton})
+            QVERIFY_THROWS_EXCEPTION(std::invalid_argument, positionsScale(p));
+        QCOMPARE(positionsScale(Planet::Saturne).scaleDivisor, 30.0);
+    }
+
     void scaleFollowsTheOutermostPlanet_data()
     {
         QTest::addColumn<PlanetChoice>("chosen");

@@ -17,23 +17,27 @@ class TestPictureRules : public QObject {
 private slots:
     void names_data()
     {
-        QTest::addColumn<int>("choix");
+        QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("title");
-        QTest::newRow("zodiaque") << 4 << "Orbelune - Zodiaque - 2026-12-13 21h45.png"
+        QTest::newRow("zodiaque") << "Zodiaque" << "Orbelune - Zodiaque - 2026-12-13 21h45.png"
                                   << "Orbelune – Zodiaque – 13 décembre 2026, 21h45";
-        QTest::newRow("accents") << 3 << "Orbelune - Positions particulières - 2026-12-13 21h45.png"
+        QTest::newRow("accents") << "Positions particulières"
+                                 << "Orbelune - Positions particulières - 2026-12-13 21h45.png"
                                  << "Orbelune – Positions particulières – 13 décembre 2026, 21h45";
-        QTest::newRow("menu, no mode") << 0 << "Orbelune - 2026-12-13 21h45.png" << "Orbelune – 13 décembre 2026, 21h45";
+        QTest::newRow("menu, no mode") << "" << "Orbelune - 2026-12-13 21h45.png" << "Orbelune – 13 décembre 2026, 21h45";
+        // a mode's name is the mode's own: what a folder's name cannot hold becomes a dash
+        QTest::newRow("a slash in a name") << "Lune/Terre: phases" << "Orbelune - Lune-Terre- phases - 2026-12-13 21h45.png"
+                                           << "Orbelune – Lune/Terre: phases – 13 décembre 2026, 21h45";
     }
     void names()
     {
-        QFETCH(int, choix);
+        QFETCH(QString, mode);
         const QDateTime when(QDate(2026, 12, 13), QTime(21, 45, 59));
-        QTEST(proposedImageName(choix, when), "name");
-        QTEST(printTitle(choix, when), "title");
-        QVERIFY(!proposedImageName(choix, when).contains(QLatin1Char(':')));
-        QCOMPARE(imageFormat(proposedImageName(choix, when)), QByteArray("png"));
+        QTEST(proposedImageName(mode, when), "name");
+        QTEST(printTitle(mode, when), "title");
+        QVERIFY(!proposedImageName(mode, when).contains(QLatin1Char(':')));
+        QCOMPARE(imageFormat(proposedImageName(mode, when)), QByteArray("png"));
     }
 
     void formats_data()

@@ -247,16 +247,16 @@ private slots:
 
         fx->revolutions.b_angle_Click();
         check("angles shown");
-        f().HSAngle.bar()->setValue(200);
-        f().HSAngle.bar()->setValue(251);
+        fx->revolutions.HSAngle.bar()->setValue(200);
+        fx->revolutions.HSAngle.bar()->setValue(251);
         check("viewer moved");
 
         go();
         steps(25, "running");
-        f().HSAngle.bar()->setValue(300);
+        fx->revolutions.HSAngle.bar()->setValue(300);
         steps(3, "viewer moved while running");
-        f().HSAngle.bar()->setValue(12);
-        f().HSAngle.bar()->setValue(13);
+        fx->revolutions.HSAngle.bar()->setValue(12);
+        fx->revolutions.HSAngle.bar()->setValue(13);
         steps(3, "viewer moved again");
         fx->animation.go_Click(); // "Pause"
         check("paused");
@@ -273,7 +273,7 @@ private slots:
         go();
         steps(12, "running after Réinitialiser");
         fx->revolutions.b_angle_Click();
-        f().HSAngle.bar()->setValue(90);
+        fx->revolutions.HSAngle.bar()->setValue(90);
         steps(8, "angles shown while running");
     }
 

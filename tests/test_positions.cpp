@@ -43,9 +43,9 @@ void enter(testkit::StageFixture &fx, Planet c)
 }
 
 // The display's number, read back from its text ("22,8°" -> 22.8).
-double shown(const Fond &f)
+double shown(const Positions &positions)
 {
-    QString text = f.af_ang.Caption();
+    QString text = positions.af_ang.Caption();
     if (!text.endsWith(QStringLiteral("°")))
         return std::nan("");
     text.chop(1);
@@ -115,7 +115,7 @@ private slots:
         Picture &p = f.picture(planet);
         QCOMPARE_NEAR(p.Left(), left, 1e-9);
         QCOMPARE_NEAR(p.Top(), top, 1e-9);
-        QCOMPARE(f.af_ang.Caption(), text);
+        QCOMPARE(fx.positions.af_ang.Caption(), text);
 
         // Only the Sun, the Earth and the chosen planet are shown.
         for (Planet c : {Planet::Mercure, Planet::Venus, Planet::Mars, Planet::Jupiter,
@@ -138,21 +138,21 @@ private slots:
         QCOMPARE_NEAR(drawn[3].x2, f.X, 0.5 + 1e-3);
         QCOMPARE_NEAR(drawn[3].y2, f.Y - orbit, 0.5 + 1e-3);
         // the ends of the lines the first step erases
-        QCOMPARE(double(fx.positions.Xc_t), double(drawn[1].x2));
-        QCOMPARE(double(fx.positions.Yc_t), double(drawn[1].y2));
+        QCOMPARE(double(fx.positions.centreOf(orb::Planet::Terre).x()), double(drawn[1].x2));
+        QCOMPARE(double(fx.positions.centreOf(orb::Planet::Terre).y()), double(drawn[1].y2));
 
         // The angle display beside the first row of buttons, and the mode's buttons.
-        QCOMPARE(f.ang_bord.Left(), 3150.0);
-        QCOMPARE(f.ang_bord.Top(), 600.0);
-        QCOMPARE(f.af_ang.Left(), 3225.0);
-        QCOMPARE(f.af_ang.Top(), 675.0);
-        QVERIFY(f.af_ang.Visible() && f.ang_bord.Visible());
+        QCOMPARE(fx.positions.ang_bord.Left(), 3150.0);
+        QCOMPARE(fx.positions.ang_bord.Top(), 600.0);
+        QCOMPARE(fx.positions.af_ang.Left(), 3225.0);
+        QCOMPARE(fx.positions.af_ang.Top(), 675.0);
+        QVERIFY(fx.positions.af_ang.Visible() && fx.positions.ang_bord.Visible());
         for (Control *b : std::initializer_list<Control *>{&f.b_sommaire, &f.b_planetes, &f.go, &f.b_vitesses,
                                                             &f.b_quitter, &f.b_pas_a_pas, &f.b_init})
             QVERIFY(b->Visible());
         QVERIFY(f.go.Enabled());
         QCOMPARE(f.go.Caption(), QStringLiteral("Go !"));
-        QVERIFY(!f.b_angle.Visible());
+        QVERIFY(!fx.revolutions.b_angle.Visible());
     }
 
     void dialogOpensWithMercureEachTime()
@@ -200,16 +200,15 @@ private slots:
         QFETCH(double, lowest);
         QFETCH(double, highest);
         testkit::StageFixture fx;
-        Fond &f = fx.fond;
         enter(fx, planet);
         QStringList first;
         double low = 180, high = 0;
         for (int i = 0; i < steps; ++i) {
             fx.positions.Avance_Planetes2();
             if (i < 3)
-                first << f.af_ang.Caption();
-            const double a = shown(f);
-            QVERIFY2(a >= 0 && a <= 180, qPrintable(f.af_ang.Caption()));
+                first << fx.positions.af_ang.Caption();
+            const double a = shown(fx.positions);
+            QVERIFY2(a >= 0 && a <= 180, qPrintable(fx.positions.af_ang.Caption()));
             low = std::min(low, a);
             high = std::max(high, a);
         }
@@ -245,8 +244,8 @@ private slots:
 
         QCOMPARE_NEAR(f.Terre.Left(), startLeft, kTwip);
         QCOMPARE_NEAR(f.Terre.Top(), startTop, kTwip);
-        QCOMPARE_NEAR(fx.positions.Xc_t, f.X, kTwip);
-        QCOMPARE_NEAR(fx.positions.Yc_t, f.Y - f.r, kTwip);
+        QCOMPARE_NEAR(fx.positions.centreOf(orb::Planet::Terre).x(), f.X, kTwip);
+        QCOMPARE_NEAR(fx.positions.centreOf(orb::Planet::Terre).y(), f.Y - f.r, kTwip);
         QCOMPARE_NEAR(f.a_terre, 3 * M_PI, 1e-9);
         const double T = period(planet);
         QCOMPARE_NEAR(f.angleOf(planet), M_PI + steps * M_PI / (f.Angle * T), 1e-9);
@@ -267,13 +266,13 @@ private slots:
         for (int i = 0; i < 100; ++i)
             fx.positions.Avance_Planetes2();
         fx.animation.b_init_Click();
-        QCOMPARE(f.af_ang.Caption(), QStringLiteral("180°"));
+        QCOMPARE(fx.positions.af_ang.Caption(), QStringLiteral("180°"));
         QCOMPARE(f.Terre.Top(), 5760.0 - 3072 - 150);
         QCOMPARE_NEAR(f.Mars.Top(), 966.272, 1e-9);
-        QCOMPARE_NEAR(fx.positions.Yc_ma, 966.272 + 112.5, 1e-3);
+        QCOMPARE_NEAR(fx.positions.centreOf(orb::Planet::Mars).y(), 966.272 + 112.5, 1e-3);
         QCOMPARE(f.a_mars.value(), M_PI);
         fx.positions.Avance_Planetes2();
-        QCOMPARE(f.af_ang.Caption(), QStringLiteral("179°"));
+        QCOMPARE(fx.positions.af_ang.Caption(), QStringLiteral("179°"));
     }
 
     // After any number of steps the screen holds, in red, only the two current
@@ -318,8 +317,8 @@ private slots:
         expected.Circle(f.X, f.Y, R, red);
         expected.Line(f.X, f.Y - f.r - 120, f.X, f.Y - f.r + 120, red);
         expected.Line(f.X, f.Y - R - 120, f.X, f.Y - R + 120, red);
-        expected.Line(f.X, f.Y, fx.positions.Xc_t, fx.positions.Yc_t, red);
-        expected.Line(fx.positions.Xc_t, fx.positions.Yc_t, xp, yp, red);
+        expected.Line(f.X, f.Y, fx.positions.centreOf(orb::Planet::Terre).x(), fx.positions.centreOf(orb::Planet::Terre).y(), red);
+        expected.Line(fx.positions.centreOf(orb::Planet::Terre).x(), fx.positions.centreOf(orb::Planet::Terre).y(), xp, yp, red);
 
         const QImage &screen = f.screenLayer();
         const QImage &want = expected.screenLayer();

@@ -2,10 +2,6 @@
 // again by the current mode: each mode draws its picture as it stands, to the
 // pixel, whatever has happened on it since its "Ok".
 #include "fixture.h"
-#include "positions/fp2.h"
-#include "revolutions/fp.h"
-#include "visibilite/f_date.h"
-#include "zodiaque/f_date2.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -14,45 +10,12 @@
 
 using namespace orb;
 
+using testkit::enterPositions;
+using testkit::enterRevolutions;
+using testkit::enterVisibilite;
+using testkit::enterZodiaque;
+
 namespace {
-void enterRevolutions(testkit::StageFixture &fx, bool nine)
-{
-    testkit::enterRevolutions(fx.fond, [&fx, nine](QWidget *) {
-        FP &d = fx.revolutions.fp();
-        (nine ? d.coche_tout : d.coche_telluriques).box()->click();
-        d.Valide_planetes.click();
-    });
-}
-void enterPositions(testkit::StageFixture &fx, bool mars)
-{
-    testkit::enterPositions(fx.fond, [&fx, mars](QWidget *) {
-        FP2 &d = fx.positions.fp2();
-        (mars ? d.coche_mars : d.coche_venus).option()->click();
-        d.Valide_planetes.click();
-    });
-}
-void enterVisibilite(testkit::StageFixture &fx)
-{
-    testkit::enterVisibilite(fx.fond, [&fx](QWidget *) {
-        F_Date &d = fx.visibilite.f_date();
-        d.Combo1.setListIndex(12);
-        d.Combo2.setListIndex(11);
-        for (Planet p : kNakedEyePlanets) {
-            d.row(p).c.box()->click();
-            d.row(p).autoButton.click();
-        }
-        d.Command1.click();
-    });
-}
-void enterZodiaque(testkit::StageFixture &fx)
-{
-    testkit::enterZodiaque(fx.fond, [&fx](QWidget *) {
-        F_Date2 &d = fx.zodiaque.f_date2();
-        d.Combo1.setListIndex(12);
-        d.Combo2.setListIndex(11);
-        d.Command1.click();
-    });
-}
 // Whether every lit pixel of one picture has its colour within a pixel in the
 // other: the same shapes, drawn in another order or with another history of
 // erasing.
@@ -99,14 +62,14 @@ private slots:
         QTest::newRow("Révolutions, steps and the viewer at 245°") << Road([](auto &fx) {
             enterRevolutions(fx, false);
             press(fx.fond.b_pas_a_pas, 30);
-            fx.fond.b_angle.click();
-            fx.fond.HSAngle.setValue(245);
+            fx.revolutions.b_angle.click();
+            fx.revolutions.HSAngle.setValue(245);
         }) << true;
         QTest::newRow("Révolutions, the viewer hidden again") << Road([](auto &fx) {
             enterRevolutions(fx, false);
-            fx.fond.b_angle.click();
+            fx.revolutions.b_angle.click();
             press(fx.fond.b_pas_a_pas, 7);
-            fx.fond.b_angle.click();
+            fx.revolutions.b_angle.click();
         }) << true;
         QTest::newRow("Positions particulières, starting picture") << Road([](auto &fx) { enterPositions(fx, false); }) << true;
         QTest::newRow("Positions particulières, steps") << Road([](auto &fx) {
@@ -125,12 +88,12 @@ private slots:
         }) << true;
         QTest::newRow("Zodiaque, the signs laid over") << Road([](auto &fx) {
             enterZodiaque(fx);
-            fx.fond.b_zod.click();
+            fx.zodiaque.b_zod.click();
         }) << false;
         QTest::newRow("Zodiaque, année 2300") << Road([](auto &fx) {
             enterZodiaque(fx);
-            fx.fond.b_zod.click();
-            press(fx.fond.b_avance, 3);
+            fx.zodiaque.b_zod.click();
+            press(fx.zodiaque.b_avance, 3);
         }) << true;
         QTest::newRow("Zodiaque, the horizon turned") << Road([](auto &fx) {
             enterZodiaque(fx);

@@ -190,11 +190,11 @@ private slots:
         }
 
         for (Button *b : {&f.b_sommaire, &f.b_planetes, &f.go, &f.b_vitesses, &f.b_quitter, &f.b_pas_a_pas,
-                          &f.b_init, &f.b_angle})
+                          &f.b_init, &fx.revolutions.b_angle})
             QVERIFY2(b->Visible(), qPrintable(b->Caption()));
         QVERIFY(f.go.Enabled());
         QCOMPARE(f.go.Caption(), QStringLiteral("Go !"));
-        QCOMPARE(f.b_angle.Caption(), QStringLiteral("Voir les angles"));
+        QCOMPARE(fx.revolutions.b_angle.Caption(), QStringLiteral("Voir les angles"));
         QVERIFY(!f.Timer1.Enabled());
     }
 
@@ -300,8 +300,8 @@ private slots:
         testkit::StageFixture fx;
         Fond &f = fx.fond;
         enter(fx, kInner);
-        f.b_angle.click();
-        f.HSAngle.setValue(245);
+        fx.revolutions.b_angle.click();
+        fx.revolutions.HSAngle.setValue(245);
         f.go.click();
         QTRY_VERIFY(f.a_terre > M_PI + 2 * M_PI / 180);
         // half way along the ray at 245°
@@ -319,9 +319,9 @@ private slots:
         QCOMPARE(f.Angle, 180);
         verifyCentredOn(f.Terre, kX, kY - 3072);
         // the viewer is closed
-        QCOMPARE(f.b_angle.Caption(), QStringLiteral("Voir les angles"));
-        QVERIFY(f.b_angle.Visible());
-        for (Control *c : std::initializer_list<Control *>{&f.HSAngle, &f.af_angle, &f.af_0, &f.af_360})
+        QCOMPARE(fx.revolutions.b_angle.Caption(), QStringLiteral("Voir les angles"));
+        QVERIFY(fx.revolutions.b_angle.Visible());
+        for (Control *c : std::initializer_list<Control *>{&fx.revolutions.HSAngle, &fx.revolutions.af_angle, &fx.revolutions.af_0, &fx.revolutions.af_360})
             QVERIFY(!c->Visible());
         // the starting picture again, on the transient layer, without start marks
         const std::vector<Drawn> drawn = sinceLastCls(fx.journal);

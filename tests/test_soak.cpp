@@ -25,7 +25,7 @@ void enterNinePlanetsWithViewer(testkit::StageFixture &fx)
         fp.Valide_planetes.click();
     });
     QVERIFY(testkit::modalActionsDone());
-    fx.fond.b_angle.click();
+    fx.revolutions.b_angle.click();
     // "Go !" as the user presses it (the animation then draws on the transient
     // layer); the test drives the ticks itself.
     fx.fond.go.click();
@@ -66,7 +66,7 @@ private slots:
             const int perAngle = kSteps / int(std::size(kRayAngles));
             for (int step = 0; step < kSteps; ++step) {
                 if (step % perAngle == 0)
-                    f.HSAngle.setValue(kRayAngles[step / perAngle]);
+                    fx.revolutions.HSAngle.setValue(kRayAngles[step / perAngle]);
                 fx.animation.Timer1_Timer();
                 showPending();
             }
@@ -79,7 +79,7 @@ private slots:
         Fond &g = fresh.fond;
         g.setJournal(nullptr);
         enterNinePlanetsWithViewer(fresh);
-        g.HSAngle.setValue(kRayAngles[std::size(kRayAngles) - 1]);
+        fresh.revolutions.HSAngle.setValue(kRayAngles[std::size(kRayAngles) - 1]);
         for (orb::Planet p : orb::kAllPlanets)
             g.angleOf(p) = orb::GrowingAngle(angles[std::size_t(p)]);
         fresh.revolutions.Place_Planètes();

@@ -130,7 +130,7 @@ private slots:
         };
 
         enter(fx, QStringLiteral("nine"), Planet::Mercure);
-        f.b_angle.click();
+        fx.revolutions.b_angle.click();
         for (int i = 0; i < 20; ++i)
             f.b_pas_a_pas.click();
         allOnStage("Révolutions");
@@ -153,7 +153,7 @@ private slots:
 
         testkit::enterZodiaque(f, [&fx](QWidget *) { fx.zodiaque.f_date2().Command1.click(); });
         QVERIFY(testkit::modalActionsDone());
-        f.b_zod.click();
+        fx.zodiaque.b_zod.click();
         allOnStage("Zodiaque");
     }
 
@@ -179,11 +179,11 @@ private slots:
             Control *control;
             double left, top;
         };
-        const Place table[] = {{&f.b_angle, 120, 7140},
-                               {&f.HSAngle, 120, 7860},
-                               {&f.af_angle, 1620, 7260},
-                               {&f.af_0, 180, 8220},
-                               {&f.af_360, 2160, 8220}};
+        const Place table[] = {{&fx.revolutions.b_angle, 120, 7140},
+                               {&fx.revolutions.HSAngle, 120, 7860},
+                               {&fx.revolutions.af_angle, 1620, 7260},
+                               {&fx.revolutions.af_0, 180, 8220},
+                               {&fx.revolutions.af_360, 2160, 8220}};
         // entering twice: the group is not moved again
         for (int entry = 0; entry < 2; ++entry) {
             enter(fx, QStringLiteral("inner"), Planet::Mercure);
@@ -195,15 +195,15 @@ private slots:
         }
 
         // switched on, every control of the group shows whole and the bar moves the ray
-        f.b_angle.click();
-        QCOMPARE(f.b_angle.Caption(), QStringLiteral("Cacher les angles"));
+        fx.revolutions.b_angle.click();
+        QCOMPARE(fx.revolutions.b_angle.Caption(), QStringLiteral("Cacher les angles"));
         for (const Place &p : table) {
             QVERIFY(p.control->Visible());
             QVERIFY(f.rect().contains(p.control->widget()->geometry()));
         }
-        f.HSAngle.bar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
-        QCOMPARE(fx.revolutions.ang_rev, 190);
-        QCOMPARE(f.af_angle.Caption(), QStringLiteral("190°"));
+        fx.revolutions.HSAngle.bar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        QCOMPARE(fx.revolutions.angRev(), 190);
+        QCOMPARE(fx.revolutions.af_angle.Caption(), QStringLiteral("190°"));
     }
 };
 

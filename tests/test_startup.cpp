@@ -22,10 +22,10 @@ std::vector<orb::Control *> stageControls(Program &program)
     Zodiaque &z = program.zodiaque;
     std::vector<orb::Control *> all{
         &f.b_sommaire, &f.b_planetes, &f.b_vitesses, &f.b_quitter, &f.b_init, &f.b_visibilité, &f.go,
-        &f.b_terre, &f.b_pas_a_pas, &f.b_tourne, &f.b_horloge, &f.b_zod, &f.b_recul, &f.b_avance,
-        &f.b_angle, &f.HSAngle, &f.af_angle, &f.af_0, &f.af_360, &f.af_année, &f.année_bord, &f.af_ang,
-        &f.ang_bord, &f.h_bord, &f.horloge, &f.horloge1, &f.horloge2, &f.af_90, &f.af_180, &f.af_270,
-        &f.gamma, &f.Obs, &f.Soleil, &f.Mercure, &f.Vénus, &f.Terre, &f.Mars, &f.jupiter, &f.saturne,
+        &f.b_terre, &f.b_pas_a_pas, &f.b_tourne, &f.b_horloge, &program.zodiaque.b_zod, &program.zodiaque.b_recul, &program.zodiaque.b_avance,
+        &program.revolutions.b_angle, &program.revolutions.HSAngle, &program.revolutions.af_angle, &program.revolutions.af_0, &program.revolutions.af_360, &program.zodiaque.af_année, &program.zodiaque.année_bord, &program.positions.af_ang,
+        &program.positions.ang_bord, &f.h_bord, &f.horloge, &f.horloge1, &f.horloge2, &program.visibilite.af_90, &program.visibilite.af_180, &program.visibilite.af_270,
+        &program.visibilite.gamma, &f.Obs, &f.Soleil, &f.Mercure, &f.Vénus, &f.Terre, &f.Mars, &f.jupiter, &f.saturne,
         &f.uranus, &f.neptune, &f.pluton};
     for (auto &l : z.zodF)
         all.push_back(l.get());
@@ -78,7 +78,6 @@ private slots:
         for (orb::Control *c : stageControls(program))
             QVERIFY(!c->Visible());
         QCOMPARE(f.windowTitle(), QStringLiteral("Orbelune"));
-        QCOMPARE(f.pi, M_PI);
         QCOMPARE(f.DrawWidth(), 2);
         QVERIFY(!f.AutoRedraw());
         QCOMPARE(f.Timer1.Interval(), 20);
@@ -162,7 +161,7 @@ private slots:
         f.Timer2_Timer();
         QTRY_VERIFY(testkit::modalActionsDone());
         QVERIFY(sawMenu);
-        QCOMPARE(focus, f.sommaire().révolutions.widget());
+        QCOMPARE(focus, f.sommaire().entry(1).widget());
         QVERIFY(sawPlanets);
         QCOMPARE(left, 5535.0);
         QCOMPARE(top, 3142.0);
@@ -185,14 +184,14 @@ private slots:
         whenModal([&](QWidget *dialog) {
             focus = dialog->focusWidget();
             QVERIFY(QTest::qWaitForWindowActive(dialog));
-            focused = menu.révolutions.widget()->grab().toImage();
-            other = menu.positions.widget()->grab().toImage();
-            third = menu.Zodiaque.widget()->grab().toImage();
+            focused = menu.entry(1).widget()->grab().toImage();
+            other = menu.entry(2).widget()->grab().toImage();
+            third = menu.entry(4).widget()->grab().toImage();
             dialog->hide();
         });
         f.Timer2_Timer();
         QTRY_VERIFY(testkit::modalActionsDone());
-        QCOMPARE(focus, menu.révolutions.widget());
+        QCOMPARE(focus, menu.entry(1).widget());
         QCOMPARE(other, third);
         QVERIFY(focused != other);
     }
@@ -203,7 +202,7 @@ private slots:
         Fond &f = fx.fond;
         const int before = testkit::ends();
         whenModal([&](QWidget *menu) {
-            f.sommaire().b_fin.click();
+            f.sommaire().b_fin().click();
             menu->hide(); // the program would have ended here
         });
         f.Timer2_Timer();
@@ -224,7 +223,7 @@ private slots:
         bool stopped = false;
         whenModal([&](QWidget *) {
             stopped = !f.Timer1.Enabled();
-            f.sommaire().révolutions.click();
+            f.sommaire().entry(1).click();
         });
         whenModal(clickOk);
         f.Montre_bouton_sommaire();
@@ -244,7 +243,7 @@ private slots:
         f.go.click();
         QVERIFY(f.Timer1.Enabled());
         whenModal(clickOk);
-        f.sommaire().positions_Click();
+        f.sommaire().choose(fx.visibilite);
         QVERIFY(!f.Timer1.Enabled());
         QCOMPARE(f.go.Caption(), QStringLiteral("Go !"));
         QTRY_VERIFY(testkit::modalActionsDone());

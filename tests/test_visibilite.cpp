@@ -337,17 +337,17 @@ private slots:
         QCOMPARE(f.Y, kY);
         QCOMPARE(f.Soleil.Left(), kX - 247);
         QCOMPARE(f.Soleil.Top(), kY - 247);
-        QCOMPARE(f.gamma.Caption(), QStringLiteral("γ"));
-        QCOMPARE(f.gamma.Left(), kX + a + 60);
-        QCOMPARE(f.gamma.Top(), kY - 495 / 2.0);
-        QCOMPARE(f.af_90.Left(), kX - 375 / 2.0);
-        QCOMPARE(f.af_90.Top(), kY - a - 255 - 60);
-        QCOMPARE(f.af_180.Left(), kX - a - 495 - 60);
-        QCOMPARE(f.af_180.Top(), kY - 255 / 2.0);
-        QCOMPARE(f.af_270.Left(), kX - 435 / 2.0);
-        QCOMPARE(f.af_270.Top(), kY + a + 60);
+        QCOMPARE(fx.visibilite.gamma.Caption(), QStringLiteral("γ"));
+        QCOMPARE(fx.visibilite.gamma.Left(), kX + a + 60);
+        QCOMPARE(fx.visibilite.gamma.Top(), kY - 495 / 2.0);
+        QCOMPARE(fx.visibilite.af_90.Left(), kX - 375 / 2.0);
+        QCOMPARE(fx.visibilite.af_90.Top(), kY - a - 255 - 60);
+        QCOMPARE(fx.visibilite.af_180.Left(), kX - a - 495 - 60);
+        QCOMPARE(fx.visibilite.af_180.Top(), kY - 255 / 2.0);
+        QCOMPARE(fx.visibilite.af_270.Left(), kX - 435 / 2.0);
+        QCOMPARE(fx.visibilite.af_270.Top(), kY + a + 60);
         for (const Control *c : std::initializer_list<const Control *>{
-                 &f.Soleil, &f.Terre, &f.gamma, &f.af_90, &f.af_180, &f.af_270, &f.b_sommaire, &f.b_planetes,
+                 &f.Soleil, &f.Terre, &fx.visibilite.gamma, &fx.visibilite.af_90, &fx.visibilite.af_180, &fx.visibilite.af_270, &f.b_sommaire, &f.b_planetes,
                  &f.b_visibilité, &f.b_quitter})
             QVERIFY(c->Visible());
         for (const Control *c : std::initializer_list<const Control *>{&f.b_tourne, &f.b_horloge, &f.Obs, &f.go})
@@ -549,7 +549,7 @@ private slots:
         for (const Control *c : std::initializer_list<const Control *>{&f.b_tourne, &f.b_horloge, &f.Obs, &f.h_bord,
                                                                         &f.horloge, &f.horloge1, &f.horloge2})
             QVERIFY(!c->Visible());
-        QVERIFY(f.Terre.Visible() && f.Soleil.Visible() && f.gamma.Visible());
+        QVERIFY(f.Terre.Visible() && f.Soleil.Visible() && fx.visibilite.gamma.Visible());
         QCOMPARE(testkit::countPixels(f, QBColor(3).rgb()), 0);
         QVERIFY(testkit::countPixels(f, QBColor(4).rgb()) > 0); // the Earth's orbit drawn again
 

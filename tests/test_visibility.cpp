@@ -6,6 +6,7 @@
 
 #include <QTest>
 #include <cmath>
+#include <stdexcept>
 
 using namespace orb;
 
@@ -74,6 +75,9 @@ private slots:
         QTest::newRow("31 février 2003") << 31 << 2 << 2003 << 62;
         QTest::newRow("13 décembre 2026") << 13 << 12 << 2026 << 347;
         QTest::newRow("31 décembre 2040") << 31 << 12 << 2040 << 366;
+        QTest::newRow("1 mai 2001") << 1 << 5 << 2001 << 121;
+        QTest::newRow("1 mai 2004, leap") << 1 << 5 << 2004 << 122;
+        QTest::newRow("31 octobre 2001") << 31 << 10 << 2001 << 304;
     }
     void dayNumber()
     {
@@ -82,6 +86,20 @@ private slots:
         QFETCH(int, year);
         QFETCH(int, number);
         QCOMPARE(Numero_Jour(day, month, year), number);
+    }
+    void autoLongitudeRefusesOtherPlanets()
+    {
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, autoLongitude(Planet::Uranus, 1, 1, 2000));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, autoLongitude(Planet::Terre, 1, 1, 2000));
+    }
+
+    // Every month's first day, in a common and in a leap year, is the day the
+    // calendar gives it.
+    void dayNumberOfEveryMonthsFirst()
+    {
+        for (int year : {2001, 2004})
+            for (int month = 1; month <= 12; ++month)
+                QCOMPARE(Numero_Jour(1, month, year), QDate(year, month, 1).dayOfYear());
     }
 
     void autoLongitudes_data()

@@ -224,8 +224,8 @@ private slots:
         testkit::StageFixture fx;
         enterRevolutions(fx);
         Fond &f = fx.fond;
-        f.b_angle.click(); // the angle viewer and its scroll bar shown
-        QVERIFY(f.HSAngle.widget()->isVisible());
+        fx.revolutions.b_angle.click(); // the angle viewer and its scroll bar shown
+        QVERIFY(fx.revolutions.HSAngle.widget()->isVisible());
         const QImage picture = f.worksheet().picture();
         const QImage drawing = rgb(f.screenLayer());
         QCOMPARE(picture.size(), drawing.size());

@@ -145,7 +145,7 @@ private slots:
                       && d.Combo2.ListIndex() == now.month() - 1;
             d.Command1.click();
         });
-        fx.fond.sommaire().Zodiaque_Click();
+        fx.fond.sommaire().choose(fx.zodiaque);
         QVERIFY(testkit::modalActionsDone());
         QVERIFY(checked);
         QCOMPARE(fx.fond.ang_terre, earthAngle(daysSince21March(now.day(), now.month())));
@@ -193,7 +193,7 @@ private slots:
         });
         f.ang_terre = 123;
         fx.journal.clear();
-        f.sommaire().Zodiaque_Click();
+        f.sommaire().choose(fx.zodiaque);
         QVERIFY(testkit::modalActionsDone());
         QCOMPARE(text, message);
         QCOMPARE(title, QStringLiteral("Attention !"));
@@ -324,23 +324,23 @@ private slots:
         Fond &f = fx.fond;
         enter(fx);
         QCOMPARE(f.b_visibilité.Left(), 2640.0);
-        QCOMPARE(f.b_zod.Left(), 3900.0);
-        QVERIFY(f.b_terre.Visible() && f.b_sommaire.Visible() && f.b_quitter.Visible() && f.b_zod.Visible());
-        QVERIFY(!f.b_recul.Visible() && !f.b_avance.Visible() && !f.af_année.Visible());
+        QCOMPARE(fx.zodiaque.b_zod.Left(), 3900.0);
+        QVERIFY(f.b_terre.Visible() && f.b_sommaire.Visible() && f.b_quitter.Visible() && fx.zodiaque.b_zod.Visible());
+        QVERIFY(!fx.zodiaque.b_recul.Visible() && !fx.zodiaque.b_avance.Visible() && !fx.zodiaque.af_année.Visible());
         QVERIFY(f.b_visibilité.Enabled());
         testkit::enterRevolutions(f, [&fx](QWidget *) { fx.revolutions.fp().Valide_planetes.click(); });
         enter(fx);
         QCOMPARE(f.b_visibilité.Left(), 2595.0);
-        QCOMPARE(f.b_zod.Left(), 3855.0);
-        f.b_zod.click();
-        QCOMPARE(f.année_bord.Left(), 600.0);
-        QCOMPARE(f.année_bord.Top(), 1275.0);
-        QCOMPARE(f.af_année.Left(), 675.0);
-        QCOMPARE(f.af_année.Top(), 1350.0);
-        QCOMPARE(f.b_recul.Left(), 510.0);
-        QCOMPARE(f.b_recul.Top(), 2070.0);
-        QCOMPARE(f.b_avance.Left(), 1785.0);
-        QCOMPARE(f.b_avance.Top(), 2070.0);
+        QCOMPARE(fx.zodiaque.b_zod.Left(), 3855.0);
+        fx.zodiaque.b_zod.click();
+        QCOMPARE(fx.zodiaque.année_bord.Left(), 600.0);
+        QCOMPARE(fx.zodiaque.année_bord.Top(), 1275.0);
+        QCOMPARE(fx.zodiaque.af_année.Left(), 675.0);
+        QCOMPARE(fx.zodiaque.af_année.Top(), 1350.0);
+        QCOMPARE(fx.zodiaque.b_recul.Left(), 510.0);
+        QCOMPARE(fx.zodiaque.b_recul.Top(), 2070.0);
+        QCOMPARE(fx.zodiaque.b_avance.Left(), 1785.0);
+        QCOMPARE(fx.zodiaque.b_avance.Top(), 2070.0);
     }
 
     // The states of the ancient zodiac, the year, and the constellations drawn.
@@ -364,12 +364,12 @@ private slots:
         testkit::StageFixture fx;
         Fond &f = fx.fond;
         enter(fx, 21, 3);
-        f.b_zod.click();
+        fx.zodiaque.b_zod.click();
         QVERIFY(fx.zodiaque.recul);
-        QCOMPARE(f.b_zod.Caption(), QStringLiteral("Cacher"));
-        press(steps > 0 ? f.b_avance : f.b_recul, std::abs(steps));
-        QCOMPARE(f.af_année.Caption(), year);
-        QVERIFY(f.af_année.Visible() && f.année_bord.Visible() && f.b_recul.Visible() && f.b_avance.Visible());
+        QCOMPARE(fx.zodiaque.b_zod.Caption(), QStringLiteral("Cacher"));
+        press(steps > 0 ? fx.zodiaque.b_avance : fx.zodiaque.b_recul, std::abs(steps));
+        QCOMPARE(fx.zodiaque.af_année.Caption(), year);
+        QVERIFY(fx.zodiaque.af_année.Visible() && fx.zodiaque.année_bord.Visible() && fx.zodiaque.b_recul.Visible() && fx.zodiaque.b_avance.Visible());
         QVERIFY(!f.b_visibilité.Enabled());
         QCOMPARE(qint64(zodiac::constellations(fx.zodiaque.année_af).boundary[0]), 28 + shift);
         verifyConstellationsFor(fx, float(steps) * 100);
@@ -381,10 +381,10 @@ private slots:
         QVERIFY(kept(f, 9369.6 + 2000, 5760, kLineGrey));
 
         // "Cacher": back to 2000, the year and its buttons gone
-        f.b_zod.click();
+        fx.zodiaque.b_zod.click();
         QVERIFY(!fx.zodiaque.recul);
-        QCOMPARE(f.b_zod.Caption(), QStringLiteral("Zodiaque antique"));
-        QVERIFY(!f.af_année.Visible() && !f.année_bord.Visible() && !f.b_recul.Visible() && !f.b_avance.Visible());
+        QCOMPARE(fx.zodiaque.b_zod.Caption(), QStringLiteral("Zodiaque antique"));
+        QVERIFY(!fx.zodiaque.af_année.Visible() && !fx.zodiaque.année_bord.Visible() && !fx.zodiaque.b_recul.Visible() && !fx.zodiaque.b_avance.Visible());
         QVERIFY(f.b_visibilité.Enabled());
         QVERIFY(f.AutoRedraw());
         verifyConstellationsFor(fx, 0);
@@ -393,8 +393,8 @@ private slots:
         QVERIFY(!kept(f, 9369.6, 5760 - 4608, kSigns));
         QVERIFY(kept(f, 9369.6, 5760 - 2880, kCalendar));
         // and the next "Zodiaque antique" starts at 2000
-        f.b_zod.click();
-        QCOMPARE(f.af_année.Caption(), QStringLiteral("année 2000"));
+        fx.zodiaque.b_zod.click();
+        QCOMPARE(fx.zodiaque.af_année.Caption(), QStringLiteral("année 2000"));
         QCOMPARE(fx.zodiaque.année_af, 0.0f);
     }
 
@@ -422,7 +422,6 @@ private slots:
         QFETCH(bool, signs);
         QFETCH(QString, year);
         testkit::StageFixture fx;
-        Fond &f = fx.fond;
         Zodiaque &z = fx.zodiaque;
         fx.journal.clear();
         enter(fx, 21, 3);
@@ -431,18 +430,18 @@ private slots:
         for (const QChar step : road) {
             fx.journal.clear();
             if (step == u'z')
-                f.b_zod.click();
+                fx.zodiaque.b_zod.click();
             else if (step == u'+')
-                f.b_avance.click();
+                fx.zodiaque.b_avance.click();
             else if (step == u'-')
-                f.b_recul.click();
+                fx.zodiaque.b_recul.click();
             else
                 changeDate(fx);
         }
         const std::vector<Drawn> &j = fx.journal;
-        QCOMPARE(f.af_année.Visible(), signs);
+        QCOMPARE(fx.zodiaque.af_année.Visible(), signs);
         if (signs)
-            QCOMPARE(f.af_année.Caption(), year);
+            QCOMPARE(fx.zodiaque.af_année.Caption(), year);
 
         // the constellations: a tick at each boundary, turned, and the labels
         // halfway between (Poissons 17 degrees after its start)
@@ -491,27 +490,27 @@ private slots:
         testkit::StageFixture fx;
         Fond &f = fx.fond;
         enter(fx, 21, 3);
-        f.b_zod.click();
-        press(f.b_recul, 30);
-        QCOMPARE(f.af_année.Caption(), QStringLiteral("année -1000"));
+        fx.zodiaque.b_zod.click();
+        press(fx.zodiaque.b_recul, 30);
+        QCOMPARE(fx.zodiaque.af_année.Caption(), QStringLiteral("année -1000"));
 
         changeDate(fx);
-        QCOMPARE(f.af_année.Caption(), QStringLiteral("année -1000"));
+        QCOMPARE(fx.zodiaque.af_année.Caption(), QStringLiteral("année -1000"));
         verifyConstellationsFor(fx, -3000);
         QVERIFY(!f.b_visibilité.Enabled());
-        QVERIFY(f.b_recul.Visible() && f.b_avance.Visible() && f.année_bord.Visible());
+        QVERIFY(fx.zodiaque.b_recul.Visible() && fx.zodiaque.b_avance.Visible() && fx.zodiaque.année_bord.Visible());
 
         // "Sommaire", then "Zodiaque" in the menu and "Ok"
-        testkit::whenModal([&f](QWidget *) { f.sommaire().Zodiaque.click(); });
+        testkit::whenModal([&f](QWidget *) { f.sommaire().entry(4).click(); });
         testkit::whenModal([&fx](QWidget *) { fx.zodiaque.f_date2().Command1.click(); });
         f.b_sommaire.click();
         QVERIFY(testkit::modalActionsDone());
-        QCOMPARE(f.af_année.Caption(), QStringLiteral("année -1000"));
+        QCOMPARE(fx.zodiaque.af_année.Caption(), QStringLiteral("année -1000"));
         verifyConstellationsFor(fx, -3000);
         QVERIFY(!f.b_visibilité.Enabled());
 
-        f.b_avance.click();
-        QCOMPARE(f.af_année.Caption(), QStringLiteral("année -900"));
+        fx.zodiaque.b_avance.click();
+        QCOMPARE(fx.zodiaque.af_année.Caption(), QStringLiteral("année -900"));
         verifyConstellationsFor(fx, -2900);
     }
 
@@ -525,7 +524,7 @@ private slots:
         enter(fx, 21, 3);
         f.b_visibilité.click();
         QCOMPARE(f.b_visibilité.Caption(), QStringLiteral("cacher"));
-        QVERIFY(!f.b_zod.Visible());
+        QVERIFY(!fx.zodiaque.b_zod.Visible());
         QVERIFY(f.b_tourne.Visible() && f.Obs.Visible());
         // on 21 March the horizon is upright, left of the Earth, and crosses the calendar
         const Observer o = fx.rotation.observer(); // as first drawn
@@ -535,7 +534,7 @@ private slots:
 
         f.b_tourne.click();
         f.b_tourne.click();
-        QVERIFY(!f.b_zod.Visible());
+        QVERIFY(!fx.zodiaque.b_zod.Visible());
         QCOMPARE(f.horloge.Caption(), QStringLiteral("1"));
         QCOMPARE(f.horloge2.Caption(), QStringLiteral("00"));
         QVERIFY(f.Terre.Visible() && fx.zodiaque.zod[0]->Visible() && fx.zodiaque.mois[1]->Visible());
@@ -551,8 +550,8 @@ private slots:
 
         f.b_visibilité.click();
         QCOMPARE(f.b_visibilité.Caption(), QStringLiteral("Visibilité"));
-        QVERIFY(f.b_zod.Visible());
-        QCOMPARE(f.b_zod.Caption(), QStringLiteral("Zodiaque antique"));
+        QVERIFY(fx.zodiaque.b_zod.Visible());
+        QCOMPARE(fx.zodiaque.b_zod.Caption(), QStringLiteral("Zodiaque antique"));
         QVERIFY(!f.Obs.Visible() && !f.b_tourne.Visible());
         QVERIFY(kept(f, 9369.6, 5760 - 2880, kCalendar));
         verifyConstellationsFor(fx, 0);
@@ -574,10 +573,10 @@ private slots:
         testkit::StageFixture fx;
         Fond &f = fx.fond;
         enter(fx, 21, 3);
-        f.b_zod.click();
+        fx.zodiaque.b_zod.click();
         fx.zodiaque.année_af = offset - 100; // as if "Avancer" had been pressed 19999 times
-        f.b_avance.click();
-        QCOMPARE(f.af_année.Caption(), year);
+        fx.zodiaque.b_avance.click();
+        QCOMPARE(fx.zodiaque.af_année.Caption(), year);
         verifyConstellationsFor(fx, offset);
         // Bélier's first boundary turned by 27939 degrees either way: 219 or 141 on the circle
         const zodiac::Rings r = zodiac::rings(f.Width(), f.Height());

@@ -27,6 +27,12 @@ void Animation::stop()
     fond_.setAutoRedraw(true);
 }
 
+void Animation::chosenFromMenu()
+{
+    captions::go.setOff(fond_.go);
+    fond_.go.setEnabled(false);
+}
+
 void Animation::Timer1_Timer()
 {
     if (AnimatedMode *m = current())
@@ -56,16 +62,15 @@ void Animation::b_pas_a_pas_Click()
         m->step();
 }
 
-// Puts the planets back at their start with the same choice, scale and speed.
-// In "Révolutions" the starting picture also closes the angle viewer.
+// Puts the planets back at their start with the same choice, scale and speed,
+// as the current mode resets them; in "Révolutions" the starting picture also
+// closes the angle viewer.
 void Animation::b_init_Click()
 {
     fond_.Timer1.setEnabled(false);
-    for (Planet p : kAllPlanets)
-        fond_.angleOf(p) = GrowingAngle(fond_.pi);
     fond_.EffaceFond();
     if (AnimatedMode *m = current())
-        m->drawStage();
+        m->reset();
 }
 
 // Opens "Choix de la vitesse" beside its button; the animation pauses while it

@@ -11,8 +11,8 @@
 
 class Fond;
 
-// What the animation asks of a mode, beyond drawing its starting picture
-// (drawStage, which "Réinitialiser" draws again).
+// What the animation asks of a mode, beyond drawing its starting picture and
+// putting its planets back at their start (reset, for "Réinitialiser").
 class AnimatedMode : public Mode {
 public:
     // One step: the angles advance and the stage is redrawn.
@@ -31,6 +31,9 @@ public:
     // Stops the timer and shows "Go !" on a persistent layer: how an animated
     // mode is entered.
     void stop();
+    // An animated mode chosen in the menu: "Go !" reads "Go !" and waits,
+    // disabled, for the mode's starting picture.
+    void chosenFromMenu();
 
     FV &fv() { return fv_; }
 

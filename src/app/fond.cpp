@@ -17,7 +17,9 @@
 #include <QIcon>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 // The pictures are compiled into the library; a static library's resources
 // must be registered by hand before the first picture is loaded.
@@ -90,26 +92,10 @@ Fond::Fond(QRect screen)
       b_pas_a_pas(this, QStringLiteral("Pas à pas"), {2640, 1620, 1215, 615}, buttonFont()),
       b_tourne(this, QStringLiteral("Tourner"), {120, 2400, 2475, 615}, buttonFont()),
       b_horloge(this, captions::clock.off(), {2640, 2400, 1215, 615}, buttonFont()),
-      b_zod(this, captions::ancientZodiac.off(), {120, 3180, 1215, 615}, buttonFont()),
-      b_recul(this, QStringLiteral("Reculer"), {1380, 3180, 1215, 615}, buttonFont()),
-      b_avance(this, QStringLiteral("Avancer"), {2640, 3180, 1215, 615}, buttonFont()),
-      b_angle(this, captions::angles.off(), {120, 7140, 1215, 615}, buttonFont()),
-      HSAngle(this, {120, 7860, 2475, 315}),
-      af_angle(this, QString(), {1620, 7260, 915, 435}, comicFont(12), Qt::black, kPaleYellow, kCentre),
-      af_0(this, QStringLiteral("0°"), {180, 8220, 315, 315}, sansFont(9.75), Qt::white, Qt::black, kCentre),
-      af_360(this, QStringLiteral("360°"), {2160, 8220, 615, 315}, sansFont(9.75), Qt::white, Qt::black, kCentre),
-      af_année(this, QString(), {6720, 660, 2175, 495}, comicFont(15.75), Qt::black, kPaleYellow, kCentre),
-      année_bord(this, Shape::RectangleOutline, {6660, 600, 2295, 615}, kLightGrey, 6),
-      af_ang(this, QString(), {4380, 1740, 1635, 735}, comicFont(24), Qt::black, kPaleYellow, kCentre),
-      ang_bord(this, Shape::RectangleOutline, {4320, 1680, 1755, 855}, kLightGrey, 6),
       h_bord(this, Shape::RectangleOutline, {4320, 600, 1755, 855}, kLightGrey, 6),
       horloge(this, QStringLiteral("0"), {4380, 660, 735, 735}, comicFont(24), Qt::black, kPaleYellow, kRight),
       horloge1(this, QStringLiteral(":"), {5100, 660, 195, 735}, comicFont(24), Qt::black, kPaleYellow, kCentre),
       horloge2(this, QStringLiteral("00"), {5280, 660, 735, 735}, comicFont(24), Qt::black, kPaleYellow, kLeft),
-      af_90(this, QStringLiteral(" 90°"), {780, 6660, 375, 255}, serifFont(9.75), Qt::white, QColor(), kRight),
-      af_180(this, QStringLiteral(" 180°"), {1320, 6660, 495, 255}, serifFont(9.75), Qt::white, QColor(), kRight),
-      af_270(this, QStringLiteral(" 270°"), {2040, 6660, 435, 255}, serifFont(9.75), Qt::white, QColor(), kRight),
-      gamma(this, QStringLiteral("γ"), {180, 6480, 255, 495}, serifFont(15.75), Qt::white),
       Obs(this, Shape::FilledCircle, {3420, 5640, 150, 150}, QColor(0xFF, 0, 0)),
       Entrée(this, titlePicture(), {3840, 6180, 12195, 9165}, true),
       Soleil(this, pictureFile("soleil"), {1200, 5640, 495, 495}),
@@ -137,7 +123,7 @@ Fond::Fond(QRect screen)
     Soleil.hide();
     Terre.hide();
 
-    sommaire_ = std::make_unique<Sommaire>(*this);
+    bodies_ = {&Entrée, &Soleil, &Mercure, &Vénus, &Terre, &Mars, &jupiter, &saturne, &uranus, &neptune, &pluton};
     worksheet_ = std::make_unique<Worksheet>(*this);
 
     // The buttons every mode shares; the modes wire their own.
@@ -164,7 +150,6 @@ void Fond::setPlace(QScreen *screen, bool window)
 
 void Fond::Form_Load()
 {
-    pi = M_PI;
     setDrawWidth(2);
     Timer1.setInterval(20);
     Timer1.setEnabled(false);
@@ -243,7 +228,7 @@ void Fond::Timer2_Timer()
 {
     endSplash();
     Timer2.setEnabled(false);
-    sommaire_->showModal();
+    sommaire().showModal();
 }
 
 // The opening picture is shown once: hidden, it gives back its memory.
@@ -265,12 +250,14 @@ void Fond::EffaceFond()
     for (Control *c : modeControls_)
         c->hide();
     Cache_horloge();
-    for (Control *c : std::initializer_list<Control *>{
-             &go, &b_tourne, &gamma, &af_90, &af_180, &af_270, &af_ang, &ang_bord, &af_année, &année_bord, &Obs,
-             &Soleil, &Mercure, &Vénus, &Terre, &Mars, &jupiter, &saturne, &uranus, &neptune, &pluton,
-             &b_sommaire, &b_planetes, &b_terre, &b_vitesses, &b_visibilité, &b_quitter, &b_init,
-             &b_pas_a_pas, &b_angle, &b_horloge, &b_zod, &b_recul, &b_avance, &HSAngle, &af_angle, &af_0,
-             &af_360})
+    for (Control *c : std::initializer_list<Control *>{&go, &b_tourne, &Obs})
+        c->hide();
+    for (Picture *body : bodies_)
+        if (body != &Entrée)
+            body->hide();
+    for (Control *c : std::initializer_list<Control *>{&b_sommaire, &b_planetes, &b_terre, &b_vitesses,
+                                                        &b_visibilité, &b_quitter, &b_init, &b_pas_a_pas,
+                                                        &b_horloge})
         c->hide();
     setAutoRedraw(true);
     Cls();
@@ -284,21 +271,53 @@ void Fond::Clic_b_planetes()
         m->enter();
 }
 
-void Fond::setMode(int choix, Mode &mode)
+int Fond::addMode(Mode &mode)
 {
-    modes_.at(std::size_t(choix)) = &mode;
+    // the menu is built once, from the modes registered by then
+    if (sommaire_)
+        throw std::logic_error("a mode registered after the menu was built");
+    modes_.push_back(&mode);
+    return int(modes_.size());
 }
 
 Mode *Fond::mode(int choix) const
 {
-    return choix >= 0 && choix < int(modes_.size()) ? modes_[std::size_t(choix)] : nullptr;
+    return choix >= 1 && choix <= int(modes_.size()) ? modes_[std::size_t(choix - 1)] : nullptr;
 }
 
-void Fond::addStageControl(Control &control)
+QString Fond::modeName() const
+{
+    const Mode *m = currentMode();
+    return m ? m->name() : QString();
+}
+
+Sommaire &Fond::sommaire()
+{
+    if (!sommaire_)
+        sommaire_ = std::make_unique<Sommaire>(*this);
+    return *sommaire_;
+}
+
+void Fond::addStageControl(Control &control, Use use)
 {
     // under the splash and the bodies' pictures, which lie above every label
     control.widget()->stackUnder(Entrée.widget());
     modeControls_.push_back(&control);
+    if (use == Use::Working)
+        workingControls_.push_back(control.widget());
+}
+
+void Fond::addBody(Picture &body)
+{
+    // above every control, as the bodies Fond holds
+    body.widget()->raise();
+    modeControls_.push_back(&body);
+    bodies_.push_back(&body);
+}
+
+bool Fond::workingControl(const QWidget *widget) const
+{
+    return std::find(workingControls_.begin(), workingControls_.end(), widget) != workingControls_.end();
 }
 
 double Fond::drawingHeight() const
@@ -323,7 +342,7 @@ void Fond::centreOnStage(orb::Form &dialog)
 void Fond::backToMenu()
 {
     // Opened once the menu's own handler has returned, so that menus do not pile up.
-    QTimer::singleShot(0, this, [this] { sommaire_->showModal(); });
+    QTimer::singleShot(0, this, [this] { sommaire().showModal(); });
 }
 
 void Fond::b_quitter_Click()
@@ -335,7 +354,7 @@ void Fond::b_sommaire_Click()
 {
     Timer1.setEnabled(false);
     EffaceFond();
-    sommaire_->showModal();
+    sommaire().showModal();
 }
 
 void Fond::b_planetes_Click()

@@ -1,6 +1,7 @@
 // Fond, the stage: the black full-screen window on which every mode draws. It
-// owns the stage's controls, the state the modes share, start-up, clearing, the
-// menu and the button layout. It knows the modes only as Mode, one per `choix`.
+// owns the stage's controls that every mode or two modes use, the state the
+// modes share, start-up, clearing, the menu and the button layout. It knows the
+// modes only as Mode, in the order they registered, `choix` 1 for the first.
 #pragma once
 
 #include "core/orbits.h"
@@ -24,12 +25,11 @@ class Worksheet;
 // The state that more than one mode reads, all zero at start. What a single
 // mode uses lives in that mode.
 struct FondState {
-    std::int16_t choix = 0;       // 1 Révolutions, 2 Visibilité, 3 Positions particulières, 4 Zodiaque
-    double pi = 0;
+    std::int16_t choix = 0;       // the mode shown: 1 for the first registered, 0 for none
     double X = 0, Y = 0;          // the Sun, twips
     double r = 0;                 // orbit unit of modes 1 and 3, twips
-    int Angle = 0;                // step divisor of modes 1 and 3: the Earth advances pi / Angle per step
-    // orbital angles of modes 1 and 3 in radians; they start at pi and only grow
+    int Angle = 0;                // step divisor of modes 1 and 3: the Earth advances π / Angle per step
+    // orbital angles of modes 1 and 3 in radians; they start at π and only grow
     orb::GrowingAngle a_mercure, a_venus, a_terre, a_mars, a_jupiter, a_saturne, a_uranus, a_neptune,
         a_pluton;
     float ang_terre = 0;          // modes 2 and 4: degrees, the Earth's angle counted from 21 March
@@ -59,14 +59,30 @@ public:
     void b_planetes_Click();
     void b_terre_Click();
 
-    // The mode entered for a value of `choix` (1 to 4); none at first. The one
-    // place where a mode is found from `choix`.
-    void setMode(int choix, Mode &mode);
+    // Registers a mode, which the menu offers after those registered before it;
+    // returns its `choix`. Every mode registers before the menu is first built.
+    int addMode(Mode &mode);
+    // The registered modes, in the menu's order.
+    const std::vector<Mode *> &modes() const { return modes_; }
+    // The mode entered for a value of `choix`, or none. The one place where a
+    // mode is found from `choix`.
     Mode *mode(int choix) const;
     Mode *currentMode() const { return mode(choix); }
+    // The name of the mode shown, empty for none.
+    QString modeName() const;
     // A control a mode puts on the stage: it lies under the pictures of the
-    // splash and the bodies, and clearing the stage hides it too.
-    void addStageControl(orb::Control &control);
+    // splash and the bodies, and clearing the stage hides it too. A control of
+    // `Use::Working` is what one works the stage with and is left out of the
+    // stage's picture, like the buttons and scroll bars.
+    enum class Use { Shown, Working };
+    void addStageControl(orb::Control &control, Use use = Use::Shown);
+    // A picture of a body a mode draws: it lies above every label, clearing the
+    // stage hides it, and on white paper it is laid as it is.
+    void addBody(orb::Picture &body);
+    // The pictures of the bodies, the splash's included, in their order.
+    const std::vector<orb::Picture *> &bodies() const { return bodies_; }
+    // Whether a control of the stage is left out of the stage's picture.
+    bool workingControl(const QWidget *widget) const;
     // X and Y := the Sun's place on this stage.
     void placeSun();
     // The height the drawings are sized for (geometry.h): the stage's own,
@@ -92,11 +108,10 @@ public:
     void Montre_bouton_tourne();
     void Montre_bouton_quitter();
     void Montre_bouton_visibilité();
-    void Montre_bouton_zodiaque_antique();
-    void Montre_bouton_reculer();
-    void Montre_bouton_avancer();
-    void Montre_bouton_angle();
     void Montre_bouton_horloge();
+    // Puts a button of the stage at (top, left) and shows it: how every
+    // procedure of the layout, a mode's own included, places its button.
+    static void place(orb::Control &button, double top, double left);
     // The buttons of the two animated modes, in their order: sommaire, planetes,
     // go, vitesses, quitter, pasApas, init.
     void Montre_boutons_animation();
@@ -108,19 +123,16 @@ public:
     orb::Picture &picture(orb::Planet p);
     orb::GrowingAngle &angleOf(orb::Planet p);
 
-    Sommaire &sommaire() { return *sommaire_; }
+    // The menu, built from the registered modes when first asked for.
+    Sommaire &sommaire();
     // The stage's picture for worksheets: its menu, saved, copied, printed.
     orb::Worksheet &worksheet() { return *worksheet_; }
 
     // ---- controls, in the order they lie on the stage (later ones above)
     orb::Button b_sommaire, b_planetes, b_vitesses, b_quitter, b_init, b_visibilité, go, b_terre,
-        b_pas_a_pas, b_tourne, b_horloge, b_zod, b_recul, b_avance, b_angle;
-    orb::ScrollBar HSAngle;
-    orb::Label af_angle, af_0, af_360, af_année;
-    orb::Shape année_bord;
-    orb::Label af_ang;
-    orb::Shape ang_bord, h_bord;
-    orb::Label horloge, horloge1, horloge2, af_90, af_180, af_270, gamma;
+        b_pas_a_pas, b_tourne, b_horloge;
+    orb::Shape h_bord;
+    orb::Label horloge, horloge1, horloge2;
     orb::Shape Obs;
     orb::Picture Entrée, Soleil, Mercure, Vénus, Terre, Mars, jupiter, saturne, uranus, neptune, pluton;
     orb::Timer Timer1, Timer2;
@@ -134,6 +146,8 @@ private:
     bool inWindow_ = false;
     std::unique_ptr<Sommaire> sommaire_;
     std::unique_ptr<orb::Worksheet> worksheet_;
-    std::array<Mode *, 5> modes_{}; // by choix
+    std::vector<Mode *> modes_; // choix 1 is modes_[0]
     std::vector<orb::Control *> modeControls_;
+    std::vector<const QWidget *> workingControls_;
+    std::vector<orb::Picture *> bodies_;
 };

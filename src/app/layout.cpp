@@ -1,22 +1,19 @@
 // The places of the stage's buttons. Each procedure places one button from the
 // reference controls' current places (the top-left "Sommaire", the stage's right
-// edge, the year frame) and shows it; the modes call them in a fixed order.
+// edge) and shows it; the modes call them in a fixed order, and place the
+// buttons only they use the same way.
 #include "app/fond.h"
 
 #include "app/captions.h"
 
-#include <algorithm>
-
 using namespace orb;
 
-namespace {
-void place(Control &button, double top, double left)
+void Fond::place(Control &button, double top, double left)
 {
     button.setTop(top);
     button.setLeft(left);
     button.show();
 }
-} // namespace
 
 void Fond::Montre_bouton_sommaire()
 {
@@ -70,39 +67,6 @@ void Fond::Montre_bouton_quitter()
 void Fond::Montre_bouton_visibilité()
 {
     place(b_visibilité, 60, b_planetes.Left() + b_visibilité.Width() + 45);
-}
-
-void Fond::Montre_bouton_zodiaque_antique()
-{
-    place(b_zod, 60, b_visibilité.Left() + b_zod.Width() + 45);
-}
-
-void Fond::Montre_bouton_reculer()
-{
-    place(b_recul, année_bord.Top() + année_bord.Height() + 180, année_bord.Left() - 90);
-}
-
-void Fond::Montre_bouton_avancer()
-{
-    place(b_avance, année_bord.Top() + année_bord.Height() + 180, b_recul.Left() + b_recul.Width() + 60);
-}
-
-// The angle viewer's group (the button, its bar, the display and the bar's two
-// end labels) keeps its places low on the left, unless the stage is too short
-// for it: then the whole group moves up together until its lowest control ends
-// 60 twips above the stage's bottom. The stage keeps its size for the whole run,
-// so a group moved once is already in place the next time.
-void Fond::Montre_bouton_angle()
-{
-    const std::initializer_list<Control *> group{&b_angle, &HSAngle, &af_angle, &af_0, &af_360};
-    double bottom = 0;
-    for (const Control *c : group)
-        bottom = std::max(bottom, c->Top() + c->Height());
-    const double lift = bottom - (Height() - 60);
-    if (lift > 0)
-        for (Control *c : group)
-            c->setTop(c->Top() - lift);
-    b_angle.show();
 }
 
 void Fond::Montre_bouton_horloge()

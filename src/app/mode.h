@@ -1,20 +1,49 @@
-// A mode of the stage as Fond knows it. Fond holds one per value of `choix`
-// and enters it from Clic_b_planetes; a mode owns its state and its dialogs and
-// wires its own handlers, so that Fond needs to know nothing else about it.
+// A mode of the stage as Fond knows it, and all Fond knows of it. A mode
+// registers itself with Fond (Fond::addMode) and describes itself through this
+// interface: its name, its entry in the menu, what choosing it there sets, how
+// it is entered, drawn, redrawn and reset, and the title of the situation it
+// shows. It owns its state, its dialogs, the controls only it uses and the
+// pictures only it draws, and wires its own handlers, so that Fond and the menu
+// need to know nothing else about it.
 #pragma once
+
+#include "stage/controls.h"
+
+#include <QString>
+
+// A mode's line in the menu: its label and the label's place, in twips from
+// the top-left corner of the line's square button.
+struct MenuEntry {
+    QString label;
+    orb::TwipRect labelPlace{555, 45, 3255, 315};
+};
 
 class Mode {
 public:
     virtual ~Mode() = default;
+    // The mode's name, as the menu, the names of saved pictures and the printed
+    // titles write it: "Révolutions", "Zodiaque".
+    virtual QString name() const = 0;
+    // Its line in the menu; by default its name at the common place.
+    virtual MenuEntry menuEntry() const { return {name()}; }
+    // What choosing it in the menu sets on the stage before the stage is cleared
+    // and the mode entered.
+    virtual void chosenFromMenu() {}
     // Clic_b_planetes's part for this mode, on a cleared stage: opens the mode's
     // dialog, whose "Ok" hands the choice to the mode, which draws its stage.
     virtual void enter() = 0;
     // The one drawing of the mode's whole stage from its state: what "Ok" draws,
-    // and what the animation's "Réinitialiser" and the Earth's rotation draw again.
+    // and what the Earth's rotation draws again.
     virtual void drawStage() = 0;
+    // "Réinitialiser": the mode's moving state back at its start (the planets
+    // where "Ok" put them), on a cleared stage, and its starting picture drawn.
+    virtual void reset() { drawStage(); }
     // Draws the mode's whole current picture again from its state, as it stands
     // (the planets where they are, the viewer's ray, the horizon), on a stage
     // just cleared because its window went to a screen of another ratio; false
     // when it cannot, and the stage keeps its old picture, scaled.
     virtual bool redraw() { return false; }
+    // The situation the stage shows, as a worksheet titles it: "Zodiaque — 21
+    // mars, année −500, signes antiques". The name alone before the first "Ok".
+    virtual QString situationTitle() const = 0;
 };

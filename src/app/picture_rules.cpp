@@ -10,30 +10,24 @@
 
 namespace orb {
 
-QString modeName(int choix)
-{
-    static const std::array<const char *, 5> names = {"", "Révolutions", "Visibilité", "Positions particulières",
-                                                      "Zodiaque"};
-    if (choix < 1 || choix >= int(names.size()))
-        return QString();
-    return QString::fromUtf8(names[std::size_t(choix)]);
-}
-
-QString proposedImageName(int choix, const QDateTime &when)
+QString proposedImageName(const QString &mode, const QDateTime &when)
 {
     // hours written "21h45": a colon is refused by some file systems
     const QString stamp = when.toString(QStringLiteral("yyyy-MM-dd HH'h'mm"));
-    const QString mode = modeName(choix);
+    // the mode names itself: what a file system refuses in a name becomes a dash
+    QString part = mode;
+    for (QChar &c : part)
+        if (QStringLiteral("/\\:*?\"<>|").contains(c) || c.unicode() < 32)
+            c = QLatin1Char('-');
     if (mode.isEmpty())
         return QStringLiteral("Orbelune - %1.png").arg(stamp);
-    return QStringLiteral("Orbelune - %1 - %2.png").arg(mode, stamp);
+    return QStringLiteral("Orbelune - %1 - %2.png").arg(part, stamp);
 }
 
-QString printTitle(int choix, const QDateTime &when)
+QString printTitle(const QString &mode, const QDateTime &when)
 {
     const QString date = QLocale(QLocale::French, QLocale::France).toString(when.date(), QStringLiteral("d MMMM yyyy"));
     const QString stamp = QStringLiteral("%1, %2").arg(date, when.toString(QStringLiteral("HH'h'mm")));
-    const QString mode = modeName(choix);
     if (mode.isEmpty())
         return QStringLiteral("Orbelune – %1").arg(stamp);
     return QStringLiteral("Orbelune – %1 – %2").arg(mode, stamp);

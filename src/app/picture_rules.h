@@ -12,15 +12,13 @@
 
 namespace orb {
 
-// The name of the mode shown for a value of `choix`, empty for none (the menu).
-QString modeName(int choix);
-
-// The name proposed for the picture: "Orbelune - Zodiaque - 2026-12-13 21h45.png",
-// without the mode's part when none is shown. No character a file system refuses.
-QString proposedImageName(int choix, const QDateTime &when);
+// The name proposed for the picture of the mode named `mode`: "Orbelune -
+// Zodiaque - 2026-12-13 21h45.png", without the mode's part when `mode` is empty
+// (none is shown). No character a file system refuses.
+QString proposedImageName(const QString &mode, const QDateTime &when);
 
 // The line printed above the picture: the mode and the date.
-QString printTitle(int choix, const QDateTime &when);
+QString printTitle(const QString &mode, const QDateTime &when);
 
 // The format a file name asks for, as the image writer names it: "png" for
 // .png, "jpeg" for .jpg and .jpeg (any case); empty for anything else.

@@ -2,40 +2,56 @@
 
 #include "app/captions.h"
 #include "app/fond.h"
+#include "app/mode.h"
 #include "core/numbers.h"
 #include "stage/fonts.h"
 #include "stage/services.h"
 
+#include <algorithm>
 
 using namespace orb;
 
 namespace {
 QFont menuFont() { return sansFont(12); }
 QFont squareFont() { return buttonFont(); }
+
+// The lines lie 600 twips apart, the first's square button 360 twips from the
+// menu's top-left corner; the menu ends 375 twips below the last button.
+constexpr double kFirstLine = 360, kLineStep = 600, kSquare = 375;
+
+double menuHeight(std::size_t lines)
+{
+    return kFirstLine + double(lines - 1) * kLineStep + kSquare + kSquare;
+}
+
+TwipRect onLine(std::size_t line, const TwipRect &fromSquare)
+{
+    const double top = kFirstLine + double(line) * kLineStep;
+    return {kFirstLine + fromSquare.left, top + fromSquare.top, fromSquare.width, fromSquare.height};
+}
 } // namespace
 
 Sommaire::Sommaire(Fond &fond)
-    : Form(&fond, QStringLiteral("Sommaire"), 4680, 3510, kPaleYellow, false),
-      révolutions(this, QString(), {360, 360, 375, 375}, squareFont()),
-      positions(this, QString(), {360, 960, 375, 375}, squareFont()),
-      Pos_part(this, QString(), {360, 1560, 375, 375}, squareFont()),
-      Zodiaque(this, QString(), {360, 2160, 375, 375}, squareFont()),
-      b_fin(this, QString(), {360, 2760, 375, 375}, squareFont()),
-      l_révolutions(this, QStringLiteral("Révolutions"), {915, 405, 3255, 315}, menuFont(), Qt::black, kPaleYellow),
-      l_positions(this, QStringLiteral("Visibilité"), {930, 990, 3315, 330}, menuFont(), Qt::black, kPaleYellow),
-      l_Pos_part(this, QStringLiteral("Positions particulières"), {960, 1605, 3315, 330}, menuFont(), Qt::black,
-                 kPaleYellow),
-      l_Zodiaque(this, QStringLiteral("Zodiaque"), {915, 2175, 3255, 390}, menuFont(), Qt::black, kPaleYellow),
-      l_fin(this, QStringLiteral("Fin"), {945, 2805, 1095, 375}, menuFont(), Qt::black, kPaleYellow),
+    : Form(&fond, QStringLiteral("Sommaire"), 4680, menuHeight(fond.modes().size() + 1), kPaleYellow, false),
       fond_(fond)
 {
-    // the tab order is the order of creation: révolutions, positions, Pos_part, Zodiaque, b_fin
-    révolutions.onClick(this, &Sommaire::révolutions_Click);
-    positions.onClick(this, &Sommaire::positions_Click);
-    Pos_part.onClick(this, &Sommaire::Pos_part_Click);
-    Zodiaque.onClick(this, &Sommaire::Zodiaque_Click);
-    b_fin.onClick(this, &Sommaire::b_fin_Click);
-    révolutions.widget()->setFocus();
+    // the tab order is the order of creation: the modes' buttons, then "Fin"
+    const std::vector<Mode *> &modes = fond.modes();
+    for (std::size_t i = 0; i < modes.size(); ++i) {
+        entries_.push_back(std::make_unique<Button>(this, QString(), onLine(i, {0, 0, kSquare, kSquare}), squareFont()));
+        const int choix = int(i) + 1;
+        entries_.back()->onClick(this, [this, choix] { choose(choix); });
+    }
+    fin_ = std::make_unique<Button>(this, QString(), onLine(modes.size(), {0, 0, kSquare, kSquare}), squareFont());
+    fin_->onClick(this, &Sommaire::b_fin_Click);
+    for (std::size_t i = 0; i < modes.size(); ++i) {
+        const MenuEntry entry = modes[i]->menuEntry();
+        labels_.push_back(std::make_unique<Label>(this, entry.label, onLine(i, entry.labelPlace), menuFont(),
+                                                  Qt::black, kPaleYellow));
+    }
+    finLabel_ = std::make_unique<Label>(this, QStringLiteral("Fin"), onLine(modes.size(), {585, 45, 1095, 375}),
+                                        menuFont(), Qt::black, kPaleYellow);
+    (entries_.empty() ? *fin_ : *entries_.front()).widget()->setFocus();
 }
 
 void Sommaire::showEvent(QShowEvent *e)
@@ -56,45 +72,29 @@ void Sommaire::showModal()
     Form::showModal();
 }
 
-void Sommaire::révolutions_Click()
+void Sommaire::choose(int choix)
 {
-    fond_.choix = 1;
-    fond_.EffaceFond();
-    captions::go.setOff(fond_.go);
-    fond_.go.setEnabled(false);
-    hide();
-    fond_.Clic_b_planetes();
-}
-
-void Sommaire::positions_Click()
-{
-    fond_.choix = 2;
+    Mode *mode = fond_.mode(choix);
+    if (!mode)
+        return;
+    fond_.choix = std::int16_t(choix);
+    // an animation left running stops with its mode
     if (captions::go.isOn(fond_.go)) {
         captions::go.setOff(fond_.go);
         fond_.Timer1.setEnabled(false);
     }
-    fond_.b_visibilité.setEnabled(true);
+    mode->chosenFromMenu();
     fond_.EffaceFond();
     hide();
     fond_.Clic_b_planetes();
 }
 
-void Sommaire::Pos_part_Click()
+void Sommaire::choose(const Mode &mode)
 {
-    fond_.choix = 3;
-    fond_.EffaceFond();
-    captions::go.setOff(fond_.go);
-    fond_.go.setEnabled(false);
-    hide();
-    fond_.Clic_b_planetes();
-}
-
-void Sommaire::Zodiaque_Click()
-{
-    fond_.choix = 4;
-    fond_.EffaceFond();
-    hide();
-    fond_.Clic_b_planetes();
+    const std::vector<Mode *> &modes = fond_.modes();
+    const auto at = std::find(modes.begin(), modes.end(), &mode);
+    if (at != modes.end())
+        choose(int(at - modes.begin()) + 1);
 }
 
 void Sommaire::b_fin_Click()

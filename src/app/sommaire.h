@@ -1,30 +1,45 @@
-// Sommaire, the mode menu: five square buttons, each with its label.
+// Sommaire, the mode menu: one line per registered mode, in the order they
+// registered, then "Fin"; each line a square button and its label.
 #pragma once
 
 #include "stage/controls.h"
 #include "stage/form.h"
 
+#include <memory>
+#include <vector>
+
 class Fond;
+class Mode;
 
 class Sommaire : public orb::Form {
 public:
+    // The lines of the modes registered with `fond` by now.
     explicit Sommaire(Fond &fond);
 
-    void révolutions_Click();
-    void positions_Click();
-    void Pos_part_Click();
-    void Zodiaque_Click();
+    // A line's square button: sets `choix`, what the mode sets when chosen,
+    // clears the stage, hides the menu and enters the mode.
+    void choose(int choix);
+    // The line of a registered mode chosen.
+    void choose(const Mode &mode);
     void b_fin_Click();
 
     // Centred on the screen, which the stage fills.
     void showModal();
 
-    orb::Button révolutions, positions, Pos_part, Zodiaque, b_fin;
-    orb::Label l_révolutions, l_positions, l_Pos_part, l_Zodiaque, l_fin;
+    // The square button and the label of a mode's line, `choix` 1 for the first.
+    orb::Button &entry(int choix) { return *entries_.at(std::size_t(choix - 1)); }
+    orb::Label &label(int choix) { return *labels_.at(std::size_t(choix - 1)); }
+    int entryCount() const { return int(entries_.size()); }
+    orb::Button &b_fin() { return *fin_; }
+    orb::Label &l_fin() { return *finLabel_; }
 
 protected:
     void showEvent(QShowEvent *e) override;
 
 private:
     Fond &fond_;
+    std::vector<std::unique_ptr<orb::Button>> entries_;
+    std::vector<std::unique_ptr<orb::Label>> labels_;
+    std::unique_ptr<orb::Button> fin_;
+    std::unique_ptr<orb::Label> finLabel_;
 };

@@ -240,15 +240,13 @@ QImage Worksheet::picture(bool paper) const
     image.setDevicePixelRatio(ratio);
 
     // the bodies' pictures go on last when printed on white, as they are
-    const std::array<const Picture *, 11> bodies = {&fond_.Entrée, &fond_.Soleil, &fond_.Mercure, &fond_.Vénus,
-                                                    &fond_.Terre,  &fond_.Mars,   &fond_.jupiter, &fond_.saturne,
-                                                    &fond_.uranus, &fond_.neptune, &fond_.pluton};
+    const std::vector<Picture *> &bodies = fond_.bodies();
     auto isBody = [&](const QWidget *w) {
         return std::any_of(bodies.begin(), bodies.end(), [w](const Picture *b) { return b->widget() == w; });
     };
     // what one works the stage with: the buttons, the viewer's scroll bar and its scale
     auto leftOut = [&](const QWidget *w) {
-        return isControl(w) || w == fond_.af_0.widget() || w == fond_.af_360.widget();
+        return isControl(w) || fond_.workingControl(w);
     };
     const QList<QWidget *> children = fond_.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     auto renderChildren = [&](QPainter &p, bool bodiesToo, bool othersToo) {
@@ -392,7 +390,7 @@ void Worksheet::save()
     const QString folder = startFolder(
         QStandardPaths::writableLocation(QStandardPaths::PicturesLocation), qEnvironmentVariable("HOME"),
         QDir::currentPath(), QDir::tempPath(), [](const QString &f) { return QFileInfo(f).isDir(); });
-    QString file = QDir(folder).filePath(proposedImageName(fond_.choix, QDateTime::currentDateTime()));
+    QString file = QDir(folder).filePath(proposedImageName(fond_.modeName(), QDateTime::currentDateTime()));
     // after a failure, the dialog again with the same name, for another place
     for (;;) {
         SaveDialog dialog(&fond_, file);
@@ -463,7 +461,7 @@ void Worksheet::print()
     if (!free())
         return;
     const QImage image = picture(whitePaper_.isChecked());
-    const QString title = printTitle(fond_.choix, QDateTime::currentDateTime());
+    const QString title = printTitle(fond_.modeName(), QDateTime::currentDateTime());
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
     printer.setDocName(title);

@@ -4,7 +4,6 @@
 
 namespace MF {
 
-std::int16_t precision_angle = 0;
 
 double ArcCos(double x)
 {
@@ -26,7 +25,7 @@ double Norme(double x, double y)
     return std::sqrt(x * x + y * y);
 }
 
-double AngleVecteurs(double x1, double y1, double x2, double y2)
+double AngleVecteurs(double x1, double y1, double x2, double y2, std::int16_t precision)
 {
     const double l1 = Norme(x1, y1);
     const double l2 = Norme(x2, y2);
@@ -34,7 +33,7 @@ double AngleVecteurs(double x1, double y1, double x2, double y2)
         return 0;
     const double q = ProduitScalaire(x1, y1, x2, y2) / (l2 * l1);
     const double d = ArcCos(q) * 180 / (4 * std::atan(1.0));
-    if (precision_angle == 10)
+    if (precision == 10)
         return double(static_cast<float>(Arrondi(d * 10)) / 10.0f);
     return Arrondi(d);
 }

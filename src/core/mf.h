@@ -7,10 +7,6 @@
 
 namespace MF {
 
-// 10: AngleVecteurs gives tenths of a degree; any other value: whole degrees.
-// Written by the caller just before each measurement.
-extern std::int16_t precision_angle;
-
 // Arc cosine in radians. Inside (-1, 1) it is atan(-x / sqrt(1 - x^2)) + 2 atan(1);
 // a cosine at or past 1 gives 0 and one at or past -1 gives pi, so that exactly
 // aligned vectors, or a rounding just past the bounds, never yield a NaN.
@@ -18,9 +14,9 @@ double ArcCos(double x);
 double ProduitScalaire(double x1, double y1, double x2, double y2);
 double Norme(double x, double y);
 // Unsigned angle between (x1, y1) and (x2, y2) in degrees, 0 to 180, rounded by
-// Arrondi to whole degrees or tenths (precision_angle). A zero-length vector has
-// no direction: the result is then 0.
-double AngleVecteurs(double x1, double y1, double x2, double y2);
+// Arrondi to tenths of a degree when `precision` is 10, to whole degrees for
+// any other value. A zero-length vector has no direction: the result is then 0.
+double AngleVecteurs(double x1, double y1, double x2, double y2, std::int16_t precision);
 // Rounds half up, towards plus infinity: 2.5 -> 3, -2.5 -> -2, -2.6 -> -3.
 std::int16_t Arrondi(double v);
 

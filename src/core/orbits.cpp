@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
 namespace orb {
 
@@ -50,7 +51,10 @@ const PositionsScale &positionsScale(Planet p)
         {17, 180, 1, "180°"},  // Jupiter
         {30, 180, 1, "180°"},  // Saturne
     }};
-    return kTable[std::size_t(std::max(nakedEyeIndex(p), 0))];
+    const int k = nakedEyeIndex(p);
+    if (k < 0)
+        throw std::invalid_argument("positionsScale: a planet not seen with the naked eye");
+    return kTable[std::size_t(k)];
 }
 
 double positionsUnit(Planet p, double stageWidth, double stageHeight)

@@ -49,7 +49,7 @@ struct PositionsScale {
     std::int16_t precision; // 10: tenths of a degree, 1: whole degrees
     const char *startText;  // angle shown on the starting picture
 };
-// For a planet of kNakedEyePlanets; any other gives Mercure's.
+// For a planet of kNakedEyePlanets; any other is refused (std::invalid_argument).
 const PositionsScale &positionsScale(Planet p);
 // The orbit unit r of "Positions particulières" for the planet on a stage W x H:
 // the radius of the Earth's orbit, in twips.

@@ -34,7 +34,10 @@ struct PlanetFacts {
     const char *name;      // its French name, as every caption writes it
     const char *picture;   // the picture's file in the resources, without ".png"
     double left, top, width, height; // the picture's place on the stage at start-up, twips
-    double period;         // orbital period, Earth years
+    double period;         // orbital period in Earth years, as the lessons round it: the motion of
+                           // "Révolutions" and "Positions particulières"
+    double days;           // the same sidereal period in days, to the precision "Auto" of
+                           // "Visibilité" moves the planets with
     double revolutionOrbit; // orbit radius of "Révolutions", in units of r
     double distance;       // mean distance from the Sun in astronomical units: the
                            // orbit radius of "Positions particulières", in units of r

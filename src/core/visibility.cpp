@@ -4,16 +4,17 @@
 #include "core/geometry.h"
 #include "core/numbers.h"
 
+#include <QDate>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
 namespace orb {
 
 double siderealDays(Planet p)
 {
-    static constexpr std::array<double, kNakedEyeCount> kDays{87.97, 224.7, 686.98, 4331.865, 10760.265};
-    return kDays[std::size_t(std::max(nakedEyeIndex(p), 0))];
+    return facts(p).days;
 }
 
 // Heliocentric longitudes in the J2000 ecliptic, rounded to whole degrees; columns
@@ -76,11 +77,10 @@ int yearInList(int year)
 
 int Numero_Jour(int day, int month, int year)
 {
-    static constexpr std::array<int, 12> kOffsets{0, 31, 59, 90, 121, 151, 182, 213, 243, 274, 304, 334};
-    int offset = kOffsets[std::clamp(month, 1, 12) - 1];
-    if (month >= 3 && (year - kFirstYear) % 4 == 0)
-        ++offset;
-    return day + offset;
+    // the days before the month's first, as the calendar counts them (1 mai is
+    // day 121, or 122 in a leap year); the day itself is added as it stands
+    const QDate first(year, std::clamp(month, 1, 12), 1);
+    return first.dayOfYear() - 1 + day;
 }
 
 int wholeLongitude(double degrees)
@@ -92,7 +92,10 @@ int wholeLongitude(double degrees)
 int autoLongitude(Planet p, int day, int month, int year)
 {
     const int n = Numero_Jour(day, month, year);
-    const double start = T_Pos[std::size_t(yearInList(year) - kFirstYear)][std::size_t(nakedEyeIndex(p))];
+    const int k = nakedEyeIndex(p);
+    if (k < 0)
+        throw std::invalid_argument("autoLongitude: a planet not seen with the naked eye");
+    const double start = T_Pos[std::size_t(yearInList(year) - kFirstYear)][std::size_t(k)];
     return wholeLongitude(start + n * 360.0 / siderealDays(p));
 }
 

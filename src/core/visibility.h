@@ -20,7 +20,7 @@ namespace orb {
 // distances (facts(p)).
 
 // The sidereal period in days by which "Auto" moves a naked-eye planet on
-// from its start-of-year longitude.
+// from its start-of-year longitude: the planet's in the table of planets.
 double siderealDays(Planet p);
 
 // The years the dialog offers, and T_Pos: each planet's heliocentric longitude in
@@ -36,9 +36,9 @@ extern const LongitudeTable T_Pos;
 // or the nearest end of the list when it lies outside.
 int yearInList(int year);
 
-// The day of the year of a date, 1 January being day 1; month 1 to 12. Every year
-// divisible by 4 counts a 29 February. The day is not checked against the month:
-// 31 February is day 62.
+// The day of the year of a date as the calendar counts it, 1 January being day 1
+// and 1 mai day 121 (122 in a leap year); month 1 to 12. The day is not checked
+// against the month: 31 February is day 62.
 int Numero_Jour(int day, int month, int year);
 
 // A longitude sum in degrees rounded to whole degrees (halves to the even
@@ -47,7 +47,8 @@ int wholeLongitude(double degrees);
 
 // The longitude that "Auto" gives a planet on a date: its start-of-year value plus
 // the days of the year times its daily motion. A year outside the list counts as
-// the nearest year of it.
+// the nearest year of it; a planet not of kNakedEyePlanets is refused
+// (std::invalid_argument).
 int autoLongitude(Planet p, int day, int month, int year);
 
 // With "Positions exactes (orbites elliptiques)": the planet's true longitude at

@@ -9,14 +9,43 @@
 #include "core/mf.h"
 #include "core/numbers.h"
 #include "core/orbits.h"
+#include "stage/fonts.h"
 #include "stage/services.h"
+
+#include <numbers>
 
 using namespace orb;
 
-Positions::Positions(Fond &fond, Animation &animation) : fond_(fond), animation_(animation), fp2_(&fond)
+namespace {
+constexpr std::array<Planet, 6> kMoving{Planet::Terre, Planet::Mars, Planet::Venus, Planet::Mercure, Planet::Jupiter,
+                                        Planet::Saturne};
+} // namespace
+
+Positions::Positions(Fond &fond, Animation &animation)
+    : af_ang(&fond, QString(), {4380, 1740, 1635, 735}, comicFont(24), Qt::black, kPaleYellow, Qt::AlignCenter),
+      ang_bord(&fond, Shape::RectangleOutline, {4320, 1680, 1755, 855}, kLightGrey, 6),
+      fond_(fond), animation_(animation), fp2_(&fond)
 {
-    fond.setMode(kChoix, *this);
+    fond.addMode(*this);
+    fond.addStageControl(af_ang);
+    fond.addStageControl(ang_bord);
+    af_ang.hide();
+    ang_bord.hide();
     fp2_.onOk([this](Planet chosen) { apply(chosen); });
+}
+
+void Positions::reset()
+{
+    for (Planet p : kMoving)
+        fond_.angleOf(p) = GrowingAngle(std::numbers::pi);
+    drawStage();
+}
+
+QString Positions::situationTitle() const
+{
+    if (af_ang.Caption().isEmpty())
+        return name();
+    return QStringLiteral("%1 — %2, %3").arg(name(), QString::fromUtf8(facts(chosen_).name), af_ang.Caption());
 }
 
 // The planet is chosen in FP2, which opens on Mercure and whose "Ok" hands it
@@ -35,8 +64,8 @@ void Positions::apply(Planet chosen)
     f.placeSun();
     f.r = positionsUnit(chosen_, f.Width(), f.Height());
     f.Angle = positionsScale(chosen_).angle;
-    for (Planet p : {Planet::Terre, Planet::Mars, Planet::Venus, Planet::Mercure, Planet::Jupiter, Planet::Saturne})
-        f.angleOf(p) = GrowingAngle(f.pi);
+    for (Planet p : kMoving)
+        f.angleOf(p) = GrowingAngle(std::numbers::pi);
     f.Cls();
     drawStage();
 }
@@ -84,7 +113,7 @@ void Positions::drawStartingPicture()
     Fond::centre(planet, f.X, f.Y - k * f.r);
     f.Circle(f.X, f.Y, k * f.r, red);
     storeCentre(chosen_);
-    f.af_ang.setCaption(QString::fromUtf8(scale.startText));
+    af_ang.setCaption(QString::fromUtf8(scale.startText));
     f.Line(f.X, f.Y, centre.x, centre.y, red);
     planet.show();
     f.Soleil.show();
@@ -103,6 +132,12 @@ Positions::Centre Positions::lastCentre(Planet p)
     return {Xc_me, Yc_me}; // Mercure; the outer three are never measured
 }
 
+QPointF Positions::centreOf(Planet p) const
+{
+    const Centre c = const_cast<Positions *>(this)->lastCentre(p);
+    return {c.x, c.y};
+}
+
 void Positions::storeCentre(Planet p)
 {
     const Picture &picture = fond_.picture(p);
@@ -115,20 +150,20 @@ void Positions::storeCentre(Planet p)
 void Positions::Montre_Angle()
 {
     Fond &f = fond_;
-    f.ang_bord.setTop(600);
-    f.ang_bord.setLeft(f.b_planetes.Left() + f.b_planetes.Width() + 600);
-    f.af_ang.setTop(f.ang_bord.Top() + 75);
-    f.af_ang.setLeft(f.ang_bord.Left() + 75);
-    f.af_ang.show();
-    f.ang_bord.show();
+    ang_bord.setTop(600);
+    ang_bord.setLeft(f.b_planetes.Left() + f.b_planetes.Width() + 600);
+    af_ang.setTop(ang_bord.Top() + 75);
+    af_ang.setLeft(ang_bord.Left() + 75);
+    af_ang.show();
+    ang_bord.show();
 }
 
 // One step: the Earth turns pi / Angle, the chosen planet pi / (Angle T).
 void Positions::Avance_Planetes2()
 {
     Fond &f = fond_;
-    f.a_terre.advance(f.pi / f.Angle);
-    f.angleOf(chosen_).advance(f.pi / (f.Angle * period(chosen_)));
+    f.a_terre.advance(std::numbers::pi / f.Angle);
+    f.angleOf(chosen_).advance(std::numbers::pi / (f.Angle * period(chosen_)));
     Place_Planètes2();
 }
 
@@ -172,8 +207,7 @@ void Positions::Place_Planètes2()
     Y1 = Yc_t - Y;
     X2 = Xc_t - centre.x;
     Y2 = Yc_t - centre.y;
-    MF::precision_angle = positionsScale(chosen_).precision;
-    f.af_ang.setCaption(MF::degreesText(MF::AngleVecteurs(X1, Y1, X2, Y2)));
+    af_ang.setCaption(MF::degreesText(MF::AngleVecteurs(X1, Y1, X2, Y2, positionsScale(chosen_).precision)));
     planet.show();
 
     f.Terre.show();

@@ -6,6 +6,7 @@
 
 #include "animation/animation.h"
 #include "positions/fp2.h"
+#include "stage/controls.h"
 
 #include <QObject>
 
@@ -13,10 +14,16 @@ class Fond;
 
 class Positions : public QObject, public AnimatedMode {
 public:
-    static constexpr int kChoix = 3;
     Positions(Fond &fond, Animation &animation);
 
+    QString name() const override { return QStringLiteral("Positions particulières"); }
+    MenuEntry menuEntry() const override { return {name(), {600, 45, 3315, 330}}; }
+    void chosenFromMenu() override { animation_.chosenFromMenu(); }
     void enter() override;
+    // The Earth and the planet back at the top of their orbits.
+    void reset() override;
+    // "Positions particulières — Mars, 180°": the planet and the angle shown.
+    QString situationTitle() const override;
     // FP2's "Ok": the scale and step divisor follow from the planet, the angles
     // start again; then the starting picture.
     void apply(orb::Planet chosen);
@@ -37,8 +44,17 @@ public:
     void storeCentre(orb::Planet p);
 
     FP2 &fp2() { return fp2_; }
+
+    // the angle display and its frame
+    orb::Label af_ang;
+    orb::Shape ang_bord;
     orb::Planet chosen() const { return chosen_; }
 
+    // The kept centre of the Earth's or a naked-eye planet's picture at its
+    // last drawing (twips).
+    QPointF centreOf(orb::Planet p) const;
+
+private:
     // The centres of the Earth's and the planets' pictures at their last drawing.
     float Xc_t = 0, Yc_t = 0, Xc_me = 0, Yc_me = 0, Xc_v = 0, Yc_v = 0, Xc_ma = 0, Yc_ma = 0, Xc_j = 0,
           Yc_j = 0, Xc_s = 0, Yc_s = 0;
@@ -49,8 +65,6 @@ public:
     };
     // The kept centre of the Earth or of a naked-eye planet.
     Centre lastCentre(orb::Planet p);
-
-private:
     // The starting picture without the buttons.
     void drawStartingPicture();
     Fond &fond_;

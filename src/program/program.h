@@ -1,7 +1,8 @@
-// The one place that assembles the program: the stage, the animation the
-// animated modes share, and the modes, each of which registers itself with Fond
-// (and with the animation if it moves) under its `choix`. main, the tests and
-// the benchmarks all start the program through it.
+// The one place that assembles the program: the stage, the homes of what two
+// modes share (the animation, the Earth's rotation), and the modes, each of
+// which registers itself with Fond as it is made: the menu offers them in the
+// order of the lines below. main, the tests and the benchmarks all start the
+// program through it.
 #pragma once
 
 #include "animation/animation.h"
@@ -26,7 +27,7 @@ struct Program {
     Fond fond;
     Animation animation{fond};
     Rotation rotation{fond};
-    // the modes, in the menu's order
+    // the modes, in the menu's order: a new mode is one more line here
     Revolutions revolutions{fond, animation};
     Visibilite visibilite{fond, rotation};
     Positions positions{fond, animation};

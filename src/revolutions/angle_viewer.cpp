@@ -24,22 +24,22 @@ QString degreesCaption(int degrees)
 void Revolutions::b_angle_Click()
 {
     Fond &f = fond_;
-    if (f.b_angle.Caption() == captions::angles.off()) {
+    if (b_angle.Caption() == captions::angles.off()) {
         f.placeSun();
         R_ang = 0.41 * f.drawingHeight();
         debut = true;
         Montre_curseur_angle();
         Retrace_Planetes();
         debut = false;
-        captions::angles.setOn(f.b_angle);
+        captions::angles.setOn(b_angle);
         Montre_Rapporteur(f, f.X, f.Y);
         protractor_ = true;
         return;
     }
-    captions::angles.setOff(f.b_angle);
-    for (Control *c : std::initializer_list<Control *>{&f.HSAngle, &f.af_angle, &f.af_0, &f.af_360})
+    captions::angles.setOff(b_angle);
+    for (Control *c : std::initializer_list<Control *>{&HSAngle, &af_angle, &af_0, &af_360})
         c->hide();
-    f.af_angle.setCaption(QString());
+    af_angle.setCaption(QString());
     f.Line(Xa1, Ya1, Xang, Yang, QBColor(0));
     // The ray went away in black over the orbits and start marks it crossed:
     // they are drawn again where they stand (the protractor lies beyond its tip).
@@ -51,21 +51,21 @@ void Revolutions::Montre_curseur_angle()
 {
     Fond &f = fond_;
     ang_rev = 180;
-    f.HSAngle.show();
+    HSAngle.show();
     {
         // The bar is set without its change handler: the ray is drawn below,
         // and the handler would first erase a ray that is not there.
-        const QSignalBlocker quiet(f.HSAngle.bar());
-        f.HSAngle.setMin(0);
-        f.HSAngle.setMax(360);
-        f.HSAngle.setLargeChange(10);
-        f.HSAngle.setSmallChange(1);
-        f.HSAngle.setValue(ang_rev);
+        const QSignalBlocker quiet(HSAngle.bar());
+        HSAngle.setMin(0);
+        HSAngle.setMax(360);
+        HSAngle.setLargeChange(10);
+        HSAngle.setSmallChange(1);
+        HSAngle.setValue(ang_rev);
     }
-    f.af_0.show();
-    f.af_360.show();
-    f.af_angle.show();
-    f.af_angle.setCaption(degreesCaption(ang_rev));
+    af_0.show();
+    af_360.show();
+    af_angle.show();
+    af_angle.setCaption(degreesCaption(ang_rev));
     const QPointF start = rayPoint(f.Soleil.Width() / 2);
     const QPointF tip = rayPoint(R_ang);
     Xa1 = start.x();
@@ -81,12 +81,12 @@ void Revolutions::Montre_curseur_angle()
 void Revolutions::HSAngle_Change()
 {
     Fond &f = fond_;
-    f.af_angle.setCaption(degreesCaption(f.HSAngle.Value()));
+    af_angle.setCaption(degreesCaption(HSAngle.Value()));
     const QPointF start = rayPoint(f.Soleil.Width() / 2);
     Xa1 = start.x();
     Ya1 = start.y();
     f.Line(Xa1, Ya1, Xang, Yang, QBColor(0));
-    ang_rev = f.HSAngle.Value();
+    ang_rev = HSAngle.Value();
     Retrace_Planetes();
 }
 

@@ -7,16 +7,72 @@
 #include "core/geometry.h"
 #include "core/numbers.h"
 #include "protractor/protractor.h"
+#include "stage/fonts.h"
 #include "stage/services.h"
+
+#include <algorithm>
+#include <numbers>
 
 using namespace orb;
 
-Revolutions::Revolutions(Fond &fond, Animation &animation) : fond_(fond), animation_(animation), fp_(&fond)
+Revolutions::Revolutions(Fond &fond, Animation &animation)
+    : b_angle(&fond, captions::angles.off(), {120, 7140, 1215, 615}, buttonFont()),
+      HSAngle(&fond, {120, 7860, 2475, 315}),
+      af_angle(&fond, QString(), {1620, 7260, 915, 435}, comicFont(12), Qt::black, kPaleYellow, Qt::AlignCenter),
+      af_0(&fond, QStringLiteral("0°"), {180, 8220, 315, 315}, sansFont(9.75), Qt::white, Qt::black,
+           Qt::AlignCenter),
+      af_360(&fond, QStringLiteral("360°"), {2160, 8220, 615, 315}, sansFont(9.75), Qt::white, Qt::black,
+             Qt::AlignCenter),
+      fond_(fond), animation_(animation), fp_(&fond)
 {
-    fond.setMode(kChoix, *this);
+    fond.addMode(*this);
+    fond.addStageControl(b_angle);
+    fond.addStageControl(HSAngle);
+    fond.addStageControl(af_angle);
+    // the bar's scale is what one works the viewer with, not part of the picture
+    fond.addStageControl(af_0, Fond::Use::Working);
+    fond.addStageControl(af_360, Fond::Use::Working);
+    for (Control *c : std::initializer_list<Control *>{&b_angle, &HSAngle, &af_angle, &af_0, &af_360})
+        c->hide();
     fp_.onOk([this](const PlanetChoice &chosen) { apply(chosen); });
-    fond.b_angle.onClick(this, &Revolutions::b_angle_Click);
-    fond.HSAngle.onChange(this, &Revolutions::HSAngle_Change);
+    b_angle.onClick(this, &Revolutions::b_angle_Click);
+    HSAngle.onChange(this, &Revolutions::HSAngle_Change);
+}
+
+void Revolutions::reset()
+{
+    for (Planet p : kAllPlanets)
+        fond_.angleOf(p) = GrowingAngle(std::numbers::pi);
+    drawStage();
+}
+
+QString Revolutions::situationTitle() const
+{
+    QStringList planets;
+    for (Planet p : kAllPlanets)
+        if (chosen_[index(p)])
+            planets << (p == Planet::Terre ? QStringLiteral("la Terre") : QString::fromUtf8(facts(p).name));
+    if (planets.isEmpty())
+        return name();
+    return name() + QStringLiteral(" — ") + planets.join(QStringLiteral(", "));
+}
+
+// The angle viewer's group (the button, its bar, the display and the bar's two
+// end labels) keeps its places low on the left, unless the stage is too short
+// for it: then the whole group moves up together until its lowest control ends
+// 60 twips above the stage's bottom. The stage keeps its size for the whole run,
+// so a group moved once is already in place the next time.
+void Revolutions::Montre_bouton_angle()
+{
+    const std::initializer_list<Control *> group{&b_angle, &HSAngle, &af_angle, &af_0, &af_360};
+    double bottom = 0;
+    for (const Control *c : group)
+        bottom = std::max(bottom, c->Top() + c->Height());
+    const double lift = bottom - (fond_.Height() - 60);
+    if (lift > 0)
+        for (Control *c : group)
+            c->setTop(c->Top() - lift);
+    b_angle.show();
 }
 
 // The planets are chosen in FP, whose "Ok" hands them to apply().
@@ -36,7 +92,7 @@ void Revolutions::apply(const PlanetChoice &chosen)
     f.r = scale.r;
     f.Angle = scale.angle;
     for (Planet p : kAllPlanets)
-        f.angleOf(p) = GrowingAngle(f.pi);
+        f.angleOf(p) = GrowingAngle(std::numbers::pi);
     f.Cls();
     drawStage();
 }
@@ -46,8 +102,8 @@ void Revolutions::drawStage()
     Fond &f = fond_;
     drawStartingPicture();
     f.Montre_boutons_animation();
-    f.Montre_bouton_angle();
-    captions::angles.setOff(f.b_angle);
+    Montre_bouton_angle();
+    captions::angles.setOff(b_angle);
     captions::go.setOff(f.go);
 }
 
@@ -79,7 +135,7 @@ void Revolutions::drawStartingPicture()
     for (Planet p : kAllPlanets) {
         if (!chosen_[index(p)])
             continue;
-        const double radius = revolutionPlace(p, r, f.pi).radius;
+        const double radius = revolutionPlace(p, r, std::numbers::pi).radius;
         Fond::centre(f.picture(p), f.X, f.Y - radius);
         f.Circle(f.X, f.Y, radius, QBColor(4));
         f.picture(p).show();
@@ -115,7 +171,7 @@ void Revolutions::Place_Planètes()
     Xang = tip.x();
     Yang = tip.y();
     // While the viewer is being switched on it draws its ray itself.
-    if (captions::angles.isOn(f.b_angle) && !debut) {
+    if (captions::angles.isOn(b_angle) && !debut) {
         const QPointF start = rayPoint(f.Soleil.Width() / 2);
         Xa1 = start.x();
         Ya1 = start.y();

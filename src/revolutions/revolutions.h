@@ -1,13 +1,14 @@
 // "Révolutions": the chosen planets go round the Sun, each at its own speed;
 // the angle viewer's ray and the protractor measure how far they have turned.
-// The mode owns its dialog FP, the choice FP hands it, the angle viewer's state,
-// and wires "Voir les angles" and the viewer's bar; the animation's buttons are
-// the Animation's.
+// The mode owns its dialog FP, the choice FP hands it, the angle viewer's state
+// and its controls ("Voir les angles", the bar, its display and its scale); the
+// animation's buttons are the Animation's.
 #pragma once
 
 #include "animation/animation.h"
 #include "core/orbits.h"
 #include "revolutions/fp.h"
+#include "stage/controls.h"
 
 #include <QObject>
 
@@ -15,10 +16,15 @@ class Fond;
 
 class Revolutions : public QObject, public AnimatedMode {
 public:
-    static constexpr int kChoix = 1;
     Revolutions(Fond &fond, Animation &animation);
 
+    QString name() const override { return QStringLiteral("Révolutions"); }
+    void chosenFromMenu() override { animation_.chosenFromMenu(); }
     void enter() override;
+    // The planets back at the top of their orbits, the viewer closed.
+    void reset() override;
+    // "Révolutions — Mercure, Vénus, la Terre, Mars": the planets chosen.
+    QString situationTitle() const override;
     // FP's "Ok": the stage's centre, unit, step divisor and angles follow from
     // the choice; then the starting picture.
     void apply(const orb::PlanetChoice &chosen);
@@ -37,10 +43,25 @@ public:
     void HSAngle_Change();
     void Montre_curseur_angle();
     void Retrace_Planetes();
+    // The viewer's group low on the left, lifted on a short stage; shows its button.
+    void Montre_bouton_angle();
 
     FP &fp() { return fp_; }
     const orb::PlanetChoice &chosen() const { return chosen_; }
 
+    // the angle viewer's controls, in the order they lie on the stage
+    orb::Button b_angle;
+    orb::ScrollBar HSAngle;
+    orb::Label af_angle, af_0, af_360;
+
+    // The angle viewer as it stands: its direction (whole degrees), the length
+    // of its ray, whether it is being switched on, and the ray's tip (twips).
+    int angRev() const { return ang_rev; }
+    double rayLength() const { return R_ang; }
+    bool switchingOn() const { return debut; }
+    QPointF rayTip() const { return {Xang, Yang}; }
+
+private:
     // The angle viewer: direction (whole degrees), length, switching-on flag,
     // tip and start of its ray (twips).
     int ang_rev = 0;
@@ -48,7 +69,6 @@ public:
     bool debut = false;
     double Xang = 0, Yang = 0, Xa1 = 0, Ya1 = 0;
 
-private:
     // The point of the viewer's ray at `distance` from the Sun, in its direction.
     QPointF rayPoint(double distance) const;
     // The starting picture without the buttons.

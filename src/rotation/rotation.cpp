@@ -29,6 +29,11 @@ void Rotation::resetTurningButtons()
     captions::clock.setOff(f.b_horloge);
 }
 
+void Rotation::enableVisibility()
+{
+    fond_.b_visibilité.setEnabled(true);
+}
+
 // Shows the horizon at midnight, or takes it away with the observer and the clock.
 // Either way the observer starts again at midnight at the Earth's angle.
 void Rotation::b_visibilité_Click()

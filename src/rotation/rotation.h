@@ -28,6 +28,8 @@ public:
     // A mode the Earth turns in starts with the Earth still and the clock hidden:
     // the toggles read as switched off.
     void resetTurningButtons();
+    // "Visibilité" may be clicked again, as on choosing "Visibilité" in the menu.
+    void enableVisibility();
 
     void b_visibilité_Click();
     void b_tourne_Click();

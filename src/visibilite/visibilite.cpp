@@ -6,14 +6,46 @@
 #include "core/orbits.h"
 #include "core/visibility.h"
 #include "protractor/protractor.h"
+#include "app/captions.h"
+#include "stage/fonts.h"
 #include "stage/services.h"
 
 using namespace orb;
 
-Visibilite::Visibilite(Fond &fond, Rotation &rotation) : fond_(fond), rotation_(rotation), f_date_(&fond)
+namespace {
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+} // namespace
+
+Visibilite::Visibilite(Fond &fond, Rotation &rotation)
+    : af_90(&fond, QStringLiteral(" 90°"), {780, 6660, 375, 255}, serifFont(9.75), Qt::white, QColor(), kRight),
+      af_180(&fond, QStringLiteral(" 180°"), {1320, 6660, 495, 255}, serifFont(9.75), Qt::white, QColor(), kRight),
+      af_270(&fond, QStringLiteral(" 270°"), {2040, 6660, 435, 255}, serifFont(9.75), Qt::white, QColor(), kRight),
+      gamma(&fond, QStringLiteral("γ"), {180, 6480, 255, 495}, serifFont(15.75), Qt::white),
+      fond_(fond), rotation_(rotation), f_date_(&fond)
 {
-    fond.setMode(kChoix, *this);
+    fond.addMode(*this);
+    for (Label *l : {&af_90, &af_180, &af_270, &gamma}) {
+        fond.addStageControl(*l);
+        l->hide();
+    }
     f_date_.onOk([this](const SkyChoice &choice) { apply(choice); });
+}
+
+QString Visibilite::situationTitle() const
+{
+    if (!applied_)
+        return name();
+    const bool turned = captions::visibility.isOn(fond_.b_visibilité);
+    const ClockTexts clock = clockTexts(turned ? rotation_.turn().heure : 0);
+    QString title = QStringLiteral("%1 — %2 %3 %4, %5 h %6")
+                        .arg(name())
+                        .arg(choice_.day)
+                        .arg(frenchMonthName(choice_.month))
+                        .arg(choice_.year)
+                        .arg(clock.hours, clock.minutes);
+    if (choice_.exact)
+        title += QStringLiteral(" (positions exactes)");
+    return title;
 }
 
 // The stage starts with the Earth still and the clock hidden; the dialog keeps
@@ -29,6 +61,7 @@ void Visibilite::apply(const SkyChoice &choice)
 {
     Fond &f = fond_;
     choice_ = choice;
+    applied_ = true;
     angle_Terre = choice.exact ? exactEarthAngle(choice.day, choice.month, choice.year)
                                : earthAngle(daysSince21March(choice.day, choice.month));
     f.ang_terre = angle_Terre;
@@ -94,10 +127,10 @@ void Visibilite::TraceFondPosition()
     Fond::centre(f.Soleil, f.X, f.Y);
     f.Soleil.show();
     Montre_Rapporteur(f, f.X, f.Y);
-    f.gamma.move(f.X + a + 60, f.Y - f.gamma.Height() / 2);
-    f.af_90.move(f.X - f.af_90.Width() / 2, f.Y - a - f.af_90.Height() - 60);
-    f.af_180.move(f.X - a - f.af_180.Width() - 60, f.Y - f.af_180.Height() / 2);
-    f.af_270.move(f.X - f.af_270.Width() / 2, f.Y + a + 60);
-    for (Label *l : {&f.gamma, &f.af_90, &f.af_180, &f.af_270})
+    gamma.move(f.X + a + 60, f.Y - gamma.Height() / 2);
+    af_90.move(f.X - af_90.Width() / 2, f.Y - a - af_90.Height() - 60);
+    af_180.move(f.X - a - af_180.Width() - 60, f.Y - af_180.Height() / 2);
+    af_270.move(f.X - af_270.Width() / 2, f.Y + a + 60);
+    for (Label *l : {&gamma, &af_90, &af_180, &af_270})
         l->show();
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "rotation/rotation.h"
+#include "stage/controls.h"
 #include "visibilite/f_date.h"
 
 #include <QObject>
@@ -14,10 +15,16 @@ class Fond;
 
 class Visibilite : public QObject, public TurningMode {
 public:
-    static constexpr int kChoix = 2;
     Visibilite(Fond &fond, Rotation &rotation);
 
+    QString name() const override { return QStringLiteral("Visibilité"); }
+    MenuEntry menuEntry() const override { return {name(), {570, 30, 3315, 330}}; }
+    // "Visibilité" may have been left disabled by "Zodiaque antique".
+    void chosenFromMenu() override { rotation_.enableVisibility(); }
     void enter() override;
+    // "Visibilité — 14 décembre 2026, 0 h 00 (positions exactes)": the date, the
+    // observer's hour, and how the planets were placed.
+    QString situationTitle() const override;
     // F_Date's "Ok": the Earth's angle follows from the date (by the days since
     // 21 March, or from the Earth's true longitude with "Positions exactes"),
     // the scale from the outermost planet chosen; then the stage and the
@@ -47,6 +54,9 @@ public:
     F_Date &f_date() { return f_date_; }
     const SkyChoice &choice() const { return choice_; }
 
+    // the labels of the directions 90°, 180°, 270° and 0° (γ) round the Sun
+    orb::Label af_90, af_180, af_270, gamma;
+
     // Set by "Ok": the Earth's angle from 21 March (degrees) and the radius of
     // the Earth's orbit (twips).
     float angle_Terre = 0;
@@ -62,4 +72,5 @@ private:
     Rotation &rotation_;
     F_Date f_date_;
     SkyChoice choice_;
+    bool applied_ = false; // a choice was handed by "Ok"
 };

@@ -10,6 +10,8 @@
 #include "stage/ring.h"
 #include "stage/services.h"
 
+#include <cmath>
+
 using namespace orb;
 
 namespace {
@@ -49,9 +51,19 @@ std::unique_ptr<Label> makeLabel(Fond &fond, const ZodiacLabel &l, double top, Q
 }
 } // namespace
 
-Zodiaque::Zodiaque(Fond &fond, Rotation &rotation) : fond_(fond), rotation_(rotation), f_date2_(&fond)
+Zodiaque::Zodiaque(Fond &fond, Rotation &rotation)
+    : b_zod(&fond, captions::ancientZodiac.off(), {120, 3180, 1215, 615}, buttonFont()),
+      b_recul(&fond, QStringLiteral("Reculer"), {1380, 3180, 1215, 615}, buttonFont()),
+      b_avance(&fond, QStringLiteral("Avancer"), {2640, 3180, 1215, 615}, buttonFont()),
+      af_année(&fond, QString(), {6720, 660, 2175, 495}, comicFont(15.75), Qt::black, kPaleYellow, Qt::AlignCenter),
+      année_bord(&fond, Shape::RectangleOutline, {6660, 600, 2295, 615}, kLightGrey, 6),
+      fond_(fond), rotation_(rotation), f_date2_(&fond)
 {
-    fond.setMode(kChoix, *this);
+    fond.addMode(*this);
+    for (Control *c : std::initializer_list<Control *>{&b_zod, &b_recul, &b_avance, &af_année, &année_bord}) {
+        fond.addStageControl(*c);
+        c->hide();
+    }
     for (std::size_t i = 0; i < kSigns.size(); ++i)
         zodF[i] = makeLabel(fond, kSigns[i], 4440, kPaleYellow);
     for (std::size_t i = 0; i < kConstellations.size(); ++i)
@@ -59,9 +71,39 @@ Zodiaque::Zodiaque(Fond &fond, Rotation &rotation) : fond_(fond), rotation_(rota
     for (std::size_t i = 0; i < kMonthLabels.size(); ++i)
         mois[i + 1] = makeLabel(fond, kMonthLabels[i], 5160, kLightGrey);
     f_date2_.onOk([this](int day, int month) { apply(day, month); });
-    fond.b_zod.onClick(this, &Zodiaque::b_zod_Click);
-    fond.b_avance.onClick(this, &Zodiaque::b_avance_Click);
-    fond.b_recul.onClick(this, &Zodiaque::b_recul_Click);
+    b_zod.onClick(this, &Zodiaque::b_zod_Click);
+    b_avance.onClick(this, &Zodiaque::b_avance_Click);
+    b_recul.onClick(this, &Zodiaque::b_recul_Click);
+}
+
+QString Zodiaque::situationTitle() const
+{
+    if (month_ == 0)
+        return name();
+    QString title = QStringLiteral("%1 — %2 %3").arg(name()).arg(day_).arg(frenchMonthName(month_));
+    if (recul) {
+        // the year as its label writes it, with a true minus sign
+        const int year = 2000 + int(std::lround(année_af));
+        title += QStringLiteral(", année %1%2, signes antiques")
+                     .arg(year < 0 ? QStringLiteral("\u2212") : QString())
+                     .arg(std::abs(year));
+    }
+    return title;
+}
+
+void Zodiaque::Montre_bouton_zodiaque_antique()
+{
+    Fond::place(b_zod, 60, fond_.b_visibilité.Left() + b_zod.Width() + 45);
+}
+
+void Zodiaque::Montre_bouton_reculer()
+{
+    Fond::place(b_recul, année_bord.Top() + année_bord.Height() + 180, année_bord.Left() - 90);
+}
+
+void Zodiaque::Montre_bouton_avancer()
+{
+    Fond::place(b_avance, année_bord.Top() + année_bord.Height() + 180, b_recul.Left() + b_recul.Width() + 60);
 }
 
 // The day and month are chosen in F_Date2, whose "Ok" hands them to apply().
@@ -74,6 +116,8 @@ void Zodiaque::enter()
 
 void Zodiaque::apply(int day, int month)
 {
+    day_ = day;
+    month_ = month;
     angle_Terre = earthAngle(daysSince21March(day, month));
     fond_.ang_terre = angle_Terre;
     drawOnClearedStage();
@@ -106,7 +150,7 @@ bool Zodiaque::redraw()
 
 void Zodiaque::horizonShown(bool shown)
 {
-    fond_.b_zod.setVisible(!shown);
+    b_zod.setVisible(!shown);
 }
 
 void Zodiaque::Placer_Terre(float décalage_années)
@@ -122,15 +166,15 @@ void Zodiaque::Placer_Terre(float décalage_années)
     f.Montre_bouton_change_date();
     f.Montre_bouton_quitter();
     if (recul) {
-        f.af_année.show();
-        f.année_bord.show();
-        f.Montre_bouton_reculer();
-        f.Montre_bouton_avancer();
+        af_année.show();
+        année_bord.show();
+        Montre_bouton_reculer();
+        Montre_bouton_avancer();
         Montre_Zodiaque_Faux(rings);
     } else {
-        captions::ancientZodiac.setOff(f.b_zod);
+        captions::ancientZodiac.setOff(b_zod);
     }
-    f.Montre_bouton_zodiaque_antique();
+    Montre_bouton_zodiaque_antique();
 
     TraceFondZodiaque(rings, décalage_années);
     f.Circle(rings.centre.x(), rings.centre.y(), rings.earthOrbit, QBColor(4));
@@ -144,7 +188,7 @@ void Zodiaque::Placer_Terre(float décalage_années)
     f.Terre.show();
     // from now on every drawing of every mode is one pixel wide
     f.setDrawWidth(1);
-    if (captions::ancientZodiac.isOn(f.b_zod))
+    if (captions::ancientZodiac.isOn(b_zod))
         f.b_visibilité.setEnabled(false);
 }
 
@@ -185,30 +229,29 @@ void Zodiaque::Montre_Zodiaque_Vrai(const zodiac::Rings &rings, float décalage_
 
 void Zodiaque::Montre_Année()
 {
-    Fond &f = fond_;
-    f.année_bord.setTop(f.b_zod.Top() + f.b_zod.Height() + 600);
-    f.année_bord.setLeft(600);
-    f.af_année.setTop(f.année_bord.Top() + 75);
-    f.af_année.setLeft(f.année_bord.Left() + 75);
-    f.af_année.show();
-    f.af_année.setCaption(zodiac::yearCaption(0));
-    f.année_bord.show();
+    année_bord.setTop(b_zod.Top() + b_zod.Height() + 600);
+    année_bord.setLeft(600);
+    af_année.setTop(année_bord.Top() + 75);
+    af_année.setLeft(année_bord.Left() + 75);
+    af_année.show();
+    af_année.setCaption(zodiac::yearCaption(0));
+    année_bord.show();
 }
 
 void Zodiaque::b_zod_Click()
 {
     Fond &f = fond_;
-    if (!captions::ancientZodiac.isOn(f.b_zod)) {
+    if (!captions::ancientZodiac.isOn(b_zod)) {
         recul = true;
         année_af = 0;
         // over the current picture, which stays
         Montre_Zodiaque_Faux(zodiac::rings(f.Width(), f.Height()));
         signsOver_ = true;
-        captions::ancientZodiac.setOn(f.b_zod);
+        captions::ancientZodiac.setOn(b_zod);
         f.b_visibilité.setEnabled(false);
         Montre_Année();
-        f.Montre_bouton_reculer();
-        f.Montre_bouton_avancer();
+        Montre_bouton_reculer();
+        Montre_bouton_avancer();
         return;
     }
     // "Cacher": the stage of today's sky again, without the signs
@@ -235,5 +278,5 @@ void Zodiaque::step(float years)
     année_af += years;
     f.EffaceFond();
     drawOnClearedStage();
-    f.af_année.setCaption(zodiac::yearCaption(année_af));
+    af_année.setCaption(zodiac::yearCaption(année_af));
 }

@@ -21,10 +21,14 @@ struct Rings;
 
 class Zodiaque : public QObject, public TurningMode {
 public:
-    static constexpr int kChoix = 4;
     Zodiaque(Fond &fond, Rotation &rotation);
 
+    QString name() const override { return QStringLiteral("Zodiaque"); }
+    MenuEntry menuEntry() const override { return {name(), {555, 15, 3255, 390}}; }
     void enter() override;
+    // "Zodiaque — 21 mars, année −500, signes antiques": the date, and the year
+    // shown with the ancient signs.
+    QString situationTitle() const override;
     // F_Date2's "Ok": the Earth's angle for the day and the month; then the stage.
     void apply(int day, int month);
     // The whole stage for the year shown: the year of the ancient zodiac while
@@ -49,8 +53,17 @@ public:
     void b_zod_Click();
     void b_avance_Click();
     void b_recul_Click();
+    // the buttons only this mode uses, placed as the stage's other buttons are
+    void Montre_bouton_zodiaque_antique();
+    void Montre_bouton_reculer();
+    void Montre_bouton_avancer();
 
     F_Date2 &f_date2() { return f_date2_; }
+
+    // "Zodiaque antique"/"Cacher", "Reculer", "Avancer", and the year shown in its frame
+    orb::Button b_zod, b_recul, b_avance;
+    orb::Label af_année;
+    orb::Shape année_bord;
 
     float angle_Terre = 0; // set by "Ok": degrees from 21 March, 0 <= value < 360
     float année_af = 0;    // the year offset after 2000 of the ancient zodiac
@@ -71,4 +84,5 @@ private:
     F_Date2 f_date2_;
     bool signsOver_ = false; // "Zodiaque antique" laid the signs over the stage drawn before
     int pen_ = 1;            // the pen of the last drawing on a cleared stage (2 the first time)
+    int day_ = 0, month_ = 0; // the date "Ok" handed, 0 before
 };

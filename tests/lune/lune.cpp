@@ -1,0 +1,114 @@
+#include "lune/lune.h"
+
+#include "app/captions.h"
+#include "app/fond.h"
+#include "core/geometry.h"
+#include "stage/fonts.h"
+#include "stage/services.h"
+
+#include <QPainter>
+
+using namespace orb;
+
+namespace {
+constexpr double kMoonOrbit = 900; // twips
+
+// The Moon: a pale grey disc on a clear ground, at the pixels it is shown at.
+QPixmap moonPicture(double ratio)
+{
+    const int side = int(std::lround(12 * ratio));
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xD8, 0xD8, 0xD0));
+    p.drawEllipse(QRectF(0, 0, side, side));
+    p.end();
+    image.setDevicePixelRatio(ratio);
+    return QPixmap::fromImage(image);
+}
+} // namespace
+
+Lune::Lune(Fond &fond, Animation &animation)
+    : lune(&fond, moonPicture, {0, 0, 180, 180}),
+      b_pleine(&fond, QStringLiteral("Pleine lune"), {120, 3180, 1215, 615}, buttonFont()),
+      fond_(fond), animation_(animation)
+{
+    fond.addMode(*this);
+    fond.addBody(lune);
+    fond.addStageControl(b_pleine);
+    lune.hide();
+    b_pleine.hide();
+    b_pleine.onClick(this, &Lune::b_pleine_Click);
+}
+
+void Lune::enter()
+{
+    animation_.stop();
+    entered_ = true;
+    fond_.placeSun();
+    angle_ = 0;
+    drawStage();
+}
+
+void Lune::drawStage()
+{
+    Fond &f = fond_;
+    drawPicture();
+    f.Montre_boutons_animation();
+    Fond::place(b_pleine, f.b_pas_a_pas.Top() + f.b_pas_a_pas.Height() + 60, f.b_sommaire.Left());
+    captions::go.setOff(f.go);
+}
+
+void Lune::reset()
+{
+    angle_ = 0;
+    drawStage();
+}
+
+bool Lune::redraw()
+{
+    drawPicture();
+    return true;
+}
+
+void Lune::step()
+{
+    angle_ = (angle_ + 30) % 360;
+    drawPicture();
+}
+
+void Lune::b_pleine_Click()
+{
+    fond_.Cls();
+    angle_ = 180;
+    drawPicture();
+}
+
+QString Lune::situationTitle() const
+{
+    if (!entered_)
+        return name();
+    const QString phase = angle_ == 0     ? QStringLiteral("nouvelle lune")
+                          : angle_ == 180 ? QStringLiteral("pleine lune")
+                                          : QStringLiteral("%1°").arg(angle_);
+    return name() + QStringLiteral(" — ") + phase;
+}
+
+void Lune::drawPicture()
+{
+    Fond &f = fond_;
+    f.setAutoRedraw(true);
+    const double R = f.drawingHeight() / 3;
+    const QPointF earth(f.X - R, f.Y);
+    Fond::centre(f.Soleil, f.X, f.Y);
+    f.Soleil.show();
+    f.Circle(f.X, f.Y, R, QBColor(4));
+    Fond::centre(f.Terre, earth.x(), earth.y());
+    f.Terre.show();
+    f.Circle(earth.x(), earth.y(), kMoonOrbit, QBColor(8));
+    // the Sun's direction from the Earth is 0 degrees
+    const QPointF moon = polar(earth, kMoonOrbit, radians(angle_));
+    Fond::centre(lune, moon.x(), moon.y());
+    lune.show();
+}

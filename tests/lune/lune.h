@@ -1,0 +1,49 @@
+// "Phases de la Lune", a mode made for the tests only: the Moon goes round the
+// Earth beside the Sun. It shows what a new mode of the program is: this folder,
+// its CMake fragment and one line where a program is assembled. It has a body
+// of its own (the Moon's picture, drawn here), a control of its own ("Pleine
+// lune"), and moves with the animation that "Révolutions" and "Positions
+// particulières" share, whose "Réinitialiser" puts the Moon back.
+#pragma once
+
+#include "animation/animation.h"
+#include "stage/controls.h"
+
+#include <QObject>
+
+class Fond;
+
+class Lune : public QObject, public AnimatedMode {
+public:
+    Lune(Fond &fond, Animation &animation);
+
+    QString name() const override { return QStringLiteral("Phases de la Lune"); }
+    void chosenFromMenu() override { animation_.chosenFromMenu(); }
+    // No dialog: the stage at once, the Moon between the Earth and the Sun.
+    void enter() override;
+    void drawStage() override;
+    void reset() override;
+    bool redraw() override;
+    // The Moon a twelfth of a turn on.
+    void step() override;
+    // "Phases de la Lune — pleine lune" and the like: the phase shown.
+    QString situationTitle() const override;
+
+    // "Pleine lune": the Moon opposite the Sun.
+    void b_pleine_Click();
+
+    // Degrees from the direction of the Sun, anticlockwise: 0 new moon, 180 full moon.
+    int angle() const { return angle_; }
+
+    orb::Picture lune;
+    orb::Button b_pleine;
+
+private:
+    // The Sun, the Earth, the Moon's orbit and the Moon where it stands.
+    void drawPicture();
+
+    Fond &fond_;
+    Animation &animation_;
+    int angle_ = 0;
+    bool entered_ = false;
+};

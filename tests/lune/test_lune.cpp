@@ -1,0 +1,161 @@
+// A fifth mode, registered by one line, goes through the program as the four
+// do: the menu shows it between "Zodiaque" and "Fin", it is entered, draws,
+// steps, resets and is saved with its name; the four modes stay as they were,
+// to the pixel.
+#include "fixture.h"
+#include "lune/lune.h"
+
+#include "app/sommaire.h"
+#include "app/worksheet.h"
+
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+namespace {
+// The program with the test's mode: the one line that adds a mode.
+struct FiveModes : testkit::StageFixture {
+    Lune lune{fond, animation};
+};
+
+QRect placeOf(const orb::Control &c)
+{
+    return c.widget()->geometry();
+}
+
+QImage shown(QWidget *w)
+{
+    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+} // namespace
+
+Q_DECLARE_METATYPE(std::function<void(testkit::StageFixture &)>)
+
+class TestLune : public QObject {
+    Q_OBJECT
+private slots:
+    void menuShowsItBetweenZodiaqueAndFin()
+    {
+        FiveModes fx;
+        Sommaire &menu = fx.fond.sommaire();
+        QCOMPARE(menu.entryCount(), 5);
+        QCOMPARE(menu.label(4).Caption(), QStringLiteral("Zodiaque"));
+        QCOMPARE(menu.label(5).Caption(), QStringLiteral("Phases de la Lune"));
+        QCOMPARE(menu.entry(5).Top(), menu.entry(4).Top() + 600);
+        QCOMPARE(menu.b_fin().Top(), menu.entry(5).Top() + 600);
+        QCOMPARE(menu.l_fin().Top(), menu.b_fin().Top() + 45);
+        QCOMPARE(menu.Height(), 3510.0 + 600);
+        // the four lines above it as the menu of four draws them
+        testkit::StageFixture four;
+        Sommaire &plain = four.fond.sommaire();
+        QCOMPARE(plain.Height(), 3510.0);
+        const QImage a = shown(&plain), b = shown(&menu);
+        const int above = int(menu.entry(5).Top() / 15) - 5;
+        QCOMPARE(b.copy(0, 0, b.width(), above), a.copy(0, 0, a.width(), above));
+    }
+
+    void entersDrawsStepsAndResets()
+    {
+        FiveModes fx;
+        Fond &f = fx.fond;
+        Lune &l = fx.lune;
+        f.sommaire().entry(5).click();
+        QCOMPARE(f.choix, std::int16_t(5));
+        QCOMPARE(f.modeName(), QStringLiteral("Phases de la Lune"));
+        QCOMPARE(l.situationTitle(), QStringLiteral("Phases de la Lune — nouvelle lune"));
+        for (const orb::Control *c : std::initializer_list<const orb::Control *>{
+                 &l.lune, &l.b_pleine, &f.go, &f.b_pas_a_pas, &f.b_init, &f.b_sommaire, &f.b_quitter, &f.Terre})
+            QVERIFY(c->Visible());
+        // the Moon between the Earth and the Sun, its own picture on the screen
+        const QRect start = placeOf(l.lune);
+        QVERIFY(start.center().x() > placeOf(f.Terre).center().x());
+        QCOMPARE(shown(&f).pixel(start.center()), qRgb(0xD8, 0xD8, 0xD0));
+        QVERIFY(std::any_of(fx.journal.begin(), fx.journal.end(),
+                            [](const orb::Drawn &d) { return d.kind == orb::Drawn::Circle && d.x2 == 900; }));
+
+        f.b_pas_a_pas.click();
+        QCOMPARE(l.angle(), 30);
+        QVERIFY(placeOf(l.lune) != start);
+        f.b_init.click(); // "Réinitialiser"
+        QCOMPARE(l.angle(), 0);
+        QCOMPARE(placeOf(l.lune), start);
+        QVERIFY(l.b_pleine.Visible());
+
+        // its own control: the full moon, beyond the Earth
+        l.b_pleine.click();
+        QCOMPARE(l.situationTitle(), QStringLiteral("Phases de la Lune — pleine lune"));
+        QVERIFY(placeOf(l.lune).center().x() < placeOf(f.Terre).center().x());
+        // clearing the stage takes the mode's body and control away with the rest
+        f.EffaceFond();
+        QVERIFY(!l.lune.Visible());
+        QVERIFY(!l.b_pleine.Visible());
+    }
+
+    // "Enregistrer l'image…" proposes the mode's name; on white paper the Moon
+    // is laid as it is, as the bodies of the four modes are.
+    void savedWithItsName()
+    {
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        QTemporaryDir home, scratch;
+        qputenv("HOME", QFile::encodeName(home.path()));
+        FiveModes fx;
+        Fond &f = fx.fond;
+        f.sommaire().entry(5).click();
+        const QString file = scratch.filePath(QStringLiteral("lune.png"));
+        QString proposed;
+        testkit::whenModal([&](QWidget *d) {
+            auto *dialog = qobject_cast<QFileDialog *>(d);
+            if (!dialog)
+                return d->close(), void();
+            proposed = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+            dialog->selectFile(file);
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        f.worksheet().save();
+        QVERIFY(testkit::modalActionsDone());
+        QVERIFY2(proposed.startsWith(QStringLiteral("Orbelune - Phases de la Lune - ")), qPrintable(proposed));
+        const QImage saved = QImageReader(file).read().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(saved, f.worksheet().picture().convertToFormat(QImage::Format_RGB32));
+        const QPoint moon = placeOf(fx.lune.lune).center();
+        QCOMPARE(f.worksheet().picture(true).pixel(moon), qRgb(0xD8, 0xD8, 0xD0));
+    }
+
+    // Each of the four modes draws the same stage, to the pixel, with the
+    // fifth registered beside it.
+    void theFourModesUnchanged_data()
+    {
+        QTest::addColumn<std::function<void(testkit::StageFixture &)>>("enter");
+        QTest::newRow("Révolutions") << std::function([](testkit::StageFixture &fx) { testkit::enterRevolutions(fx, true); });
+        QTest::newRow("Visibilité") << std::function([](testkit::StageFixture &fx) { testkit::enterVisibilite(fx); });
+        QTest::newRow("Positions particulières")
+            << std::function([](testkit::StageFixture &fx) { testkit::enterPositions(fx, true); });
+        QTest::newRow("Zodiaque") << std::function([](testkit::StageFixture &fx) { testkit::enterZodiaque(fx); });
+    }
+    void theFourModesUnchanged()
+    {
+        QFETCH(std::function<void(testkit::StageFixture &)>, enter);
+        testkit::StageFixture four;
+        enter(four);
+        FiveModes five;
+        enter(five);
+        QVERIFY(testkit::modalActionsDone());
+        QCOMPARE(five.fond.choix, four.fond.choix);
+        // the picture without the buttons, whose look follows which window is active
+        QCOMPARE(five.fond.worksheet().picture(), four.fond.worksheet().picture());
+        // and the buttons: the same ones, at the same places, with the same captions
+        const auto buttons = [](Fond &f) {
+            QStringList list;
+            for (const QAbstractButton *b : f.findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly))
+                if (b->isVisible())
+                    list << QStringLiteral("%1 %2,%3").arg(b->text()).arg(b->x()).arg(b->y());
+            return list;
+        };
+        QCOMPARE(buttons(five.fond), buttons(four.fond));
+    }
+};
+
+QTEST_MAIN(TestLune)
+#include "test_lune.moc"
