@@ -20,7 +20,7 @@ start=$(date +%s%N)
 # The splash: the title's light-blue letters in the middle of the screen.
 cx=$((width / 2)) cy=$((height / 2))
 splash=no
-for _ in $(seq 30); do
+for _ in $(seq 200); do # the splash stays 2 s once shown; a busy machine may be slow to show it
   sleep 0.1
   import -window root "$tmp/shot.png"
   # the brightest blue in a band across the title

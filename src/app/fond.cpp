@@ -222,7 +222,8 @@ void Fond::Timer2_Timer()
 {
     endSplash();
     Timer2.setEnabled(false);
-    sommaire_->showModal();
+    // A dialog still open as the title ends keeps the menu waiting until it closes.
+    whenNoDialog(this, [this] { sommaire_->showModal(); });
 }
 
 // The opening picture is shown once: hidden, it gives back its 2 MB.
@@ -301,7 +302,7 @@ void Fond::centreOnStage(orb::Form &dialog)
 void Fond::backToMenu()
 {
     // Opened once the menu's own handler has returned, so that menus do not pile up.
-    QTimer::singleShot(0, this, [this] { sommaire_->showModal(); });
+    QTimer::singleShot(0, this, [this] { whenNoDialog(this, [this] { sommaire_->showModal(); }); });
 }
 
 void Fond::b_quitter_Click()
