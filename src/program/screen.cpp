@@ -193,6 +193,14 @@ std::unique_ptr<QApplication> openScreen(int &argc, char **argv)
         if (const QByteArray chosen = defaultPlatform(display); !chosen.isEmpty())
             qputenv("QT_QPA_PLATFORM", chosen);
     const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    // On Wayland the toolkit draws the windows' title bars itself, each with a
+    // minimise button, and a Wayland compositor gives a program no way to bring
+    // back a window it has minimised: a dialog minimised over the full-screen
+    // stage, which takes no click meanwhile, would leave the class before a
+    // black screen. There the windows go without them; the dialogs' own buttons
+    // and Escape close them.
+    if (platform.startsWith(QLatin1String("wayland")) && !qEnvironmentVariableIsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION"))
+        qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
     xcb_connection_t *probe = nullptr;
     if (opensX(platform) && !display.isEmpty())
         if (const QByteArray refusal = xRefusal(display.toLocal8Bit(), &probe); !refusal.isEmpty())
