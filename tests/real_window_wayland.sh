@@ -6,7 +6,10 @@
 #   on the screen.
 # - With WAYLAND_DISPLAY alone, it runs on Wayland itself.
 # In both, weston's screenshots show the stage covering the whole screen, the
-# panel included, and the program writes nothing on standard error. Skipped (status 77) where
+# panel included, and the program writes nothing on standard error. Then, with
+# weston in a window of a virtual X screen, whose seat takes keys and clicks,
+# the menu and a dialog stand above the stage and answer the keyboard and the
+# mouse. Skipped (status 77) where
 # weston, its headless backend or its screenshooter does not start.
 #   real_window_wayland.sh ORBELUNE
 set -uo pipefail
@@ -133,4 +136,64 @@ cp "$tmp/shot.png" "$PWD/real_window_wayland_native.png"
 sleep 3 # past the title: the menu opens without a word on standard error
 finish wayland
 echo "Wayland alone: the stage covers the screen, nothing said on standard error"
+
+# ---- Wayland alone, with a keyboard and a mouse: weston in a window of a
+# virtual X screen, whose seat takes that screen's keys and clicks. The menu
+# stands above the stage, Enter on it opens "Choix des planètes", above the
+# stage as well, and clicks on its "Les 4 planètes telluriques" and "Ok" start
+# "Révolutions". The program runs on Wayland: DISPLAY is not given to it.
+kill $weston_pid 2>/dev/null
+wait $weston_pid 2>/dev/null
+weston_pid=
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "no Xvfb or xdotool: keyboard and mouse not tried"; echo passed; exit 0; }
+Xvfb -displayfd 3 -screen 0 ${width}x${height}x24 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; cleanup' EXIT
+for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
+socket=orbelune-seat
+DISPLAY=:$(cat "$tmp/display") weston --backend=x11-backend.so --use-pixman --socket=$socket \
+  --width=$width --height=$height --idle-time=0 --debug >"$tmp/weston-x11.log" 2>&1 &
+weston_pid=$!
+for _ in $(seq 300); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.1; done
+[ -S "$XDG_RUNTIME_DIR/$socket" ] || { tail -5 "$tmp/weston-x11.log"; fail "weston does not start in a window of a virtual X screen"; }
+export WAYLAND_DISPLAY=$socket
+seat() { DISPLAY=:$(cat "$tmp/display") xdotool "$@"; }
+yellow() { # "count W H X Y" of the pale yellow of the last shot
+  local count box
+  count=$(convert "$tmp/shot.png" -format %c histogram:info:- | awk '/#FFFFC0/ {sub(":", "", $1); print $1}')
+  box=$(convert "$tmp/shot.png" -fill black +opaque '#FFFFC0' -format '%@' info: 2>/dev/null)
+  echo "${count:-0} $(echo "$box" | tr 'x+' '  ')"
+}
+until_yellow() { # a pale yellow window of width $1 (its size in pixels), up to a minute
+  for _ in $(seq 60); do
+    if shoot; then
+      read -r count w h x y < <(yellow)
+      [ "${count:-0}" -gt 20000 ] && [ "$w" = "$1" ] && return 0
+    fi
+    sleep 1
+  done
+  return 1
+}
+start seat -u DISPLAY -u QT_QPA_PLATFORM
+until_yellow 312 || { cp "$tmp/shot.png" "$PWD/real_window_wayland_seat.png"; fail "with a seat, no menu above the stage (seen: $(yellow))"; }
+# the stage is at the back: black where the menu is not
+[ "$(pixel 2 $((height - 3)))" = "0,0,0" ] || fail "with a seat, the stage does not cover the screen's bottom"
+seat mousemove 1 $((height - 2))
+seat key Return
+until_yellow 286 || { cp "$tmp/shot.png" "$PWD/real_window_wayland_seat.png"; fail "Enter on the menu did not open \"Choix des planètes\" above the stage (seen: $(yellow))"; }
+seat mousemove $((x + 40)) $((y + 76)) click 1
+sleep 0.5
+seat mousemove $((x + 244)) $((y + 316)) click 1
+started=no
+for _ in $(seq 60); do
+  sleep 1
+  shoot || continue
+  read -r count _ < <(yellow)
+  # no dialog left, and the Sun drawn right of the middle
+  [ "${count:-0}" -lt 1000 ] && [ "$(pixel $((width - height * 52 / 100)) $((height / 2)) | cut -d, -f1)" -gt 200 ] && { started=yes; break; }
+done
+cp "$tmp/shot.png" "$PWD/real_window_wayland_seat.png"
+[ $started = yes ] || fail "the clicks on \"Choix des planètes\" did not start \"Révolutions\" (seen: $(yellow))"
+finish seat
+echo "Wayland alone, with a seat: the menu and the dialog above the stage, Enter and clicks reach them"
 echo "passed"
