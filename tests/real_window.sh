@@ -20,12 +20,13 @@ start=$(date +%s%N)
 # The splash: the title's light-blue letters in the middle of the screen.
 cx=$((width / 2)) cy=$((height / 2))
 splash=no
-for _ in $(seq 30); do
+for _ in $(seq 200); do # the splash stays 2 s once shown; a busy machine may be slow to show it
   sleep 0.1
-  import -window root "$tmp/shot.png"
-  # the brightest blue in a band across the title
-  blue=$(convert "$tmp/shot.png" -crop "600x120+$((cx - 300))+$((cy - 170))" -channel B -separate -format '%[fx:int(255*maxima)]' info:)
-  red=$(convert "$tmp/shot.png" -crop "600x120+$((cx - 300))+$((cy - 170))" -channel R -separate -format '%[fx:int(255*mean)]' info:)
+  # a band across the title only, so that each look is quick: the title stays 2 s
+  import -window root -crop "600x120+$((cx - 300))+$((cy - 170))" +repage "$tmp/shot.png"
+  # the brightest blue in it, and its mean red
+  blue=$(convert "$tmp/shot.png" -channel B -separate -format '%[fx:int(255*maxima)]' info:)
+  red=$(convert "$tmp/shot.png" -channel R -separate -format '%[fx:int(255*mean)]' info:)
   if [ "$blue" -gt 200 ] && [ "$red" -lt 120 ]; then splash=yes; break; fi
 done
 cp "$tmp/shot.png" "${shots}_splash.png"

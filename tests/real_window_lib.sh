@@ -21,9 +21,10 @@ export DISPLAY=:$(cat "$tmp/display")
 fail() { echo "FAIL: $*"; exit 1; }
 source "$(dirname "$0")/window_geometry.sh"
 
-# Waits up to 5 s for the program to end after "Fin", and checks it ended with status 0.
+# Waits up to 30 s (a busy machine) for the program to end after "Fin", and
+# checks it ended with status 0.
 endsWithStatus0() {
-  for _ in $(seq 50); do
+  for _ in $(seq 300); do
     kill -0 "$app" 2>/dev/null || break
     sleep 0.1
   done
@@ -38,8 +39,8 @@ shoot() { import -window root "$tmp/shot.png"; }
 pixel() { # colour of one pixel of the last shot as "r,g,b"
   convert "$tmp/shot.png" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:
 }
-waitfor() { # waits until pixel ($1, $2) reads $3
-  for _ in $(seq 60); do
+waitfor() { # waits until pixel ($1, $2) reads $3, up to about a minute
+  for _ in $(seq 300); do
     shoot
     [ "$(pixel "$1" "$2")" = "$3" ] && return 0
     sleep 0.1

@@ -51,14 +51,14 @@ pixel() { # screen x y
 }
 menu_yellow="255,255,192"
 wait_for_pixel() { # screen x y colour
-  for _ in $(seq 80); do
+  for _ in $(seq 300); do
     [ "$(pixel "$1" "$2" "$3")" = "$4" ] && return 0
     sleep 0.1
   done
   return 1
 }
 wait_end() { # pid
-  for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+  for _ in $(seq 300); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
   kill -0 "$1" 2>/dev/null && fail "the program did not end after \"Fin\""
   local status=0
   wait "$1" || status=$?
@@ -100,20 +100,27 @@ sleep 0.5
 "$exe" --fenetre &
 app=$!
 pids+=($app)
-for _ in $(seq 50); do
+for _ in $(seq 300); do
   stage=$(xdotool search --onlyvisible --name '^Orbelune$' 2>/dev/null | head -1) && [ -n "$stage" ] && break
   sleep 0.1
 done
 [ -n "$stage" ] || fail "no window called Orbelune"
 read -r x y w h < <(geometry "$stage")
 [ "$w x $h" = "1024 x 768" ] || fail "the window is $w x $h"
-# The window manager has framed it.
-frame=$(frame_of "$stage")
+# The window manager has framed it (twm may take a while on a busy machine).
+for _ in $(seq 300); do
+  frame=$(frame_of "$stage")
+  [ "$frame" != "$stage" ] && break
+  sleep 0.1
+done
 [ "$frame" != "$stage" ] || fail "the window has no frame: no window manager holds it"
 wait_for_pixel 0 $((x + 650)) $((y + 384)) "$menu_yellow" || fail "no menu in the middle of the window"
 xdotool windowmove "$frame" 40 30
-sleep 0.5
-read -r x2 y2 _ _ < <(geometry "$stage")
+for _ in $(seq 100); do
+  sleep 0.1
+  read -r x2 y2 _ _ < <(geometry "$stage")
+  [ "$x2" -lt 100 ] && [ "$y2" -lt 100 ] && break
+done
 [ "$x2,$y2" != "$x,$y" ] && [ "$x2" -lt 100 ] && [ "$y2" -lt 100 ] || fail "the window did not move: $x,$y then $x2,$y2"
 # The menu stays usable: "Fin" where the menu stands now.
 menu=$(xdotool search --onlyvisible --name '^Sommaire$' | head -1)

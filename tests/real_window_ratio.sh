@@ -22,7 +22,7 @@ yellowAt() { pixel "$1" "$2" | awk -F, '{ exit !($1 > 230 && $2 > 230 && $3 < $1
 brightAt() { pixel "$1" "$2" | awk -F, '{ exit !($1 > 200) }'; }
 blackAt() { [ "$(pixel "$1" "$2")" = "0,0,0" ]; }
 # waits until `test` holds for the screen
-until_() { for _ in $(seq 20); do shoot; "$@" && return 0; sleep 0.2; done; return 1; }
+until_() { for _ in $(seq 150); do shoot; "$@" && return 0; sleep 0.2; done; return 1; }
 
 # a logical length or place, in device pixels
 d() { awk -v v="$1" -v r="$ratio" 'BEGIN { printf "%d", v * r }'; }

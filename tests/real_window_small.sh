@@ -101,6 +101,8 @@ inside "${area[@]}" "$dx" "$dy" "$dw" "$dh" || fail "the dialog is not inside th
 xdotool mousemove $((dx + 40)) $((dy + 76)) click 1
 sleep 0.2
 xdotool mousemove $((dx + 244)) $((dy + 316)) click 1
+# the stage's buttons take clicks once the dialog has gone
+for _ in $(seq 300); do xdotool search --onlyvisible --name '^Choix des plan' >/dev/null 2>&1 || break; sleep 0.1; done
 sleep 1
 shoot
 cp "$tmp/shot.png" "${shots}_revolutions.png"

@@ -36,7 +36,7 @@ xdotool mousemove $((dleft + 40)) $((dtop + 412)) click 1
 sx=$(( width - height * 52 / 100 )) sy=$((height / 2))
 r=$(( height * 10 / 39 ))
 stage=no
-for _ in $(seq 30); do
+for _ in $(seq 300); do
   sleep 0.1
   shoot
   [ "$(count $((sx - 2)) $((sy + r - 3)) 5 7 '#800000')" -gt 0 ] && { stage=yes; break; }
@@ -53,7 +53,7 @@ gx=$(( sx + height * 10 / 22 + 4 ))
 # the sight lines in teal.
 xdotool mousemove 213 24 click 1
 seen=no
-for _ in $(seq 30); do
+for _ in $(seq 300); do
   sleep 0.1
   shoot
   [ "$(count 0 0 "$width" "$height" '#008080')" -gt 50 ] && { seen=yes; break; }

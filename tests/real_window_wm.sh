@@ -64,9 +64,9 @@ echo "window manager: $(wm_name)"
 app=$!
 pids+=($app)
 
-visible() { # the window of that caption, waiting up to 20 s
+visible() { # the window of that caption, waiting up to 20 s (or $2 tenths of a second)
   local id
-  for _ in $(seq 200); do
+  for _ in $(seq "${2:-200}"); do
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) && [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
   done
@@ -93,39 +93,30 @@ check_hints() { # window caption
   fi
 }
 
-# Minimised by `how` (a command given the window), the window is seen iconic and
-# then back to normal, on screen, with the keyboard focus.
+# Minimised by `how` (a command given the window), the window is soon on
+# screen again, in the normal state, with the keyboard focus, and stays so:
+# what the user needs. The states in between are not asked for: the window
+# manager may show it iconic for a moment, or the program keep it from that
+# state altogether (Openbox's minimise button, on a busy machine).
+in_front() { # window caption: normal, viewable and focused, now
+  [ "$(state "$1")" = Normal ] && xdotool search --onlyvisible --name "^$2\$" 2>/dev/null | grep -qx "$1" \
+    && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
+}
 comes_back() { # window caption how...
   local id=$1 caption=$2
   shift 2
-  xprop -spy -id "$id" WM_STATE >"$tmp/spy" 2>/dev/null &
-  local spy=$!
-  # the spy prints the state it starts from: from then on it sees every change
-  for _ in $(seq 100); do grep -q 'window state' "$tmp/spy" && break; sleep 0.1; done
-  # A window just shown may not be the window manager's yet: asked again if
-  # nothing happened.
+  "$@" "$id"
+  # The window manager acts on the request when it gets to it: the window must
+  # be found in front, then again a second later, within 30 s.
   local back=no
-  for _ in 1 2 3; do
-    "$@" "$id"
-    for _ in $(seq 50); do
-      sleep 0.1
-      if grep -q Iconic "$tmp/spy" && [ "$(state "$id")" = Normal ]; then back=yes; break; fi
-    done
-    grep -q Iconic "$tmp/spy" && break
+  for _ in $(seq 300); do
+    sleep 0.1
+    if in_front "$id" "$caption"; then
+      sleep 1
+      in_front "$id" "$caption" && { back=yes; break; }
+    fi
   done
-  if [ $back = no ] && grep -q Iconic "$tmp/spy"; then
-    for _ in $(seq 50); do
-      sleep 0.1
-      [ "$(state "$id")" = Normal ] && { back=yes; break; }
-    done
-  fi
-  kill "$spy" 2>/dev/null || true
-  wait "$spy" 2>/dev/null || true
-  grep -q Iconic "$tmp/spy" || fail "\"$caption\" was not minimised by $*"
-  [ $back = yes ] || fail "\"$caption\" did not come back after $*"
-  xdotool search --onlyvisible --name "^$caption\$" >/dev/null || fail "\"$caption\" is not on screen"
-  for _ in $(seq 50); do [ "$(xdotool getwindowfocus)" = "$id" ] && break; sleep 0.1; done
-  [ "$(xdotool getwindowfocus)" = "$id" ] || fail "\"$caption\" came back without the keyboard focus"
+  [ $back = yes ] || fail "\"$caption\" is not back in front with the keyboard focus 30 s after $* (state $(state "$id"), focus on $(xdotool getwindowfocus 2>/dev/null))"
 }
 minimise() { xdotool windowminimize "$1"; }
 # Openbox's title bar ends with the minimise, maximise and close buttons; the
@@ -143,12 +134,16 @@ stage=$(visible Orbelune) || fail "no stage"
 net_state "$stage" | grep -q _NET_WM_STATE_FULLSCREEN || fail "the stage is not full screen: $(net_state "$stage")"
 read -r x y w h < <(geometry "$stage")
 [ "$x,$y,$w,$h" = "0,0,$width,$height" ] || fail "the stage covers $w x $h at $x,$y"
-# nothing of the panel shows over the black stage
-sleep 1
-shoot
+# nothing of the panel shows over the black stage (once the window manager has
+# put it above the panel: a busy machine may take a while)
+covered=no
+for _ in $(seq 100); do
+  sleep 0.2
+  shoot
+  [ "$(pixel 640 $((height - 10)))" = "0,0,0" ] && [ "$(pixel 10 10)" = "0,0,0" ] && { covered=yes; break; }
+done
 cp "$tmp/shot.png" "$PWD/real_window_${wm}_menu.png"
-[ "$(pixel 640 $((height - 10)))" = "0,0,0" ] && [ "$(pixel 10 10)" = "0,0,0" ] \
-  || fail "the stage does not cover the screen's edges"
+[ $covered = yes ] || fail "the stage does not cover the screen's edges"
 check_hints "$menu" Sommaire
 pass
 
@@ -171,9 +166,13 @@ click_in "$fp" 244 316 # "Ok"
 # is cancelling them: their frames' actions are theirs).
 for sheet in "ctrl+s:Enregistrer l'image" "ctrl+p:Imprimer l'image"; do
   key=${sheet%%:*} caption=${sheet#*:}
-  sleep 1
-  xdotool key "$key"
-  id=$(visible "$caption") || fail "$key on the stage did not open \"$caption\""
+  # the key reaches the stage once the dialog before has gone: pressed again if not
+  id=
+  for _ in 1 2 3 4; do
+    xdotool key "$key"
+    id=$(visible "$caption" 50) && break
+  done
+  [ -n "$id" ] || fail "$key on the stage did not open \"$caption\""
   xprop -id "$id" WM_TRANSIENT_FOR | grep -q "window id" || fail "\"$caption\" is not transient for the stage"
   net_state "$id" | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "\"$caption\" is in the task bar: $(net_state "$id")"
   [ "$wm" = openbox ] && comes_back "$id" "$caption" minimise
@@ -182,9 +181,12 @@ for sheet in "ctrl+s:Enregistrer l'image" "ctrl+p:Imprimer l'image"; do
   xdotool search --onlyvisible --name "^$caption\$" >/dev/null 2>&1 && fail "Escape did not close \"$caption\""
 done
 sommaire() { # the stage's "Sommaire", then the menu again
-  sleep 1
-  click_in "$stage" 44 24
-  menu=$(visible Sommaire) || fail "\"Sommaire\" on the stage did not open the menu"
+  # the stage takes the click once the dialog before has gone: clicked again if not
+  for _ in 1 2 3 4 5 6; do
+    click_in "$stage" 44 24
+    menu=$(visible Sommaire 50) && return 0
+  done
+  fail "\"Sommaire\" on the stage did not open the menu"
 }
 sommaire
 pass

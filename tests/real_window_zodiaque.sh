@@ -40,7 +40,7 @@ read -r sx sy ring lx ly < <(awk -v w="$width" -v h="$height" 'BEGIN {
   a = 286 / 365.25 * 360 * atan2(0, -1) / 180
   printf "%d %d %d %d %d\n", sx, sy, h / 4, sx + 150 * cos(a), sy - 150 * sin(a) }')
 ok=no
-for _ in $(seq 60); do
+for _ in $(seq 300); do
   sleep 0.1
   shoot
   # the dialog gone and the ring drawn

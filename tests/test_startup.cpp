@@ -5,12 +5,17 @@
 #include "positions/fp2.h"
 #include "app/sommaire.h"
 #include "app/title.h"
+#include "app/worksheet.h"
+#include "stage/services.h"
 #include "zodiaque/f_date2.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 using testkit::whenModal;
 
@@ -194,6 +199,73 @@ private slots:
         QCOMPARE(focus, menu.entry(1).widget());
         QCOMPARE(other, third);
         QVERIFY(focused != other);
+    }
+
+    // The title takes no command: neither the stage's right-click menu nor its
+    // save, copy and print open or change anything before the menu is shown;
+    // once it has been, the right click opens the stage's menu.
+    void titleTakesNoCommand()
+    {
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        f.Entrée.show();
+        f.Timer2.setEnabled(true); // as Form_Load leaves it
+        orb::Worksheet &sheet = f.worksheet();
+        QString opened; // the title of any modal window that opens, closed at once
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                opened += modal->windowTitle();
+                modal->hide();
+            }
+        });
+        watch.start(5);
+        auto rightClick = [&] {
+            const QPoint at(700, 600);
+            QContextMenuEvent click(QContextMenuEvent::Mouse, at, f.mapToGlobal(at));
+            QApplication::sendEvent(&f, &click);
+            const bool shown = sheet.menu().isVisible();
+            sheet.menu().hide();
+            return shown;
+        };
+        QGuiApplication::clipboard()->clear();
+        QVERIFY(!rightClick());
+        sheet.saveAction().trigger();
+        sheet.copyAction().trigger();
+        sheet.printAction().trigger();
+        QVERIFY(QGuiApplication::clipboard()->image().isNull());
+        QCOMPARE(opened, QString());
+        watch.stop();
+
+        whenModal([&](QWidget *menu) { menu->hide(); });
+        f.Timer2_Timer();
+        QTRY_VERIFY(testkit::modalActionsDone());
+        QVERIFY(rightClick());
+    }
+
+    // Two modal windows are never shown at once: a dialog still open as the
+    // title ends keeps the menu waiting, which opens as soon as it closes.
+    void menuWaitsForAnOpenDialog()
+    {
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        f.Timer2.setEnabled(true);
+        bool menuOverTheBox = true, menuAfter = false;
+        whenModal([&](QWidget *box) {
+            f.Timer2_Timer(); // the title ends now
+            QTest::qWait(50);
+            menuOverTheBox = f.sommaire().isVisible();
+            box->hide();
+        });
+        whenModal([&](QWidget *menu) {
+            menuAfter = menu == &f.sommaire();
+            menu->hide();
+        });
+        orb::warn(&f, QStringLiteral("Une boîte ouverte pendant le titre"));
+        QTRY_VERIFY(testkit::modalActionsDone());
+        QVERIFY(!menuOverTheBox);
+        QVERIFY(menuAfter);
+        QVERIFY(!f.Timer2.Enabled());
     }
 
     void finEndsTheProgram()

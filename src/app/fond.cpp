@@ -228,7 +228,8 @@ void Fond::Timer2_Timer()
 {
     endSplash();
     Timer2.setEnabled(false);
-    sommaire().showModal();
+    // A dialog still open as the title ends keeps the menu waiting until it closes.
+    whenNoDialog(this, [this] { sommaire().showModal(); });
 }
 
 // The opening picture is shown once: hidden, it gives back its memory.
@@ -342,7 +343,7 @@ void Fond::centreOnStage(orb::Form &dialog)
 void Fond::backToMenu()
 {
     // Opened once the menu's own handler has returned, so that menus do not pile up.
-    QTimer::singleShot(0, this, [this] { sommaire().showModal(); });
+    QTimer::singleShot(0, this, [this] { whenNoDialog(this, [this] { sommaire().showModal(); }); });
 }
 
 void Fond::b_quitter_Click()

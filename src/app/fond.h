@@ -51,6 +51,9 @@ public:
     void Form_Load();
     void Timer2_Timer();
     void endSplash();
+    // While the title is shown, from Form_Load until its timer ends it, the
+    // stage takes no command: the menu has not been shown yet.
+    bool titleShown() const { return Timer2.Enabled(); }
     void EffaceFond();
     void Cache_horloge();
     void Clic_b_planetes();

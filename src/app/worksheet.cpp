@@ -212,9 +212,9 @@ Worksheet::Worksheet(Fond &fond)
     fond.installEventFilter(this);
 }
 
-bool Worksheet::free()
+bool Worksheet::free() const
 {
-    return !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
+    return !fond_.titleShown() && !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
 }
 
 bool Worksheet::eventFilter(QObject *watched, QEvent *event)

@@ -64,8 +64,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Whether the commands may act now: not while a dialog is open.
-    static bool free();
+    // Whether the commands may act now: not during the title, nor while a
+    // dialog or a menu is open.
+    bool free() const;
 
     Fond &fond_;
     QMenu menu_;

@@ -26,11 +26,52 @@ bool opensX(const QString &platform)
     return platform.isEmpty() || platform.contains(QLatin1String("xcb"));
 }
 
+// Whether the command line names a platform for the toolkit (-platform NAME,
+// --platform NAME or -platform=NAME).
+bool platformArgument(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "-platform" || a == "--platform" || a.startsWith("-platform=") || a.startsWith("--platform="))
+            return true;
+    }
+    return false;
+}
+
+// The platform the program runs on when none is named: X wherever an X display
+// is given, a Wayland desktop's XWayland included, for there the program
+// places its windows itself (the menu and the dialogs centred on the stage,
+// the window of --fenetre inside the screen's free area), where a Wayland
+// compositor would place them as it likes; the Wayland compositor itself
+// where it is the only screen there is. Empty: the toolkit's own default.
+QByteArray defaultPlatform(const QString &display)
+{
+    if (!display.isEmpty())
+        return "xcb";
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return "wayland";
+    return {};
+}
+
+// What the toolkit says of a platform it tried and could not open, before it
+// opened the next one of a list ("wayland;xcb" with no Wayland compositor):
+// the user gets the screen that opened, and these lines are not for them.
+bool aboutAPlatformTried(const QString &category, const QString &text)
+{
+    return category == QLatin1String("qt.qpa.plugin") || category == QLatin1String("qt.qpa.wayland")
+           || text.startsWith(QLatin1String("Failed to create wl_display"))
+           || text.startsWith(QLatin1String("qt.qpa.xcb: could not connect to display"));
+}
+
 // Why no screen could be opened, in French: from the platform asked for
 // (QT_QPA_PLATFORM, empty for the default), the X display (DISPLAY) and, when
 // the X server answered and refused the program, the reason it gave.
 QString whyNoScreen(const QString &platform, const QString &display, const QByteArray &refusal = {})
 {
+    if (platform == QLatin1String("wayland"))
+        return QStringLiteral("le compositeur Wayland « %1 » ne répond pas, ou le module Wayland de la "
+                              "bibliothèque Qt manque (paquet qt6-wayland).")
+            .arg(qEnvironmentVariable("WAYLAND_DISPLAY"));
     if (!opensX(platform))
         return QStringLiteral("la plateforme graphique « %1 » ne démarre pas.").arg(platform);
     if (display.isEmpty())
@@ -147,7 +188,19 @@ std::unique_ptr<QApplication> openScreen(int &argc, char **argv)
     // program on the spot, silently, by the signal of a broken pipe: ignored,
     // the write fails, the connection is seen lost and said so in French.
     std::signal(SIGPIPE, SIG_IGN);
-    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM"), display = qEnvironmentVariable("DISPLAY");
+    const QString display = qEnvironmentVariable("DISPLAY");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !platformArgument(argc, argv))
+        if (const QByteArray chosen = defaultPlatform(display); !chosen.isEmpty())
+            qputenv("QT_QPA_PLATFORM", chosen);
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    // On Wayland the toolkit draws the windows' title bars itself, each with a
+    // minimise button, and a Wayland compositor gives a program no way to bring
+    // back a window it has minimised: a dialog minimised over the full-screen
+    // stage, which takes no click meanwhile, would leave the class before a
+    // black screen. There the windows go without them; the dialogs' own buttons
+    // and Escape close them.
+    if (platform.startsWith(QLatin1String("wayland")) && !qEnvironmentVariableIsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION"))
+        qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
     xcb_connection_t *probe = nullptr;
     if (opensX(platform) && !display.isEmpty())
         if (const QByteArray refusal = xRefusal(display.toLocal8Bit(), &probe); !refusal.isEmpty())
@@ -162,6 +215,8 @@ std::unique_ptr<QApplication> openScreen(int &argc, char **argv)
         xcb_disconnect(probe);
     heldMessages = nullptr;
     for (const HeldMessage &m : held) {
+        if (aboutAPlatformTried(m.category, m.text))
+            continue;
         const QByteArray category = m.category.toUtf8(), file = m.file.toUtf8(), function = m.function.toUtf8();
         const QMessageLogContext context(m.file.isEmpty() ? nullptr : file.constData(), m.line,
                                          m.function.isEmpty() ? nullptr : function.constData(),

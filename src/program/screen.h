@@ -6,12 +6,16 @@
 
 class QApplication;
 
-// Creates the application on the screen Qt is asked for. When no screen can be
+// Creates the application on the screen Qt is asked for or, when none is named
+// (QT_QPA_PLATFORM unset, no -platform argument), on the X display wherever
+// DISPLAY gives one, a Wayland desktop's included, and on the Wayland
+// compositor where it is the only screen. When no screen can be
 // opened (no X display, an X server that does not answer or refuses the
 // program, a platform that cannot start) it writes
 // "Orbelune ne peut pas ouvrir d'écran : <why>" on standard error and ends the
 // program with status 1, instead of Qt's abort. What Qt says while the screen
-// is being opened is held back and passed on once the screen is open.
+// is being opened is held back and passed on once the screen is open, but for
+// what it says of a platform it tried before the one that opened.
 //
 // It also installs the program's messages handler for the whole run: the
 // warning that XDG_RUNTIME_DIR is unset is not shown, and a lost X connection

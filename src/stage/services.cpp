@@ -94,6 +94,47 @@ void showModal(QDialog &dialog)
     dialog.exec();
 }
 
+namespace {
+// Waits for the last modal window to close, then runs its action once. Any
+// window that hides may have been the last one: the check comes once the
+// toolkit has taken it off its list of modal windows.
+class NoDialogWaiter : public QObject {
+public:
+    NoDialogWaiter(QObject *context, std::function<void()> action) : QObject(context), action_(std::move(action))
+    {
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
+            QTimer::singleShot(0, this, [this] { tryNow(); });
+        return false;
+    }
+
+private:
+    void tryNow()
+    {
+        if (!action_ || QApplication::activeModalWidget())
+            return;
+        qApp->removeEventFilter(this);
+        const std::function<void()> action = std::move(action_);
+        action_ = nullptr;
+        deleteLater();
+        action(); // may run a dialog's own event loop: nothing of this object is used after
+    }
+    std::function<void()> action_;
+};
+} // namespace
+
+void whenNoDialog(QObject *context, std::function<void()> action)
+{
+    if (!QApplication::activeModalWidget()) {
+        action();
+        return;
+    }
+    new NoDialogWaiter(context, std::move(action));
+}
+
 void warn(QWidget *parent, const QString &message)
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Attention !"), message, QMessageBox::Ok, parent);

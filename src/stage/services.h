@@ -7,6 +7,7 @@
 #include <functional>
 
 class QDialog;
+class QObject;
 class QWidget;
 
 namespace orb {
@@ -22,6 +23,14 @@ inline const QColor kLightGrey{0xC0, 0xC0, 0xC0};
 
 // Shows a dialog modal: returns when the dialog hides.
 void showModal(QDialog &dialog);
+
+// Runs `action` once no modal window is shown: at once when none is, else as
+// soon as the last one has closed. What opens a dialog that no click asked for
+// at that moment (the menu at the end of the title) goes through it, so that
+// two modal windows are never shown at once: a learner could otherwise work
+// the one beneath, or leave it waiting behind the other. Dropped with
+// `context`.
+void whenNoDialog(QObject *context, std::function<void()> action);
 
 // The warning box: warning icon, the message, title "Attention !", one OK
 // button.

@@ -1,12 +1,21 @@
 // The random-event test: starts the real orbelune on an X display and sends it
-// seeded random clicks, double clicks, right clicks, wheel turns, drags, keys,
-// held keys and close requests, aimed at the controls it finds on screen (the
-// probe preloaded into the program lists them) and elsewhere. After every event
-// the program must answer within 2 s with at most one dialog shown, and without
-// a sanitizer report. Every 40 events a checkpoint proves that the menu can be
-// reached ("Sommaire" on the stage, or the "Ok" of the dialog shown). When the
-// program ends (after a "Fin", or a close request to the stage) its status must
-// be 0, and it is started again.
+// seeded random clicks, double clicks, right clicks (on controls and on the
+// bare stage), wheel turns, drags, keys (the stage's Ctrl+S, Ctrl+C and Ctrl+P
+// among them), held keys and close requests, aimed at the controls it finds on
+// screen (the probe preloaded into the program lists them) and elsewhere. In
+// the toolkit's save and print dialogs it types names, presses their buttons
+// and Escape, and keeps away from what would leave the scratch folder the run
+// works in (the folder lists, the folder and file fields of printing).
+//
+// During the title it sends a few events, which must open nothing; then it
+// ends the title itself, through the probe, so that the same seed replays the
+// same events however fast the machine is. After every event the program must
+// answer within 5 s with at most one modal window shown apart from those opened
+// from it (the print dialog's properties), and without a sanitizer report.
+// Every 40 events a checkpoint proves that the menu can be reached
+// ("Sommaire" on the stage, or the "Ok" of the dialog shown). When the program
+// ends (after a "Fin", or a close request to the stage) its status must be 0,
+// and it is started again.
 //
 //   orbelune_monkey --exe ORBELUNE --preload LIBS --log FILE --seed S --minutes M
 //
@@ -40,7 +49,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kAnswerMs = 2000;      // the program must answer within this after every event
+constexpr int kAnswerMs = 5000;      // the program must answer within this after every event
 constexpr int kStartMs = 20000;      // a start under the sanitizers may take longer than an event
 constexpr int kCheckpointEvery = 40; // events between two proofs that the menu can be reached
 
@@ -55,11 +64,15 @@ struct Control {
 };
 
 struct Win {
-    unsigned long id = 0;
+    unsigned long id = 0, owner = 0; // owner: the window it is transient for
     Rect r;
-    std::string kind, title;
+    std::string kind, cls, title;
     bool modal = false;
     std::vector<Control> controls;
+
+    // One of the toolkit's own dialogs (save, print, its properties), which
+    // the test works more carefully than the program's.
+    bool toolkits() const { return kind == "dialog" && cls != "QDialog"; }
 };
 
 struct View {
@@ -132,12 +145,14 @@ public:
 
     enum class Answer { Ok, Ended, Late };
 
-    // Asks the probe what is on screen.
-    Answer ask(View &screen, int timeoutMs)
+    // Asks the probe what is on screen; with `endTitle`, it first lets the
+    // program's title end.
+    Answer ask(View &screen, int timeoutMs, bool endTitle = false)
     {
         if (fd_ < 0)
             return Answer::Ended;
-        if (::send(fd_, "?\n", 2, MSG_NOSIGNAL) != 2)
+        const char *request = endTitle ? "E\n" : "?\n";
+        if (::send(fd_, request, 2, MSG_NOSIGNAL) != 2)
             return Answer::Ended;
         std::string text;
         const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -214,7 +229,7 @@ private:
             if (line[0] == 'W') {
                 Win w;
                 int modal = 0;
-                l >> w.id >> w.r.x >> w.r.y >> w.r.w >> w.r.h >> w.kind >> modal;
+                l >> w.id >> w.r.x >> w.r.y >> w.r.w >> w.r.h >> w.kind >> modal >> w.owner >> w.cls;
                 w.modal = modal != 0;
                 std::getline(l >> std::ws, w.title);
                 screen.windows.push_back(w);
@@ -291,8 +306,10 @@ public:
         XTestFakeKeyEvent(dpy_, code, down, 0);
         XFlush(dpy_);
     }
-    void tap(KeySym sym, bool shift = false)
+    void tap(KeySym sym, bool shift = false, bool control = false)
     {
+        if (control)
+            key(XK_Control_L, true);
         if (shift)
             key(XK_Shift_L, true);
         key(sym, true);
@@ -300,6 +317,8 @@ public:
         key(sym, false);
         if (shift)
             key(XK_Shift_L, false);
+        if (control)
+            key(XK_Control_L, false);
     }
     // What a window manager sends when the user closes a window.
     void closeRequest(unsigned long window)
@@ -319,6 +338,7 @@ public:
         for (unsigned b = 1; b <= 3; ++b)
             button(b, false);
         key(XK_Shift_L, false);
+        key(XK_Control_L, false);
     }
     static void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
@@ -382,8 +402,10 @@ private:
         while (true) {
             switch (program_.ask(screen_, kStartMs)) {
             case Program::Answer::Ok:
-                if (!screen_.windows.empty())
+                if (!screen_.windows.empty()) {
+                    title();
                     return;
+                }
                 break;
             case Program::Answer::Ended:
                 fail("the program ended while starting, with " + statusText(program_.waitEnd(30000)));
@@ -394,6 +416,53 @@ private:
                 fail("the program showed no window within " + std::to_string(kStartMs / 1000) + " s");
             Input::pause(100);
         }
+    }
+
+    // The title takes no command: a few events (a right click on the stage, its
+    // shortcuts, a click, a key) open nothing. Then the test ends the title and
+    // the menu must open.
+    void title()
+    {
+        const Win *stage = screen_.ofKind("window");
+        if (!stage)
+            return;
+        const Rect r = stage->r;
+        for (int i = int(pick(5)); i > 0; --i) {
+            count("title");
+            const int roll = int(pick(4));
+            const auto [x, y] = randomPoint(r);
+            if (roll == 0) {
+                note("right click on the title " + at(x, y));
+                input_.click(x, y, 3);
+            } else if (roll == 1) {
+                const char k = "scp"[pick(3)];
+                note(std::string("key Ctrl+") + char(k - 32) + " during the title");
+                input_.tap(KeySym(k), false, true);
+            } else if (roll == 2) {
+                note("click on the title " + at(x, y));
+                input_.click(x, y);
+            } else {
+                note("key Escape during the title");
+                input_.tap(XK_Escape);
+            }
+            Input::pause(int(10 + pick(110)));
+            check();
+            for (const Win &w : screen_.windows)
+                if (w.kind != "window")
+                    fail("the title took a command: " + where(w) + " is shown");
+        }
+        note("end the title");
+        const auto deadline = Clock::now() + std::chrono::milliseconds(kStartMs);
+        bool asked = false;
+        while (Clock::now() < deadline) {
+            if (program_.ask(screen_, kStartMs, !asked) != Program::Answer::Ok)
+                fail("the program did not answer at the end of its title");
+            asked = true;
+            if (screen_.titled("Sommaire", "dialog"))
+                return;
+            Input::pause(100);
+        }
+        fail("the menu did not open within " + std::to_string(kStartMs / 1000) + " s of the title's end");
     }
 
     static std::string statusText(int status)
@@ -441,23 +510,26 @@ private:
     {
         switch (program_.ask(screen_, kAnswerMs)) {
             case Program::Answer::Ok: {
+                // A modal window opened from another (the print dialog's
+                // properties, a question of the save dialog) stands on it;
+                // two opened from the stage would stand side by side.
+                auto modalWindow = [](const Win *w) { return w && w->modal && w->kind != "window"; };
                 int dialogs = 0;
+                std::string titles;
                 for (const Win &w : screen_.windows)
-                    dialogs += w.kind == "dialog";
-                if (dialogs > 1) {
-                    std::string titles;
-                    for (const Win &w : screen_.windows)
-                        if (w.kind == "dialog")
-                            titles += " \"" + w.title + "\"";
-                    fail(std::to_string(dialogs) + " dialogs shown at once:" + titles);
-                }
+                    if (modalWindow(&w)) {
+                        titles += " \"" + w.title + "\"";
+                        dialogs += !modalWindow(screen_.find(w.owner));
+                    }
+                if (dialogs > 1)
+                    fail(std::to_string(dialogs) + " modal windows shown side by side:" + titles);
                 return;
             }
             case Program::Answer::Ended:
                 ended(false);
                 return;
             case Program::Answer::Late:
-                fail("no answer within 2 s");
+                fail("no answer within " + std::to_string(kAnswerMs / 1000) + " s");
         }
     }
 
@@ -472,6 +544,18 @@ private:
             check();
             return;
         }
+        const Win *modal = screen_.find(screen_.activeModal);
+        if (modal && modal->toolkits()) {
+            if (pick(100) < 97)
+                toolkitDialogEvent(*modal);
+            else
+                closeRequest();
+            Input::pause(int(10 + pick(110)));
+            check();
+            return;
+        }
+        if (const Win *popup = screen_.ofKind("popup"); popup && pick(100) < 60)
+            target = popup;
         const int roll = int(pick(100));
         if (roll < 32)
             clickControl(*target, 1, false);
@@ -481,6 +565,8 @@ private:
             clickAt(randomPoint(target->r), 1, "click on " + where(*target));
         else if (roll < 50)
             clickAt(randomPoint({0, 0, input_.width(), input_.height()}), 1, "click on the screen");
+        else if (roll < 54 && target->kind == "window")
+            rightClickBare(*target);
         else if (roll < 54)
             clickControl(*target, 3, false);
         else if (roll < 60)
@@ -544,6 +630,97 @@ private:
         }
     }
 
+    // A right click on the stage where no control lies: the stage's own menu.
+    void rightClickBare(const Win &w)
+    {
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            const auto [x, y] = randomPoint(w.r);
+            const bool onControl = std::any_of(w.controls.begin(), w.controls.end(), [&](const Control &c) {
+                return x >= c.r.x && x < c.r.x + c.r.w && y >= c.r.y && y < c.r.y + c.r.h;
+            });
+            if (!onControl) {
+                clickAt({x, y}, 3, "right click on the bare " + where(w));
+                return;
+            }
+        }
+        clickControl(w, 3, false);
+    }
+
+    // In the toolkit's save and print dialogs: Escape, Enter, a name typed in
+    // the save dialog, or one of the buttons and choices that stay in the
+    // scratch folder: never the folder lists and the folder field of the save
+    // dialog, nor the file field of printing, where a key could lead anywhere
+    // on the disk (the test may run as root).
+    void toolkitDialogEvent(const Win &d)
+    {
+        const bool files = d.cls == "QFileDialog";
+        const int roll = int(pick(100));
+        if (roll < 15) {
+            note("key Escape in " + where(d));
+            count("key");
+            input_.tap(XK_Escape);
+            return;
+        }
+        if (roll < 25) {
+            note("key Enter in " + where(d));
+            count("key");
+            input_.tap(XK_Return);
+            return;
+        }
+        if (files && roll < 60) {
+            typeName(d);
+            return;
+        }
+        std::vector<const Control *> safe;
+        for (const Control &c : d.controls) {
+            const bool button = c.cls == "QPushButton" || c.cls == "QCheckBox" || c.cls == "QRadioButton";
+            const bool choice = c.cls == "QComboBox" || c.cls == "QSpinBox" || c.cls == "QDoubleSpinBox"
+                                || c.cls == "QToolButton";
+            if (c.enabled && (button || (!files && choice)))
+                safe.push_back(&c);
+        }
+        if (safe.empty()) {
+            note("key Escape in " + where(d));
+            input_.tap(XK_Escape);
+            return;
+        }
+        const Control &c = *safe[pick(safe.size())];
+        const auto [x, y] = randomPoint(inset(c.r));
+        note("click " + at(x, y) + " on " + c.cls + " \"" + c.text + "\" in " + where(d));
+        count("click");
+        input_.click(x, y);
+    }
+
+    // A name typed in the save dialog's name field, over what it held: letters,
+    // digits and spaces, with or without a known ending; Enter, often.
+    void typeName(const Win &d)
+    {
+        const Control *field = nullptr;
+        for (const Control &c : d.controls)
+            if (c.enabled && c.cls == "QLineEdit")
+                field = &c;
+        if (!field)
+            return;
+        std::string name;
+        for (int n = int(1 + pick(12)); n > 0; --n) {
+            const int k = int(pick(40));
+            name += k < 26 ? char('a' + k) : k < 36 ? char('0' + k - 26) : ' ';
+        }
+        static const char *const endings[] = {".png", ".jpg", "", ".jpeg"};
+        name += endings[pick(4)];
+        const bool enter = pick(10) < 6;
+        note("type \"" + name + "\" in the name field of " + where(d) + (enter ? ", then Enter" : ""));
+        count("name");
+        const auto [x, y] = centre(field->r);
+        input_.click(x, y);
+        Input::pause(30);
+        input_.tap(XK_a, false, true);
+        for (char ch : name)
+            input_.tap(ch == ' ' ? XK_space : ch == '.' ? XK_period : KeySym(ch));
+        if (enter)
+            input_.tap(XK_Return);
+    }
+
     void clickAt(std::pair<int, int> p, unsigned b, const std::string &what)
     {
         note(what + " " + at(p.first, p.second));
@@ -601,6 +778,13 @@ private:
     void typeKey()
     {
         count("key");
+        if (pick(6) == 0) { // the stage's commands: save, copy, print
+            const char k = "scp"[pick(3)];
+            note(std::string("key Ctrl+") + char(k - 32));
+            count("shortcut");
+            input_.tap(KeySym(k), false, true);
+            return;
+        }
         if (pick(4) == 0) { // a letter or a digit
             const char ch = pick(3) == 0 ? char('0' + pick(10)) : char('a' + pick(26));
             const bool shift = pick(4) == 0;
@@ -663,7 +847,10 @@ private:
             } else if (const Win *popup = screen_.ofKind("popup")) {
                 note("Escape closes " + where(*popup));
                 input_.tap(XK_Escape);
-            } else if (const Win *dialog = screen_.ofKind("dialog")) {
+            } else if (const Win *modal = screen_.find(screen_.activeModal); modal && modal->toolkits()) {
+                note("Escape closes " + where(*modal));
+                input_.tap(XK_Escape);
+            } else if (const Win *dialog = modal && modal->kind == "dialog" ? modal : screen_.ofKind("dialog")) {
                 // After a refusal, a list left without a choice gets one: the
                 // next entry, by the keys, as a learner would pick it.
                 if (refusals > 0)

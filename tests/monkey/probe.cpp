@@ -5,9 +5,17 @@
 // knows nothing of it.
 //
 // Answer, one line each, then a line ".":
-//   W <id> <x> <y> <w> <h> <kind> <modal> <title>   a visible window (kind: window, dialog, box, popup)
+//   W <id> <x> <y> <w> <h> <kind> <modal> <owner> <class> <title>
+//        a visible window (kind: window, dialog, box, popup); owner: the
+//        window it is transient for, 0 for none; class: its own class
 //   C <x> <y> <w> <h> <class> <enabled> <text>      a control of the window above
 //   A <id>                                          the active modal window, if any
+//
+// It also holds the title: the program's title ends by its timer, 2 s after
+// the start, and a run would then depend on how fast the machine is. The probe
+// keeps that timer's ticks from the program until the test sends a line "E";
+// then it gives the program one tick, and every later one passes. Any other
+// line only asks what is on screen.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
@@ -18,7 +26,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QWidget>
 
 #include <cerrno>
@@ -83,8 +93,10 @@ QByteArray describe()
                            : top->windowType() == Qt::Popup || top->windowType() == Qt::ToolTip ? "popup"
                            : qobject_cast<QDialog *>(top)        ? "dialog"
                                                                  : "window";
+        const QWidget *owner = top->parentWidget() ? top->parentWidget()->window() : nullptr;
         out += "W " + QByteArray::number(quint64(top->winId())) + ' ' + rect(top->pos(), top->size()) + ' ' + kind
-               + ' ' + (top->isModal() ? '1' : '0') + ' ' + oneLine(top->windowTitle()) + '\n';
+               + ' ' + (top->isModal() ? '1' : '0') + ' ' + QByteArray::number(owner ? quint64(owner->winId()) : 0)
+               + ' ' + top->metaObject()->className() + ' ' + oneLine(top->windowTitle()) + '\n';
         for (QWidget *c : top->findChildren<QWidget *>()) {
             if (!c->isVisible() || c->isWindow() || !interactive(c))
                 continue;
@@ -97,6 +109,40 @@ QByteArray describe()
     return out + ".\n";
 }
 
+// The title's timer: the program's one timer of 2 s, without a parent.
+bool titleTimer(QObject *o)
+{
+    const auto *timer = qobject_cast<QTimer *>(o);
+    return timer && !timer->parent() && timer->interval() == 2000;
+}
+
+// Keeps the title's ticks from the program until the title is let go.
+class TitleHold : public QObject {
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Timer || !titleTimer(watched))
+            return false;
+        if (!held_.contains(static_cast<QTimer *>(watched)))
+            held_.append(static_cast<QTimer *>(watched));
+        return true;
+    }
+    // The program gets the tick it was kept from, and every later one.
+    void letGo()
+    {
+        qApp->removeEventFilter(this);
+        for (QTimer *timer : std::as_const(held_))
+            if (timer && timer->isActive())
+                QMetaObject::invokeMethod(timer, "timeout", Qt::QueuedConnection);
+        held_.clear();
+    }
+
+private:
+    QList<QPointer<QTimer>> held_;
+};
+
+TitleHold *titleHold = nullptr;
+
 void answer(QSocketNotifier *notifier)
 {
     char buffer[256];
@@ -108,6 +154,10 @@ void answer(QSocketNotifier *notifier)
         return;
     }
     for (ssize_t i = 0; i < n; ++i) {
+        if (buffer[i] == 'E' && titleHold) {
+            titleHold->letGo();
+            continue;
+        }
         if (buffer[i] != '\n')
             continue;
         const QByteArray reply = describe();
@@ -128,6 +178,8 @@ void start()
     probeFd = qEnvironmentVariableIntValue("ORBELUNE_PROBE_FD", &ok);
     if (!ok)
         return;
+    titleHold = new TitleHold;
+    qApp->installEventFilter(titleHold);
     // Listens once the event loop runs: the application is still being built here.
     QMetaObject::invokeMethod(
         qApp,
