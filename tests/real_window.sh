@@ -45,7 +45,7 @@ echo "menu seen ${elapsed} ms after start"
 [ "$elapsed" -ge 1500 ] || fail "the menu opened before the splash's 2 s"
 
 # "Fin": the fifth square button, 24 px from the menu's left and 184 px from its top.
-left=$(( (width - 312) / 2 )) top=$(( (height - 234) / 2 ))
-xdotool mousemove $((left + 36)) $((top + 196)) click 1
+read -r left top < <(menu_place "$width" "$height")
+xdotool mousemove $((left + menu_x)) $((top + $(menu_y fin))) click 1
 endsWithStatus0
 echo "1 passed, 0 failed"

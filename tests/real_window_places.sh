@@ -81,7 +81,7 @@ second_screen() { # SCREEN OFFSET
   wait_for_pixel "$screen" $((offset + 960)) 440 "$menu_yellow" || fail "no menu in the middle of the second screen"
   [ "$(pixel 0 512 284)" != "$menu_yellow" ] || fail "the menu is on the first screen as well"
   # "Fin": the menu's fifth square button.
-  xdotool mousemove --screen "$screen" $((offset + (1920 - 312) / 2 + 36)) $(((1080 - 234) / 2 + 196)) click 1
+  xdotool mousemove --screen "$screen" $((offset + (1920 - menu_width) / 2 + menu_x)) $(((1080 - menu_height) / 2 + $(menu_y fin))) click 1
   wait_end $app
   passed=$((passed + 1))
 }
@@ -125,7 +125,7 @@ done
 # The menu stays usable: "Fin" where the menu stands now.
 menu=$(xdotool search --onlyvisible --name '^Sommaire$' | head -1)
 read -r mx my _ _ < <(geometry "$menu")
-xdotool mousemove $((mx + 36)) $((my + 196)) click 1
+xdotool mousemove $((mx + menu_x)) $((my + $(menu_y fin))) click 1
 wait_end $app
 passed=$((passed + 1))
 echo "$passed passed, 0 failed"

@@ -34,11 +34,10 @@ lh=$(awk -v v="$height" -v r="$ratio" 'BEGIN { printf "%d", v / r }')
 dialog() {
   dleft=$(( ((lw * 15 - $1) / 2 + 7) / 15 )) dtop=$(( ((lh * 15 - $2) / 2 + 7) / 15 ))
 }
-# the menu, 312 x 234 logical pixels in the middle of the stage; its square
-# buttons 36 px from its left, 40 px apart from 36 px below its top
-mleft=$(( (lw - 312) / 2 )) mtop=$(( (lh - 234) / 2 ))
+# the menu in the middle of the stage (menu_places.sh)
+read -r mleft mtop < <(menu_place "$lw" "$lh")
 menu() { until_ yellowAt "$(d $((lw / 2)))" "$(d $((lh / 2 - 100)))" || fail "$1: no menu"; }
-choose() { click $((mleft + 36)) $((mtop + 36 + 40 * ($1 - 1))); }
+choose() { click $((mleft + menu_x)) $((mtop + $(menu_y "$1"))); }
 # "Sommaire", the stage's first button, at 120, 120 twips
 backToMenu() { click 20 20; menu "back from $1"; }
 
@@ -47,7 +46,7 @@ app=$!
 menu "start"
 
 # "Révolutions", "Les 9 planètes", "Ok"
-choose 1
+choose revolutions
 dialog 4290 5235
 until_ yellowAt "$(d $((dleft + 10)))" "$(d $((dtop + 10)))" || fail "no planet dialog"
 click $((dleft + 108)) $((dtop + 108))
@@ -84,7 +83,7 @@ echo "outermost orbit at x = $row: $lit lit pixels, $mixed in blocks not of one 
 backToMenu "Révolutions"
 
 # "Visibilité": "Ok" at 360, 5880 twips in its dialog
-choose 2
+choose visibilite
 dialog 6765 6630
 until_ yellowAt "$(d $((dleft + 440)))" "$(d $((dtop + 430)))" || fail "no position dialog"
 click $((dleft + 40)) $((dtop + 412))
@@ -95,7 +94,7 @@ png "${shots}_visibilite.png"
 backToMenu "Visibilité"
 
 # "Positions particulières": "Ok" at 1680, 1980 twips in its dialog
-choose 3
+choose positions
 dialog 2970 2955
 until_ yellowAt "$(d $((dleft + 4)))" "$(d $((dtop + 4)))" || fail "no planet dialog"
 click $((dleft + 140)) $((dtop + 152))
@@ -104,7 +103,7 @@ png "${shots}_positions.png"
 backToMenu "Positions particulières"
 
 # "Zodiaque": "Ok" at 3120, 1800 twips in its dialog
-choose 4
+choose zodiaque
 dialog 4680 2625
 until_ yellowAt "$(d $((dleft + 10)))" "$(d $((dtop + 30)))" || fail "no date dialog"
 click $((dleft + 232)) $((dtop + 140))
@@ -113,6 +112,6 @@ png "${shots}_zodiaque.png"
 backToMenu "Zodiaque"
 
 # "Fin" in the menu: its fifth square button
-choose 5
+choose fin
 endsWithStatus0
 echo "1 passed, 0 failed"

@@ -94,7 +94,7 @@ shoot
 cp "$tmp/shot.png" "${shots}_menu.png"
 
 # "Révolutions", the menu's first square button; then "Les 4 planètes telluriques" and "Ok".
-xdotool mousemove $((mx + 36)) $((my + 36)) click 1
+xdotool mousemove $((mx + menu_x)) $((my + $(menu_y revolutions))) click 1
 dialog=$(window '^Choix des plan')
 read -r dx dy dw dh < <(geometry "$dialog")
 inside "${area[@]}" "$dx" "$dy" "$dw" "$dh" || fail "the dialog is not inside the work area"

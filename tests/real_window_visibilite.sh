@@ -21,8 +21,8 @@ app=$!
 cx=$((width / 2)) cy=$((height / 2))
 waitfor $cx $((cy - 100)) "255,255,192" || fail "the menu did not open"
 # "Visibilité": the second square button, 36 px from the menu's left and 76 px from its top.
-left=$(( (width - 312) / 2 )) top=$(( (height - 234) / 2 ))
-xdotool mousemove $((left + 36)) $((top + 76)) click 1
+read -r left top < <(menu_place "$width" "$height")
+xdotool mousemove $((left + menu_x)) $((top + $(menu_y visibilite))) click 1
 
 # The dialog, 6765 x 6630 twips (451 x 442 px) centred on the stage; "Ok" 40 px
 # from its left and 412 px from its top.

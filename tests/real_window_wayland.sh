@@ -119,7 +119,7 @@ if [ ${#xwayland[@]} -gt 0 ]; then
   shown Orbelune >/dev/null || fail "with DISPLAY set, the stage is not a window of weston's X server $display"
   # weston's own X window manager places it (Mutter centres it on the stage): on the screen
   read -r x y w h < <(DISPLAY=$display geometry "$menu")
-  [ "$w,$h" = "312,234" ] && [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le $width ] && [ $((y + h)) -le $height ] \
+  [ "$w,$h" = "$menu_width,$menu_height" ] && [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le $width ] && [ $((y + h)) -le $height ] \
     || fail "with DISPLAY set, the menu is not whole on the screen: ${w}x$h at $x,$y"
   stage_covers || { cp "$tmp/shot.png" "$PWD/real_window_wayland_x11.png"; fail "with DISPLAY set, the stage does not cover weston's screen"; }
   cp "$tmp/shot.png" "$PWD/real_window_wayland_x11.png"
@@ -175,7 +175,7 @@ until_yellow() { # a pale yellow window of width $1 (its size in pixels), up to 
   return 1
 }
 start seat -u DISPLAY -u QT_QPA_PLATFORM
-until_yellow 312 || { cp "$tmp/shot.png" "$PWD/real_window_wayland_seat.png"; fail "with a seat, no menu above the stage (seen: $(yellow))"; }
+until_yellow "$menu_width" || { cp "$tmp/shot.png" "$PWD/real_window_wayland_seat.png"; fail "with a seat, no menu above the stage (seen: $(yellow))"; }
 # the stage is at the back: black where the menu is not
 [ "$(pixel 2 $((height - 3)))" = "0,0,0" ] || fail "with a seat, the stage does not cover the screen's bottom"
 seat mousemove 1 $((height - 2))

@@ -199,14 +199,14 @@ click_in "$fdate" 48 412
 sommaire
 pass
 
-click_in "$menu" 36 116 # "Positions particulières"
+click_in "$menu" "$menu_x" "$(menu_y positions)" # "Positions particulières"
 fp2=$(visible "Choix des planètes") || fail "no \"Choix des planètes\" of \"Positions particulières\""
 check_hints "$fp2" "Choix des planètes"
 click_in "$fp2" 140 152
 sommaire
 pass
 
-click_in "$menu" 36 156 # "Zodiaque"
+click_in "$menu" "$menu_x" "$(menu_y zodiaque)" # "Zodiaque"
 fdate2=$(visible "Choix de la date") || fail "no \"Choix de la date\""
 check_hints "$fdate2" "Choix de la date"
 click_in "$fdate2" 232 140
@@ -222,7 +222,7 @@ for _ in $(seq 50); do [ "$(xdotool getwindowfocus)" = "$menu" ] && break; sleep
 xdotool key alt+F4
 sleep 1
 xdotool search --onlyvisible --name '^Sommaire$' >/dev/null || fail "a close request closed the menu"
-click_in "$menu" 36 196
+click_in "$menu" "$menu_x" "$(menu_y fin)"
 endsWithStatus0
 pass
 echo "$passed passed, 0 failed"

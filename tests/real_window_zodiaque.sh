@@ -20,11 +20,11 @@ holds() {
 "$exe" &
 app=$!
 
-# The menu, centred: 312 x 234 pixels; "Zodiaque" is its fourth square button.
+# The menu, centred; its line "Zodiaque" (menu_places.sh).
 cx=$((width / 2)) cy=$((height / 2))
 waitfor $cx $((cy - 100)) "255,255,192" || fail "the menu did not open"
-left=$(( (width - 312) / 2 )) top=$(( (height - 234) / 2 ))
-xdotool mousemove $((left + 36)) $((top + 156)) click 1
+read -r left top < <(menu_place "$width" "$height")
+xdotool mousemove $((left + menu_x)) $((top + $(menu_y zodiaque))) click 1
 
 # "Choix de la date", centred on the stage: 312 x 175 pixels, "Ok" near its lower right.
 dleft=$(( (width - 312) / 2 )) dtop=$(( (height - 175) / 2 ))
