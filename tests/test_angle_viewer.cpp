@@ -232,7 +232,7 @@ private slots:
         enterInner(fx);
         if (afterGo) {
             f.go.click();
-            QTRY_VERIFY(f.a_terre > M_PI + 2 * M_PI / 180);
+            QTRY_VERIFY(fx.revolutions.orbits().angleOf(orb::Planet::Terre) > M_PI + 2 * M_PI / 180);
             f.go.click();
         }
         // the viewer's redrawing adds the start marks to the starting picture
@@ -294,7 +294,7 @@ private slots:
             QVERIFY(isRay(fx.journal[before], ray, kRed));
         }
         f.go.click();
-        QTRY_VERIFY(f.a_terre > M_PI + 6 * M_PI / 180);
+        QTRY_VERIFY(fx.revolutions.orbits().angleOf(orb::Planet::Terre) > M_PI + 6 * M_PI / 180);
         f.go.click();
         QCOMPARE(fx.revolutions.angRev(), 245);
         QVERIFY(isRay(fx.journal[fx.journal.size() - 9], ray, kRed)); // the last step: ray, 4 orbits, 4 marks

@@ -254,9 +254,9 @@ private slots:
             QCOMPARE(f.b_pas_a_pas.Caption(), control);
             f.b_pas_a_pas.widget()->setFocus();
             QCOMPARE(f.focusWidget(), f.b_pas_a_pas.widget());
-            const double before = f.a_terre;
+            const double before = fx.revolutions.orbits().angleOf(orb::Planet::Terre);
             press(f.focusWidget(), key);
-            QCOMPARE_NEAR(f.a_terre - before, M_PI / f.Angle, 1e-9); // one step
+            QCOMPARE_NEAR(fx.revolutions.orbits().angleOf(orb::Planet::Terre) - before, M_PI / fx.revolutions.orbits().Angle, 1e-9); // one step
             return;
         }
 

@@ -162,8 +162,8 @@ private slots:
         enter(fx, clicks);
         QCOMPARE_NEAR(f.X, kX, 1e-6);
         QCOMPARE(f.Y, kY);
-        QCOMPARE_NEAR(f.r, r, 1e-6);
-        QCOMPARE(f.Angle, divisor);
+        QCOMPARE_NEAR(fx.revolutions.orbits().r, r, 1e-6);
+        QCOMPARE(fx.revolutions.orbits().Angle, divisor);
 
         // the Sun and one circle per chosen planet, kept; no start marks yet
         const std::vector<Drawn> drawn = sinceLastCls(fx.journal);
@@ -183,7 +183,7 @@ private slots:
         int shown = 0;
         for (Planet p : kAllPlanets) {
             Picture &pic = f.picture(p);
-            QCOMPARE(f.angleOf(p).value(), M_PI);
+            QCOMPARE(fx.revolutions.orbits().angleOf(p).value(), M_PI);
             QCOMPARE(pic.Visible(), fx.revolutions.fp().box(p).Value() == 1);
             if (pic.Visible())
                 verifyCentredOn(pic, kX, kY - radii[shown++]);
@@ -223,9 +223,9 @@ private slots:
         for (Planet p : kAllPlanets) {
             const bool chosen = static_cast<int>(p) <= static_cast<int>(Planet::Mars);
             const double expected = M_PI + (chosen ? revolutionStep(p, 180) : 0);
-            QCOMPARE_NEAR(f.angleOf(p), expected, 1e-12);
+            QCOMPARE_NEAR(fx.revolutions.orbits().angleOf(p), expected, 1e-12);
         }
-        QCOMPARE_NEAR(f.a_terre - M_PI, M_PI / 180, 1e-12); // a degree a step
+        QCOMPARE_NEAR(fx.revolutions.orbits().angleOf(orb::Planet::Terre) - M_PI, M_PI / 180, 1e-12); // a degree a step
         QVERIFY(!f.jupiter.Visible());
 
         // per planet, in order: its orbit then its start mark, 240 twips across the top;
@@ -267,16 +267,16 @@ private slots:
         QCOMPARE(f.go.Caption(), QStringLiteral("Pause"));
         QVERIFY(f.Timer1.Enabled());
         QVERIFY(!f.AutoRedraw());
-        QCOMPARE(f.a_terre.value(), M_PI); // the first step comes one interval later
-        QTRY_VERIFY(f.a_terre > M_PI + 2 * M_PI / 180);
+        QCOMPARE(fx.revolutions.orbits().angleOf(orb::Planet::Terre).value(), M_PI); // the first step comes one interval later
+        QTRY_VERIFY(fx.revolutions.orbits().angleOf(orb::Planet::Terre) > M_PI + 2 * M_PI / 180);
         QVERIFY(!fx.journal.back().persistent); // the animation is transient
 
         f.go.click();
         QCOMPARE(f.go.Caption(), QStringLiteral("Go !"));
         QVERIFY(!f.Timer1.Enabled());
-        const double stopped = f.a_terre;
+        const double stopped = fx.revolutions.orbits().angleOf(orb::Planet::Terre);
         QTest::qWait(80);
-        QCOMPARE(f.a_terre.value(), stopped);
+        QCOMPARE(fx.revolutions.orbits().angleOf(orb::Planet::Terre).value(), stopped);
     }
 
     void stepWhileRunningStopsThenStepsOnce()
@@ -285,14 +285,14 @@ private slots:
         Fond &f = fx.fond;
         enter(fx, kInner);
         f.go.click();
-        QTRY_VERIFY(f.a_terre > M_PI + 2 * M_PI / 180);
-        const double running = f.a_terre;
+        QTRY_VERIFY(fx.revolutions.orbits().angleOf(orb::Planet::Terre) > M_PI + 2 * M_PI / 180);
+        const double running = fx.revolutions.orbits().angleOf(orb::Planet::Terre);
         f.b_pas_a_pas.click();
         QVERIFY(!f.Timer1.Enabled());
         QCOMPARE(f.go.Caption(), QStringLiteral("Go !"));
-        QCOMPARE_NEAR(f.a_terre, running + M_PI / 180, 1e-12);
+        QCOMPARE_NEAR(fx.revolutions.orbits().angleOf(orb::Planet::Terre), running + M_PI / 180, 1e-12);
         QTest::qWait(80);
-        QCOMPARE_NEAR(f.a_terre, running + M_PI / 180, 1e-12);
+        QCOMPARE_NEAR(fx.revolutions.orbits().angleOf(orb::Planet::Terre), running + M_PI / 180, 1e-12);
     }
 
     void resetPutsThePlanetsBack()
@@ -303,7 +303,7 @@ private slots:
         fx.revolutions.b_angle.click();
         fx.revolutions.HSAngle.setValue(245);
         f.go.click();
-        QTRY_VERIFY(f.a_terre > M_PI + 2 * M_PI / 180);
+        QTRY_VERIFY(fx.revolutions.orbits().angleOf(orb::Planet::Terre) > M_PI + 2 * M_PI / 180);
         // half way along the ray at 245°
         const double t = 245 * M_PI / 180;
         const double rayX = kX - 2600 * std::sin(t), rayY = kY - 2600 * std::cos(t);
@@ -314,9 +314,9 @@ private slots:
         QCOMPARE(f.go.Caption(), QStringLiteral("Go !"));
         QVERIFY(f.go.Visible() && f.go.Enabled());
         for (Planet p : kAllPlanets)
-            QCOMPARE(f.angleOf(p).value(), M_PI);
-        QCOMPARE(f.r, 3072.0);
-        QCOMPARE(f.Angle, 180);
+            QCOMPARE(fx.revolutions.orbits().angleOf(p).value(), M_PI);
+        QCOMPARE(fx.revolutions.orbits().r, 3072.0);
+        QCOMPARE(fx.revolutions.orbits().Angle, 180);
         verifyCentredOn(f.Terre, kX, kY - 3072);
         // the viewer is closed
         QCOMPARE(fx.revolutions.b_angle.Caption(), QStringLiteral("Voir les angles"));

@@ -72,7 +72,7 @@ private slots:
             }
             after = shown(f);
             for (orb::Planet p : orb::kAllPlanets)
-                angles[std::size_t(p)] = f.angleOf(p);
+                angles[std::size_t(p)] = fx.revolutions.orbits().angleOf(p);
         }
 
         testkit::StageFixture fresh;
@@ -81,7 +81,7 @@ private slots:
         enterNinePlanetsWithViewer(fresh);
         fresh.revolutions.HSAngle.setValue(kRayAngles[std::size(kRayAngles) - 1]);
         for (orb::Planet p : orb::kAllPlanets)
-            g.angleOf(p) = orb::GrowingAngle(angles[std::size_t(p)]);
+            fresh.revolutions.setAngle(p, orb::GrowingAngle(angles[std::size_t(p)]));
         fresh.revolutions.Place_Planètes();
         const QImage expected = shown(g);
 

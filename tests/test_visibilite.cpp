@@ -149,7 +149,7 @@ private slots:
         QFETCH(QString, message);
         testkit::StageFixture fx;
         Fond &f = fx.fond;
-        f.ang_terre = 123;
+        fx.visibilite.angle_Terre = 123;
         std::shared_ptr<Warning> warning;
         bool stayedOpen = false;
         std::size_t drawnBefore = 0, drawnAfter = 0;
@@ -161,7 +161,7 @@ private slots:
             d.Command1.click();
             stayedOpen = d.isVisible();
             drawnAfter = fx.journal.size();
-            QCOMPARE(f.ang_terre, 123.0f);
+            QCOMPARE(fx.visibilite.angle_Terre, 123.0f);
             setDate(d, 21, 3, 2000);
         });
         QCOMPARE(warning->text, message);
@@ -170,7 +170,7 @@ private slots:
         QCOMPARE(warning->buttons, 1);
         QVERIFY(stayedOpen);
         QCOMPARE(drawnAfter, drawnBefore);
-        QCOMPARE(f.ang_terre, 0.0f); // the valid date afterwards
+        QCOMPARE(fx.visibilite.angle_Terre, 0.0f); // the valid date afterwards
     }
 
     // A row follows its box: checked, it is enabled with its bar where it was;
@@ -323,7 +323,7 @@ private slots:
             QCOMPARE_NEAR(c.x(), kX + planet.x() * k, 1);
             QCOMPARE_NEAR(c.y(), kY + planet.y() * k, 1);
         }
-        QCOMPARE(f.ang_terre, earthAngle(daysSince21March(day, month)));
+        QCOMPARE(fx.visibilite.angle_Terre, earthAngle(daysSince21March(day, month)));
     }
 
     // The Sun, the protractor and the four labels around it; the mode's buttons.
@@ -371,7 +371,7 @@ private slots:
             check(d, Planet::Saturne, true);
             d.row(Planet::Saturne).HS.setValue(100);
         });
-        const float may5 = f.ang_terre;
+        const float may5 = fx.visibilite.angle_Terre;
         bool kept = false;
         testkit::whenModal([&](QWidget *) {
             F_Date &d = fx.visibilite.f_date();
@@ -385,7 +385,7 @@ private slots:
         QVERIFY(testkit::modalActionsDone());
         QVERIFY(kept);
         QCOMPARE(may5, earthAngle(45));
-        QCOMPARE(f.ang_terre, 0.0f);
+        QCOMPARE(fx.visibilite.angle_Terre, 0.0f);
         QVERIFY(f.saturne.Visible());
     }
 
@@ -401,7 +401,7 @@ private slots:
             setDate(d, 13, 12, 2026);
             d.c_exactes.box()->click();
         });
-        QCOMPARE_NEAR(f.ang_terre, 260.6, 0.05);
+        QCOMPARE_NEAR(fx.visibilite.angle_Terre, 260.6, 0.05);
         const QPointF earth = centreOf(f.Terre);
         const double longitude = std::atan2(f.Y - earth.y(), earth.x() - f.X) * 180 / M_PI;
         QCOMPARE_NEAR(longitude, 80.6, 0.1);
@@ -419,7 +419,7 @@ private slots:
         });
         f.b_planetes.click();
         QVERIFY(testkit::modalActionsDone());
-        QCOMPARE(f.ang_terre, earthAngle(daysSince21March(13, 12)));
+        QCOMPARE(fx.visibilite.angle_Terre, earthAngle(daysSince21March(13, 12)));
     }
 
     // "Visibilité" on 21 mars: the observer on the Earth's left, the horizon

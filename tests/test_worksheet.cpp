@@ -659,8 +659,8 @@ private slots:
         rightClick(&f, free);
         QVERIFY(menu.isVisible());
         QVERIFY(f.Timer1.Enabled());
-        const double earth = f.a_terre;
-        QTRY_VERIFY_WITH_TIMEOUT(double(f.a_terre) > earth + 0.01, 5000);
+        const double earth = fx.revolutions.orbits().angleOf(orb::Planet::Terre);
+        QTRY_VERIFY_WITH_TIMEOUT(double(fx.revolutions.orbits().angleOf(orb::Planet::Terre)) > earth + 0.01, 5000);
         QVERIFY(menu.isVisible());
         menu.hide();
     }

@@ -148,8 +148,7 @@ private slots:
         fx.fond.sommaire().choose(fx.zodiaque);
         QVERIFY(testkit::modalActionsDone());
         QVERIFY(checked);
-        QCOMPARE(fx.fond.ang_terre, earthAngle(daysSince21March(now.day(), now.month())));
-        QCOMPARE(fx.zodiaque.angle_Terre, fx.fond.ang_terre);
+        QCOMPARE(fx.zodiaque.angle_Terre, earthAngle(daysSince21March(now.day(), now.month())));
         QVERIFY(!d.isVisible());
     }
 
@@ -191,7 +190,7 @@ private slots:
             });
             d.Command1.click();
         });
-        f.ang_terre = 123;
+        fx.zodiaque.angle_Terre = 123;
         fx.journal.clear();
         f.sommaire().choose(fx.zodiaque);
         QVERIFY(testkit::modalActionsDone());
@@ -199,7 +198,7 @@ private slots:
         QCOMPARE(title, QStringLiteral("Attention !"));
         QCOMPARE(icon, QMessageBox::Warning);
         QVERIFY(stayedOpen);
-        QCOMPARE(f.ang_terre, 0.0f); // changed by the second "Ok" only
+        QCOMPARE(fx.zodiaque.angle_Terre, 0.0f); // changed by the second "Ok" only
     }
 
     // The Earth, its orbit and the thick line through the Sun for a day.

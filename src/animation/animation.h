@@ -6,10 +6,28 @@
 
 #include "animation/fv.h"
 #include "app/mode.h"
+#include "core/orbits.h"
+#include "core/planets.h"
 
 #include <QObject>
+#include <array>
+#include <numbers>
 
 class Fond;
+
+// What an animated mode moves, each mode its own: the orbit unit `r` (twips),
+// the step divisor `Angle` (the Earth advances π / Angle a step) and the nine
+// orbital angles (radians; they start at π and only grow).
+struct Orbits {
+    double r = 0;
+    int Angle = 0;
+    std::array<orb::GrowingAngle, orb::kPlanetCount> angles{};
+
+    orb::GrowingAngle &angleOf(orb::Planet p) { return angles[std::size_t(p)]; }
+    orb::GrowingAngle angleOf(orb::Planet p) const { return angles[std::size_t(p)]; }
+    // Every body back at the top of its orbit.
+    void restart() { angles.fill(orb::GrowingAngle(std::numbers::pi)); }
+};
 
 // What the animation asks of a mode, beyond drawing its starting picture and
 // putting its planets back at their start (reset, for "Réinitialiser").

@@ -380,9 +380,4 @@ Picture &Fond::picture(Planet p)
     return *pictures[index(p)];
 }
 
-GrowingAngle &Fond::angleOf(Planet p)
-{
-    const std::array<GrowingAngle *, kPlanetCount> angles{&a_mercure, &a_venus,  &a_terre,   &a_mars,  &a_jupiter,
-                                                          &a_saturne, &a_uranus, &a_neptune, &a_pluton};
-    return *angles[index(p)];
-}
+

@@ -27,12 +27,6 @@ class Worksheet;
 struct FondState {
     std::int16_t choix = 0;       // the mode shown: 1 for the first registered, 0 for none
     double X = 0, Y = 0;          // the Sun, twips
-    double r = 0;                 // orbit unit of modes 1 and 3, twips
-    int Angle = 0;                // step divisor of modes 1 and 3: the Earth advances π / Angle per step
-    // orbital angles of modes 1 and 3 in radians; they start at π and only grow
-    orb::GrowingAngle a_mercure, a_venus, a_terre, a_mars, a_jupiter, a_saturne, a_uranus, a_neptune,
-        a_pluton;
-    float ang_terre = 0;          // modes 2 and 4: degrees, the Earth's angle counted from 21 March
 };
 
 class Fond : public orb::Stage, public FondState {
@@ -122,9 +116,8 @@ public:
     // Centres a picture on (x, y): its size rounded to whole twips and halved,
     // the remainder dropped, is taken off x and y (halfSize).
     static void centre(orb::Picture &picture, double x, double y);
-    // What the stage holds for each planet: its picture and its orbital angle.
+    // The picture the stage holds for each planet.
     orb::Picture &picture(orb::Planet p);
-    orb::GrowingAngle &angleOf(orb::Planet p);
 
     // The menu, built from the registered modes when first asked for.
     Sommaire &sommaire();

@@ -37,7 +37,7 @@ Positions::Positions(Fond &fond, Animation &animation)
 void Positions::reset()
 {
     for (Planet p : kMoving)
-        fond_.angleOf(p) = GrowingAngle(std::numbers::pi);
+        orbits_.angleOf(p) = GrowingAngle(std::numbers::pi);
     drawStage();
 }
 
@@ -62,10 +62,10 @@ void Positions::apply(Planet chosen)
     Fond &f = fond_;
     chosen_ = chosen;
     f.placeSun();
-    f.r = positionsUnit(chosen_, f.Width(), f.Height());
-    f.Angle = positionsScale(chosen_).angle;
+    orbits_.r = positionsUnit(chosen_, f.Width(), f.Height());
+    orbits_.Angle = positionsScale(chosen_).angle;
     for (Planet p : kMoving)
-        f.angleOf(p) = GrowingAngle(std::numbers::pi);
+        orbits_.angleOf(p) = GrowingAngle(std::numbers::pi);
     f.Cls();
     drawStage();
 }
@@ -101,8 +101,8 @@ void Positions::drawStartingPicture()
     for (Planet p : {Planet::Mercure, Planet::Venus, Planet::Terre, Planet::Mars, Planet::Jupiter, Planet::Saturne})
         f.picture(p).hide();
 
-    Fond::centre(f.Terre, f.X, f.Y - f.r);
-    f.Circle(f.X, f.Y, f.r, red);
+    Fond::centre(f.Terre, f.X, f.Y - orbits_.r);
+    f.Circle(f.X, f.Y, orbits_.r, red);
     storeCentre(Planet::Terre);
     f.Line(f.X, f.Y, Xc_t, Yc_t, red);
     f.Terre.show();
@@ -110,8 +110,8 @@ void Positions::drawStartingPicture()
     Picture &planet = f.picture(chosen_);
     const Centre centre = lastCentre(chosen_);
     const double k = facts(chosen_).distance;
-    Fond::centre(planet, f.X, f.Y - k * f.r);
-    f.Circle(f.X, f.Y, k * f.r, red);
+    Fond::centre(planet, f.X, f.Y - k * orbits_.r);
+    f.Circle(f.X, f.Y, k * orbits_.r, red);
     storeCentre(chosen_);
     af_ang.setCaption(QString::fromUtf8(scale.startText));
     f.Line(f.X, f.Y, centre.x, centre.y, red);
@@ -162,8 +162,8 @@ void Positions::Montre_Angle()
 void Positions::Avance_Planetes2()
 {
     Fond &f = fond_;
-    f.a_terre.advance(std::numbers::pi / f.Angle);
-    f.angleOf(chosen_).advance(std::numbers::pi / (f.Angle * period(chosen_)));
+    orbits_.angleOf(Planet::Terre).advance(std::numbers::pi / orbits_.Angle);
+    orbits_.angleOf(chosen_).advance(std::numbers::pi / (orbits_.Angle * period(chosen_)));
     Place_Planètes2();
 }
 
@@ -179,7 +179,7 @@ void Positions::Place_Planètes2()
     Picture &planet = f.picture(chosen_);
     const Centre centre = lastCentre(chosen_);
     const QPointF sun(f.X, f.Y);
-    const double X = f.X, Y = f.Y, r = f.r;
+    const double X = f.X, Y = f.Y, r = orbits_.r;
     const double R = facts(chosen_).distance * r;
 
     f.Terre.hide();
@@ -188,7 +188,7 @@ void Positions::Place_Planètes2()
     f.Circle(X, Y, r, red);
     f.Line(X, Y, Xc_t, Yc_t, black);
     f.Line(X, Y - r - 120, X, Y - r + 120, red);
-    const QPointF earth = polar(sun, r, fromOrbital(f.a_terre));
+    const QPointF earth = polar(sun, r, fromOrbital(orbits_.angleOf(Planet::Terre)));
     Fond::centre(f.Terre, earth.x(), earth.y());
 
     planet.hide();
@@ -197,7 +197,7 @@ void Positions::Place_Planètes2()
     f.Line(X, Y, Xc_t, Yc_t, red);
     f.Circle(X, Y, R, red);
     f.Line(X, Y - R - 120, X, Y - R + 120, red);
-    const QPointF at = polar(sun, R, fromOrbital(f.angleOf(chosen_)));
+    const QPointF at = polar(sun, R, fromOrbital(orbits_.angleOf(chosen_)));
     Fond::centre(planet, at.x(), at.y());
     storeCentre(chosen_);
     f.Line(Xc_t, Yc_t, centre.x, centre.y, red);

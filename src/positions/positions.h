@@ -49,6 +49,8 @@ public:
     orb::Label af_ang;
     orb::Shape ang_bord;
     orb::Planet chosen() const { return chosen_; }
+    // The scale, the step divisor and the angles of the Earth and the planet.
+    const Orbits &orbits() const { return orbits_; }
 
     // The kept centre of the Earth's or a naked-eye planet's picture at its
     // last drawing (twips).
@@ -71,5 +73,6 @@ private:
     Animation &animation_;
     FP2 fp2_;
     orb::Planet chosen_ = orb::Planet::Mercure;
+    Orbits orbits_;
     bool moved_ = false; // drawn by Place_Planètes2 since the starting picture
 };

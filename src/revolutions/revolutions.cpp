@@ -42,7 +42,7 @@ Revolutions::Revolutions(Fond &fond, Animation &animation)
 void Revolutions::reset()
 {
     for (Planet p : kAllPlanets)
-        fond_.angleOf(p) = GrowingAngle(std::numbers::pi);
+        orbits_.angleOf(p) = GrowingAngle(std::numbers::pi);
     drawStage();
 }
 
@@ -89,10 +89,10 @@ void Revolutions::apply(const PlanetChoice &chosen)
     chosen_ = chosen;
     f.placeSun();
     const RevolutionScale scale = revolutionScale(chosen_, f.Width(), f.Height());
-    f.r = scale.r;
-    f.Angle = scale.angle;
+    orbits_.r = scale.r;
+    orbits_.Angle = scale.angle;
     for (Planet p : kAllPlanets)
-        f.angleOf(p) = GrowingAngle(std::numbers::pi);
+        orbits_.angleOf(p) = GrowingAngle(std::numbers::pi);
     f.Cls();
     drawStage();
 }
@@ -125,7 +125,7 @@ void Revolutions::drawStartingPicture()
     moved_ = false;
     protractor_ = false;
     // the unit as the starting picture has always drawn it, in single precision
-    const double r = toSingle(f.r);
+    const double r = toSingle(orbits_.r);
 
     Fond::centre(f.Soleil, f.X, f.Y);
     f.Soleil.show();
@@ -147,7 +147,7 @@ void Revolutions::Avance_Planetes()
 {
     for (Planet p : kAllPlanets)
         if (chosen_[index(p)])
-            fond_.angleOf(p).advance(revolutionStep(p, fond_.Angle));
+            orbits_.angleOf(p).advance(revolutionStep(p, orbits_.Angle));
     Place_Planètes();
 }
 
@@ -182,7 +182,7 @@ void Revolutions::Place_Planètes()
     for (Planet p : kAllPlanets) {
         if (!chosen_[index(p)])
             continue;
-        const OrbitPlace place = revolutionPlace(p, f.r, f.angleOf(p));
+        const OrbitPlace place = revolutionPlace(p, orbits_.r, orbits_.angleOf(p));
         f.Circle(f.X, f.Y, place.radius, red);
         // the start mark, 240 twips across the top of the orbit
         f.Line(f.X, f.Y - place.tick - 120, f.X, f.Y - place.tick + 120, red);

@@ -48,6 +48,11 @@ public:
 
     FP &fp() { return fp_; }
     const orb::PlanetChoice &chosen() const { return chosen_; }
+    // The scale, the step divisor and the planets' angles.
+    const Orbits &orbits() const { return orbits_; }
+    // Puts a planet at an angle of its orbit, as steps would have taken it; the
+    // next drawing shows it there.
+    void setAngle(orb::Planet p, orb::GrowingAngle angle) { orbits_.angleOf(p) = angle; }
 
     // the angle viewer's controls, in the order they lie on the stage
     orb::Button b_angle;
@@ -78,6 +83,7 @@ private:
     Animation &animation_;
     FP fp_;
     orb::PlanetChoice chosen_{};
+    Orbits orbits_;
     bool moved_ = false;      // drawn by Place_Planètes since the starting picture
     bool protractor_ = false; // the protractor drawn since, which stays when the viewer is hidden
 };

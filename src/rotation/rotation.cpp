@@ -42,11 +42,11 @@ void Rotation::b_visibilité_Click()
     f.setAutoRedraw(true);
     XcentreT = f.Terre.Left() + halfSize(f.Terre.Width());
     YcentreT = f.Terre.Top() + halfSize(f.Terre.Height());
-    turn_.start(f.ang_terre);
+    TurningMode *mode = current();
+    turn_.start(mode ? mode->earthOrbitAngle() : 0);
     showClockTexts();
     observer_ = Observer{};
 
-    TurningMode *mode = current();
     if (captions::visibility.isOn(f.b_visibilité)) {
         captions::visibility.setOff(f.b_visibilité);
         f.b_tourne.hide();

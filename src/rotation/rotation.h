@@ -17,6 +17,9 @@ class Fond;
 // over the lines a turn has just erased.
 class TurningMode : public Mode {
 public:
+    // The Earth's angle on its orbit, degrees counted from 21 March: where the
+    // observer starts at midnight.
+    virtual float earthOrbitAngle() const = 0;
     // The horizon has just been shown (true) or hidden (false), the stage redrawn.
     virtual void horizonShown(bool shown) { (void)shown; }
 };

@@ -64,7 +64,6 @@ void Visibilite::apply(const SkyChoice &choice)
     applied_ = true;
     angle_Terre = choice.exact ? exactEarthAngle(choice.day, choice.month, choice.year)
                                : earthAngle(daysSince21March(choice.day, choice.month));
-    f.ang_terre = angle_Terre;
     f.placeSun();
     r = positionScale(f.drawingHeight(), chosen(Planet::Saturne), chosen(Planet::Jupiter));
     drawStage();

@@ -119,7 +119,6 @@ void Zodiaque::apply(int day, int month)
     day_ = day;
     month_ = month;
     angle_Terre = earthAngle(daysSince21March(day, month));
-    fond_.ang_terre = angle_Terre;
     drawOnClearedStage();
 }
 
@@ -181,7 +180,7 @@ void Zodiaque::Placer_Terre(float décalage_années)
 
     // The Earth on its orbit, and the thick line from it through the Sun to the
     // constellations: where the Sun is seen that day.
-    const zodiac::EarthLine line = zodiac::earthLine(rings, f.ang_terre);
+    const zodiac::EarthLine line = zodiac::earthLine(rings, angle_Terre);
     Fond::centre(f.Terre, line.earth.x(), line.earth.y());
     f.setDrawWidth(3);
     f.Line(line.earth.x(), line.earth.y(), line.end.x(), line.end.y(), QBColor(7));

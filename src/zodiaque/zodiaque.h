@@ -66,6 +66,7 @@ public:
     orb::Shape année_bord;
 
     float angle_Terre = 0; // set by "Ok": degrees from 21 March, 0 <= value < 360
+    float earthOrbitAngle() const override { return angle_Terre; }
     float année_af = 0;    // the year offset after 2000 of the ancient zodiac
     bool recul = false;    // the ancient zodiac is shown
 
