@@ -148,7 +148,6 @@ private slots:
         QFETCH(int, month);
         QFETCH(QString, message);
         testkit::StageFixture fx;
-        Fond &f = fx.fond;
         fx.visibilite.angle_Terre = 123;
         std::shared_ptr<Warning> warning;
         bool stayedOpen = false;

@@ -161,7 +161,6 @@ void Positions::Montre_Angle()
 // One step: the Earth turns pi / Angle, the chosen planet pi / (Angle T).
 void Positions::Avance_Planetes2()
 {
-    Fond &f = fond_;
     orbits_.angleOf(Planet::Terre).advance(std::numbers::pi / orbits_.Angle);
     orbits_.angleOf(chosen_).advance(std::numbers::pi / (orbits_.Angle * period(chosen_)));
     Place_Planètes2();

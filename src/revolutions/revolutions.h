@@ -9,10 +9,16 @@
 #include "core/orbits.h"
 #include "revolutions/fp.h"
 #include "stage/controls.h"
+#include "stage/toggle.h"
 
 #include <QObject>
 
 class Fond;
+
+namespace captions {
+// the angle viewer's button
+inline constexpr orb::Toggle angles{"Voir les angles", "Cacher les angles"};
+} // namespace captions
 
 class Revolutions : public QObject, public AnimatedMode {
 public:

@@ -8,6 +8,7 @@
 
 #include "rotation/rotation.h"
 #include "stage/controls.h"
+#include "stage/toggle.h"
 #include "zodiaque/f_date2.h"
 
 #include <QObject>
@@ -15,6 +16,10 @@
 #include <memory>
 
 class Fond;
+namespace captions {
+// the ancient signs' button
+inline constexpr orb::Toggle ancientZodiac{"Zodiaque antique", "Cacher"};
+} // namespace captions
 namespace orb::zodiac {
 struct Rings;
 }
