@@ -284,8 +284,8 @@ private slots:
                                                       "Balance", "Scorpion", "Sagittaire", "Capricorne", "Verseau",
                                                       "Poissons"};
         QTest::newRow("months") << "mois"
-                                << QStringList{"jan", "fév", "mar", "avr", "mai", "jun", "jul", "aoû", "sep", "oct",
-                                               "nov", "déc"};
+                                << QStringList{"janv.", "févr.", "mars", "avr.", "mai", "juin", "juil.", "août", "sept.",
+                                               "oct.", "nov.", "déc."};
     }
     void captions()
     {

@@ -36,9 +36,9 @@ constexpr std::array<ZodiacLabel, 13> kConstellations{{
     {"Ophiuchus", 6960, 975}, {"Sagittaire", 7980, 975}, {"Capricorne", 9060, 1155},
     {"Verseau", 10260, 915}, {"Poissons", 11220, 915}}};
 constexpr std::array<ZodiacLabel, 12> kMonthLabels{{
-    {"jan", 120, 315}, {"fév", 480, 315}, {"mar", 900, 375}, {"avr", 1380, 315}, {"mai", 1800, 315},
-    {"jun", 2220, 315}, {"jul", 2580, 315}, {"aoû", 2940, 315}, {"sep", 3360, 315},
-    {"oct", 3780, 375}, {"nov", 4200, 375}, {"déc", 4740, 315}}};
+    {"janv.", 120, 315}, {"févr.", 480, 315}, {"mars", 900, 375}, {"avr.", 1380, 315}, {"mai", 1800, 315},
+    {"juin", 2220, 315}, {"juil.", 2580, 315}, {"août", 2940, 315}, {"sept.", 3360, 315},
+    {"oct.", 3780, 375}, {"nov.", 4200, 375}, {"déc.", 4740, 315}}};
 
 // A row of labels of the stage, hidden until placed.
 std::unique_ptr<Label> makeLabel(Fond &fond, const ZodiacLabel &l, double top, QColor colour)
