@@ -1,5 +1,6 @@
 #include "app/fond.h"
 
+#include "app/body_names.h"
 #include "app/captions.h"
 #include "app/mode.h"
 #include "app/sommaire.h"
@@ -15,6 +16,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
@@ -125,6 +128,10 @@ Fond::Fond(QRect screen)
 
     bodies_ = {&Entrée, &Soleil, &Mercure, &Vénus, &Terre, &Mars, &jupiter, &saturne, &uranus, &neptune, &pluton};
     worksheet_ = std::make_unique<Worksheet>(*this);
+    bodyNames_ = std::make_unique<BodyNames>(*this);
+    bodyNames_->setName(Soleil.widget(), QStringLiteral("Soleil"));
+    for (Planet p : kAllPlanets)
+        bodyNames_->setName(picture(p).widget(), QString::fromUtf8(facts(p).name));
 
     // The buttons every mode shares; the modes wire their own.
     b_sommaire.onClick(this, &Fond::b_sommaire_Click);
@@ -141,6 +148,15 @@ Fond::Fond(QRect screen)
 }
 
 Fond::~Fond() = default;
+
+void Fond::paintEvent(QPaintEvent *event)
+{
+    Stage::paintEvent(event);
+    if (bodyNames_->shown()) {
+        QPainter p(this);
+        bodyNames_->paint(p, event->region());
+    }
+}
 
 void Fond::setPlace(QScreen *screen, bool window)
 {
@@ -308,8 +324,10 @@ void Fond::addStageControl(Control &control, Use use)
         workingControls_.push_back(control.widget());
 }
 
-void Fond::addBody(Picture &body)
+void Fond::addBody(Picture &body, const QString &name)
 {
+    if (!name.isEmpty())
+        bodyNames_->setName(body.widget(), name);
     // above every control, as the bodies Fond holds
     body.widget()->raise();
     modeControls_.push_back(&body);

@@ -19,6 +19,7 @@ class Mode;
 class QScreen;
 class Sommaire;
 namespace orb {
+class BodyNames;
 class Worksheet;
 }
 
@@ -74,8 +75,9 @@ public:
     enum class Use { Shown, Working };
     void addStageControl(orb::Control &control, Use use = Use::Shown);
     // A picture of a body a mode draws: it lies above every label, clearing the
-    // stage hides it, and on white paper it is laid as it is.
-    void addBody(orb::Picture &body);
+    // stage hides it, and on white paper it is laid as it is. With a name, the
+    // name shows beside it while "Noms des planètes" is on.
+    void addBody(orb::Picture &body, const QString &name = QString());
     // The pictures of the bodies, the splash's included, in their order.
     const std::vector<orb::Picture *> &bodies() const { return bodies_; }
     // Whether a control of the stage is left out of the stage's picture.
@@ -123,6 +125,8 @@ public:
     Sommaire &sommaire();
     // The stage's picture for worksheets: its menu, saved, copied, printed.
     orb::Worksheet &worksheet() { return *worksheet_; }
+    // The bodies' names beside their pictures ("Noms des planètes").
+    orb::BodyNames &bodyNames() { return *bodyNames_; }
 
     // ---- controls, in the order they lie on the stage (later ones above)
     orb::Button b_sommaire, b_planetes, b_vitesses, b_quitter, b_init, b_visibilité, go, b_terre,
@@ -133,6 +137,10 @@ public:
     orb::Picture Entrée, Soleil, Mercure, Vénus, Terre, Mars, jupiter, saturne, uranus, neptune, pluton;
     orb::Timer Timer1, Timer2;
 
+protected:
+    // The stage's painting, with the bodies' names over it when they are shown.
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     void centreSplash();
     void fitFrame(QRect available, int tries);
@@ -142,6 +150,7 @@ private:
     bool inWindow_ = false;
     std::unique_ptr<Sommaire> sommaire_;
     std::unique_ptr<orb::Worksheet> worksheet_;
+    std::unique_ptr<orb::BodyNames> bodyNames_;
     std::vector<Mode *> modes_; // choix 1 is modes_[0]
     std::vector<orb::Control *> modeControls_;
     std::vector<const QWidget *> workingControls_;

@@ -212,6 +212,16 @@ Worksheet::Worksheet(Fond &fond)
     fond.installEventFilter(this);
 }
 
+void Worksheet::addStageCommand(QAction &action)
+{
+    if (!stageCommands_) {
+        menu_.addSeparator();
+        stageCommands_ = true;
+    }
+    menu_.addAction(&action);
+    fond_.addAction(&action);
+}
+
 bool Worksheet::free() const
 {
     return !fond_.titleShown() && !QApplication::activeModalWidget() && !QApplication::activePopupWidget();

@@ -59,18 +59,22 @@ public:
     QAction &printAction() { return print_; }
     // "Imprimer sur fond blanc": checked at start; printing only.
     QAction &whitePaperAction() { return whitePaper_; }
+    // Adds a command of the stage to the menu, in a part of its own below the
+    // picture's commands; its shortcut works on the stage as theirs do.
+    void addStageCommand(QAction &action);
+
+    // Whether the commands may act now: not during the title, nor while a
+    // dialog or a menu is open.
+    bool free() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Whether the commands may act now: not during the title, nor while a
-    // dialog or a menu is open.
-    bool free() const;
-
     Fond &fond_;
     QMenu menu_;
     QAction save_, copy_, print_, whitePaper_;
+    bool stageCommands_ = false; // their part of the menu begun
 };
 
 } // namespace orb

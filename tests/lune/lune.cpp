@@ -35,7 +35,7 @@ Lune::Lune(Fond &fond, Animation &animation)
       fond_(fond), animation_(animation)
 {
     fond.addMode(*this);
-    fond.addBody(lune);
+    fond.addBody(lune, QStringLiteral("Lune"));
     fond.addStageControl(b_pleine);
     lune.hide();
     b_pleine.hide();

@@ -2,6 +2,7 @@
 // do: the menu shows it between "Zodiaque" and "Fin", it is entered, draws,
 // steps, resets and is saved with its name; the four modes stay as they were,
 // to the pixel.
+#include "app/body_names.h"
 #include "fixture.h"
 #include "lune/lune.h"
 
@@ -75,6 +76,14 @@ private slots:
         QCOMPARE(shown(&f).pixel(start.center()), qRgb(0xD8, 0xD8, 0xD0));
         QVERIFY(std::any_of(fx.journal.begin(), fx.journal.end(),
                             [](const orb::Drawn &d) { return d.kind == orb::Drawn::Circle && d.x2 == 900; }));
+
+        // its body is named with the others
+        f.bodyNames().setShown(true);
+        QStringList named;
+        for (const auto &n : f.bodyNames().placed())
+            named << n.name;
+        QCOMPARE(named, (QStringList{"Soleil", "Terre", "Lune"}));
+        f.bodyNames().setShown(false);
 
         f.b_pas_a_pas.click();
         QCOMPARE(l.angle(), 30);

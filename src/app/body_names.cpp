@@ -1,0 +1,145 @@
+#include "app/body_names.h"
+
+#include "app/fond.h"
+#include "app/worksheet.h"
+#include "core/name_places.h"
+#include "stage/fonts.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QRegion>
+#include <QWidget>
+
+namespace orb {
+
+namespace {
+// 16 pixels at ratio 1, bold: read from the back of a classroom
+QFont nameFont()
+{
+    return sansFont(12, true);
+}
+constexpr double kGap = 3; // between a picture and its name, logical pixels
+} // namespace
+
+BodyNames::BodyNames(Fond &fond) : fond_(fond), action_(QStringLiteral("Noms des planètes"))
+{
+    action_.setCheckable(true);
+    action_.setChecked(false);
+    action_.setShortcut(QKeySequence(Qt::Key_N));
+    connect(&action_, &QAction::triggered, this, [this](bool on) {
+        // the key does nothing while the title or a dialog is up
+        if (!fond_.worksheet().free() && !fond_.worksheet().menu().isVisible()) {
+            action_.setChecked(!on);
+            return;
+        }
+        setShown(on);
+    });
+    fond.worksheet().addStageCommand(action_);
+}
+
+void BodyNames::setName(const QWidget *picture, const QString &name)
+{
+    names_[picture] = name;
+}
+
+void BodyNames::setShown(bool shown)
+{
+    action_.setChecked(shown);
+    watch(shown);
+    place();
+}
+
+void BodyNames::watch(bool on)
+{
+    const QList<QWidget *> children = fond_.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *child : children) {
+        if (child->isWindow())
+            continue;
+        if (on)
+            child->installEventFilter(this);
+        else
+            child->removeEventFilter(this);
+    }
+    if (on)
+        fond_.installEventFilter(this);
+    else
+        fond_.removeEventFilter(this);
+}
+
+bool BodyNames::eventFilter(QObject *, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+        place();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void BodyNames::place()
+{
+    QRegion dirty;
+    for (const Placed &p : placed_)
+        dirty += p.box.toAlignedRect();
+    placed_.clear();
+    if (shown()) {
+        const QFontMetrics metrics(nameFont());
+        std::vector<NameToPlace> bodies;
+        std::vector<QString> names;
+        std::vector<QRectF> keepClear;
+        for (QWidget *child : fond_.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (child->isWindow() || !child->isVisibleTo(&fond_))
+                continue;
+            const auto named = names_.find(child);
+            if (named == names_.end()) {
+                keepClear.push_back(QRectF(child->geometry()));
+                continue;
+            }
+            const QRect text = metrics.boundingRect(named->second);
+            bodies.push_back({QRectF(child->geometry()), QSizeF(text.width() + 4, metrics.height())});
+            names.push_back(named->second);
+        }
+        // the Sun's name is placed first, then the planets' outwards, as the stage holds them
+        const QPointF sun = fond_.X == 0 && fond_.Y == 0 ? QPointF(fond_.width() / 2.0, fond_.height() / 2.0)
+                                                         : QPointF(fond_.X / 15, fond_.Y / 15);
+        const std::vector<QRectF> boxes = placeNames(sun, bodies, keepClear, QRectF(fond_.rect()), kGap);
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            placed_.push_back({names[i], boxes[i]});
+            dirty += boxes[i].toAlignedRect();
+        }
+    }
+    if (!dirty.isEmpty())
+        fond_.update(dirty);
+}
+
+void BodyNames::paint(QPainter &painter, const QRegion &area) const
+{
+    if (placed_.empty())
+        return;
+    painter.save();
+    painter.setFont(nameFont());
+    for (const Placed &p : placed_) {
+        const QRect box = p.box.toAlignedRect();
+        if (!area.intersects(box))
+            continue;
+        // nothing of a name outside its box, which is what is repainted as it moves
+        painter.setClipRect(box);
+        // a dark edge keeps the letters clear where they cross a line
+        painter.setPen(Qt::black);
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (dx || dy)
+                    painter.drawText(p.box.translated(dx, dy), Qt::AlignCenter, p.name);
+        painter.setPen(Qt::white);
+        painter.drawText(p.box, Qt::AlignCenter, p.name);
+    }
+    painter.restore();
+}
+
+} // namespace orb

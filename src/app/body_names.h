@@ -1,0 +1,61 @@
+// "Noms des planètes": each body's name beside its picture on the stage, so
+// that the class can tell the dots apart from the back of the room. Off at
+// start; the stage's menu and the key N switch it. The names are part of the
+// stage's own painting (the worksheets show them), under the controls, and
+// follow the pictures as they move: each time a picture or a control of the
+// stage moves, shows or hides, the names are placed again (core/name_places.h),
+// away from the Sun and out of each other's way.
+#pragma once
+
+#include <QAction>
+#include <QObject>
+#include <QRectF>
+#include <QString>
+
+#include <map>
+#include <vector>
+
+class Fond;
+class QPainter;
+class QRegion;
+class QWidget;
+
+namespace orb {
+
+class BodyNames : public QObject {
+public:
+    explicit BodyNames(Fond &fond);
+
+    // The name a body's picture carries; a picture without one is not named.
+    void setName(const QWidget *picture, const QString &name);
+
+    // "Noms des planètes", checkable, key N.
+    QAction &action() { return action_; }
+    bool shown() const { return action_.isChecked(); }
+    void setShown(bool shown);
+
+    // A name as it stands on the stage, in logical pixels.
+    struct Placed {
+        QString name;
+        QRectF box;
+    };
+    const std::vector<Placed> &placed() const { return placed_; }
+
+    // Paints the names that cross `area` (logical pixels), as the stage's
+    // painting ends.
+    void paint(QPainter &painter, const QRegion &area) const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void watch(bool on);
+    void place();
+
+    Fond &fond_;
+    QAction action_;
+    std::map<const QWidget *, QString> names_;
+    std::vector<Placed> placed_;
+};
+
+} // namespace orb

@@ -1,0 +1,135 @@
+// "Noms des planètes": off at start and then nothing of the stage changes; on,
+// each body shown is named beside its picture in every mode, on no picture and
+// no other name, in letters at least 14 pixels high, in the stage's picture
+// for worksheets too; the names follow the bodies as they move.
+#include "fixture.h"
+
+#include "app/body_names.h"
+#include "app/worksheet.h"
+
+#include <QTest>
+#include <functional>
+
+using namespace orb;
+
+namespace {
+QStringList namesShown(Fond &f)
+{
+    QStringList names;
+    for (const BodyNames::Placed &p : f.bodyNames().placed())
+        names << p.name;
+    return names;
+}
+
+// The shortest distance between two boxes.
+double apart(const QRectF &a, const QRectF &b)
+{
+    const double dx = std::max({0.0, a.left() - b.right(), b.left() - a.right()});
+    const double dy = std::max({0.0, a.top() - b.bottom(), b.top() - a.bottom()});
+    return std::hypot(dx, dy);
+}
+
+// Every name on no picture and no other name, beside its own picture.
+void verifyPlaces(Fond &f)
+{
+    const auto &placed = f.bodyNames().placed();
+    for (const BodyNames::Placed &p : placed) {
+        QVERIFY2(p.box.height() >= 14, qPrintable(p.name));
+        QVERIFY2(QRectF(f.rect()).contains(p.box), qPrintable(p.name));
+        for (const BodyNames::Placed &q : placed)
+            QVERIFY2(&p == &q || !p.box.intersects(q.box), qPrintable(p.name + " / " + q.name));
+        for (Picture *body : f.bodies())
+            if (body->Visible())
+                QVERIFY2(!p.box.intersects(QRectF(body->widget()->geometry())), qPrintable(p.name));
+    }
+}
+} // namespace
+
+using Road = std::function<void(testkit::StageFixture &)>;
+Q_DECLARE_METATYPE(Road)
+
+class TestBodyNames : public QObject {
+    Q_OBJECT
+private slots:
+    void everyMode_data()
+    {
+        QTest::addColumn<Road>("road");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("Révolutions, 9 planets")
+            << Road([](auto &fx) { testkit::enterRevolutions(fx, true); })
+            << QStringList{"Soleil", "Mercure", "Vénus", "Terre", "Mars", "Jupiter", "Saturne", "Uranus", "Neptune",
+                           "Pluton"};
+        QTest::newRow("Visibilité, the horizon shown") << Road([](auto &fx) {
+            testkit::enterVisibilite(fx);
+            fx.fond.b_visibilité.click();
+        }) << QStringList{"Soleil", "Mercure", "Vénus", "Terre", "Mars", "Jupiter", "Saturne"};
+        QTest::newRow("Positions particulières, Mars")
+            << Road([](auto &fx) { testkit::enterPositions(fx, true); }) << QStringList{"Soleil", "Terre", "Mars"};
+        QTest::newRow("Zodiaque") << Road([](auto &fx) { testkit::enterZodiaque(fx); })
+                                  << QStringList{"Soleil", "Terre"};
+    }
+    void everyMode()
+    {
+        QFETCH(Road, road);
+        QFETCH(QStringList, names);
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        road(fx);
+        QVERIFY(testkit::modalActionsDone());
+        QVERIFY(!f.bodyNames().shown());
+        QVERIFY(f.bodyNames().placed().empty());
+        const QImage without = f.worksheet().picture();
+
+        f.bodyNames().action().trigger(); // as the menu or the key N does
+        QVERIFY(f.bodyNames().shown());
+        QCOMPARE(namesShown(f), names);
+        verifyPlaces(f);
+        // the stage's picture shows them, and changes nowhere else
+        const QImage with = f.worksheet().picture();
+        QRegion boxes;
+        for (const BodyNames::Placed &p : f.bodyNames().placed()) {
+            const QRect box = p.box.toAlignedRect();
+            boxes += box;
+            int white = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x)
+                    white += (with.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;
+            QVERIFY2(white > 20, qPrintable(p.name));
+        }
+        for (int y = 0; y < with.height(); y += 2)
+            for (int x = 0; x < with.width(); x += 2)
+                if (!boxes.contains(QPoint(x, y)) && with.pixel(x, y) != without.pixel(x, y))
+                    QFAIL(qPrintable(QStringLiteral("changed at %1, %2").arg(x).arg(y)));
+
+        // off again: the picture as it was
+        f.bodyNames().action().trigger();
+        QVERIFY(f.bodyNames().placed().empty());
+        QVERIFY(f.worksheet().picture() == without);
+    }
+
+    // The names go with the bodies, step after step.
+    void followTheBodies()
+    {
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        testkit::enterRevolutions(fx, false);
+        QVERIFY(testkit::modalActionsDone());
+        f.bodyNames().setShown(true);
+        for (int step = 0; step < 60; ++step) {
+            f.b_pas_a_pas.click();
+            verifyPlaces(f);
+            for (const BodyNames::Placed &p : f.bodyNames().placed()) {
+                const Picture *own = p.name == "Soleil" ? &f.Soleil : nullptr;
+                for (Planet planet : kAllPlanets)
+                    if (p.name == QString::fromUtf8(facts(planet).name))
+                        own = &f.picture(planet);
+                QVERIFY(own);
+                QVERIFY2(apart(p.box, QRectF(own->widget()->geometry())) <= 3 + p.box.height() * 2 + 1e-9,
+                         qPrintable(p.name));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TestBodyNames)
+#include "test_body_names.moc"
