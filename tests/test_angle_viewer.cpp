@@ -5,7 +5,9 @@
 #include "revolutions/fp.h"
 #include "stage/services.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QScrollBar>
 #include <QTest>
@@ -319,6 +321,52 @@ private slots:
         const Ray ray = rayAt(fx, 245);
         f.b_pas_a_pas.click();
         QCOMPARE(testkit::pixelAt(f, (ray.x1 + ray.x2) / 2, (ray.y1 + ray.y2) / 2), QRgb(0));
+    }
+
+    // The ray by hand: pressed on the stage and dragged, the ray turns to the
+    // pointer's direction from the Sun, the bar and its display following;
+    // with the angles hidden, or once released, the pointer leaves it alone.
+    void theRayByHand()
+    {
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        Revolutions &rev = fx.revolutions;
+        enterInner(fx);
+        auto mouse = [&f](QEvent::Type type, double xTwips, double yTwips, Qt::MouseButtons buttons) {
+            const QPointF at(xTwips / 15, yTwips / 15);
+            QMouseEvent e(type, at, f.mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                          buttons, Qt::NoModifier);
+            QApplication::sendEvent(&f, &e);
+        };
+        // hidden angles: a press on the stage changes nothing
+        mouse(QEvent::MouseButtonPress, f.X - 3000, f.Y, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, f.X - 3000, f.Y, Qt::NoButton);
+        QCOMPARE(rev.angRev(), 0);
+
+        rev.b_angle.click();
+        QCOMPARE(rev.HSAngle.Value(), 180);
+        // pressed to the left of the Sun: 90°; dragged below it, then up and right
+        mouse(QEvent::MouseButtonPress, f.X - 3000, f.Y + 10, Qt::LeftButton);
+        QCOMPARE(rev.angRev(), 90);
+        QCOMPARE(rev.HSAngle.Value(), 90);
+        QCOMPARE(rev.af_angle.Caption(), QStringLiteral("90°"));
+        mouse(QEvent::MouseMove, f.X + 5, f.Y + 2000, Qt::LeftButton);
+        QCOMPARE(rev.HSAngle.Value(), 180);
+        mouse(QEvent::MouseMove, f.X + 1000, f.Y - 1000, Qt::LeftButton);
+        QCOMPARE(rev.HSAngle.Value(), 315);
+        QCOMPARE(rev.af_angle.Caption(), QStringLiteral("315°"));
+        // the ray stands where the bar says, the old one gone
+        const std::size_t mark = fx.journal.size();
+        mouse(QEvent::MouseMove, f.X, f.Y - 1000, Qt::LeftButton);
+        QCOMPARE(rev.HSAngle.Value(), 0);
+        QCOMPARE(count(fx.journal, mark, [&](const Drawn &d) { return isRay(d, rayAt(fx, 315), kBlack); }), 1);
+        QCOMPARE(count(fx.journal, mark, [&](const Drawn &d) { return isRay(d, rayAt(fx, 0), kRed); }), 1);
+        mouse(QEvent::MouseButtonRelease, f.X, f.Y - 1000, Qt::NoButton);
+        mouse(QEvent::MouseMove, f.X - 3000, f.Y, Qt::NoButton);
+        QCOMPARE(rev.HSAngle.Value(), 0);
+        // the keys as before
+        rev.HSAngle.bar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(rev.HSAngle.Value(), 1);
     }
 };
 

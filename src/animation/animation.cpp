@@ -2,17 +2,48 @@
 
 #include "app/captions.h"
 #include "app/fond.h"
+#include "app/worksheet.h"
 #include "core/numbers.h"
+#include "stage/fonts.h"
 
 using namespace orb;
 
-Animation::Animation(Fond &fond) : fond_(fond), fv_(fond)
+Animation::Animation(Fond &fond)
+    : af_jour(&fond, QString(), {1380, 855, 1740, 435}, comicFont(13.5), Qt::white),
+      fond_(fond), fv_(fond), stepBack_(QStringLiteral("Pas en arrière")), step_(QStringLiteral("Pas à pas"))
 {
+    fond.addStageControl(af_jour);
+    af_jour.hide();
     fond.go.onClick(this, &Animation::go_Click);
     fond.b_pas_a_pas.onClick(this, &Animation::b_pas_a_pas_Click);
     fond.b_init.onClick(this, &Animation::b_init_Click);
     fond.b_vitesses.onClick(this, &Animation::b_vitesses_Click);
     fond.Timer1.onTick(this, &Animation::Timer1_Timer);
+
+    // Keys that no control of the stage takes (the scroll bar keeps its
+    // arrows and pages, the buttons space and Enter), side by side on French
+    // and English keyboards alike.
+    stepBack_.setShortcut(QKeySequence(Qt::Key_Less));
+    step_.setShortcut(QKeySequence(Qt::Key_Greater));
+    // in the menu and by key, only where "Pas à pas" is on the stage
+    auto usable = [this] { return fond_.worksheet().free() && current() && fond_.b_pas_a_pas.Visible(); };
+    connect(&stepBack_, &QAction::triggered, this, [this, usable] {
+        if (usable())
+            stepBack();
+    });
+    connect(&step_, &QAction::triggered, this, [this, usable] {
+        if (usable())
+            b_pas_a_pas_Click();
+    });
+    fond.worksheet().addStageCommand(stepBack_);
+    fond.addAction(&step_);
+    // greyed in the menu where there is no step to take back
+    QMenu &menu = fond.worksheet().menu();
+    connect(&menu, &QMenu::aboutToShow, this, [this, usable] {
+        const AnimatedMode *m = current();
+        stepBack_.setEnabled(usable() && m && m->daysGone() > 0);
+    });
+    connect(&menu, &QMenu::aboutToHide, this, [this] { stepBack_.setEnabled(true); });
 }
 
 AnimatedMode *Animation::current() const
@@ -35,8 +66,32 @@ void Animation::chosenFromMenu()
 
 void Animation::Timer1_Timer()
 {
-    if (AnimatedMode *m = current())
+    if (AnimatedMode *m = current()) {
         m->step();
+        showDays();
+    }
+}
+
+void Animation::showDays()
+{
+    const AnimatedMode *m = current();
+    const double days = m ? m->daysGone() : -1;
+    if (days < 0 || !fond_.b_vitesses.Visible()) {
+        af_jour.hide();
+        return;
+    }
+    af_jour.setCaption(QStringLiteral("Jour %1").arg(roundHalfEven(days)));
+    Fond::place(af_jour, fond_.go.Top() - af_jour.Height() - 60, fond_.b_vitesses.Left());
+}
+
+void Animation::stepBack()
+{
+    fond_.Timer1.setEnabled(false);
+    captions::go.setOff(fond_.go);
+    if (AnimatedMode *m = current()) {
+        m->stepBack();
+        showDays();
+    }
 }
 
 // "Go !" / "Pause". The animation draws on the transient layer; the first
@@ -58,8 +113,10 @@ void Animation::b_pas_a_pas_Click()
 {
     fond_.Timer1.setEnabled(false);
     captions::go.setOff(fond_.go);
-    if (AnimatedMode *m = current())
+    if (AnimatedMode *m = current()) {
         m->step();
+        showDays();
+    }
 }
 
 // Puts the planets back at their start with the same choice, scale and speed,
@@ -69,8 +126,10 @@ void Animation::b_init_Click()
 {
     fond_.Timer1.setEnabled(false);
     fond_.EffaceFond();
-    if (AnimatedMode *m = current())
+    if (AnimatedMode *m = current()) {
         m->reset();
+        showDays();
+    }
 }
 
 // Opens "Choix de la vitesse" beside its button; the animation pauses while it

@@ -6,9 +6,11 @@
 
 #include "animation/fv.h"
 #include "app/mode.h"
+#include "stage/controls.h"
 #include "core/orbits.h"
 #include "core/planets.h"
 
+#include <QAction>
 #include <QObject>
 #include <array>
 #include <numbers>
@@ -22,11 +24,18 @@ struct Orbits {
     double r = 0;
     int Angle = 0;
     std::array<orb::GrowingAngle, orb::kPlanetCount> angles{};
+    long steps = 0; // the steps made since the start
 
     orb::GrowingAngle &angleOf(orb::Planet p) { return angles[std::size_t(p)]; }
     orb::GrowingAngle angleOf(orb::Planet p) const { return angles[std::size_t(p)]; }
     // Every body back at the top of its orbit.
-    void restart() { angles.fill(orb::GrowingAngle(std::numbers::pi)); }
+    void restart()
+    {
+        angles.fill(orb::GrowingAngle(std::numbers::pi));
+        steps = 0;
+    }
+    // The days the steps have covered: the Earth goes round in 2 Angle steps.
+    double days() const { return Angle > 0 ? steps * orb::facts(orb::Planet::Terre).days / (2.0 * Angle) : 0; }
 };
 
 // What the animation asks of a mode, beyond drawing its starting picture and
@@ -35,6 +44,12 @@ class AnimatedMode : public Mode {
 public:
     // One step: the angles advance and the stage is redrawn.
     virtual void step() = 0;
+    // "Pas en arrière": the angles back as they were one step before, and the
+    // picture as it stood then; false, and nothing done, at the start.
+    virtual bool stepBack() { return false; }
+    // The days since the start the steps have covered, for "Jour 123";
+    // negative for a mode that counts none.
+    virtual double daysGone() const { return -1; }
 };
 
 class Animation : public QObject {
@@ -46,6 +61,12 @@ public:
     void b_pas_a_pas_Click();
     void b_init_Click();
     void b_vitesses_Click();
+    // "Pas en arrière" (the stage's menu, or its key): stops the animation and
+    // takes one step back.
+    void stepBack();
+    // "Jour 123", just above "Vitesse": shown by an animated mode that counts
+    // days, after each step, step back and new start; hidden by the others.
+    void showDays();
     // Stops the timer and shows "Go !" on a persistent layer: how an animated
     // mode is entered.
     void stop();
@@ -54,9 +75,15 @@ public:
     void chosenFromMenu();
 
     FV &fv() { return fv_; }
+    // "Pas en arrière" and "Pas à pas" as commands of the stage, keys < and >.
+    QAction &stepBackAction() { return stepBack_; }
+    QAction &stepAction() { return step_; }
+
+    orb::Label af_jour; // "Jour 123"
 
 private:
     AnimatedMode *current() const;
     Fond &fond_;
     FV fv_;
+    QAction stepBack_, step_;
 };

@@ -63,4 +63,17 @@ inline double fromRayDegrees(int degrees)
     return radians(degrees) + std::numbers::pi / 2;
 }
 
+// The angle viewer's direction, in whole degrees 0 to 359, that points from
+// `centre` towards `point`: what the ray turns to when dragged there. The
+// centre itself gives 0.
+inline int rayDegreesToward(QPointF centre, QPointF point)
+{
+    const double dx = point.x() - centre.x(), dy = point.y() - centre.y();
+    if (dx == 0 && dy == 0)
+        return 0;
+    // anticlockwise from straight above, with y downwards
+    const long degrees = std::lround(std::atan2(-dx, -dy) * 180 / std::numbers::pi);
+    return int(((degrees % 360) + 360) % 360);
+}
+
 } // namespace orb

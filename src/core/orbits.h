@@ -70,6 +70,13 @@ public:
     // Adds `step`. A different step from the previous one starts a new run from
     // the current value.
     void advance(double step);
+    // Takes back the last advance of the current run, exactly: the value is
+    // the one it had before that advance. Nothing at the run's start.
+    void retreat()
+    {
+        if (count_ > 0)
+            --count_;
+    }
     double value() const { return base_ + static_cast<double>(count_) * step_; }
     operator double() const { return value(); }
 

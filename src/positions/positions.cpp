@@ -24,20 +24,22 @@ constexpr std::array<Planet, 6> kMoving{Planet::Terre, Planet::Mars, Planet::Ven
 Positions::Positions(Fond &fond, Animation &animation)
     : af_ang(&fond, QString(), {4380, 1740, 1635, 735}, comicFont(24), Qt::black, kPaleYellow, Qt::AlignCenter),
       ang_bord(&fond, Shape::RectangleOutline, {4320, 1680, 1755, 855}, kLightGrey, 6),
+      af_ang_titre(&fond, QString(), {4320, 1260, 3855, 375}, comicFont(12), Qt::white),
       fond_(fond), animation_(animation), fp2_(&fond)
 {
     fond.addMode(*this);
     fond.addStageControl(af_ang);
     fond.addStageControl(ang_bord);
+    fond.addStageControl(af_ang_titre);
     af_ang.hide();
     ang_bord.hide();
+    af_ang_titre.hide();
     fp2_.onOk([this](Planet chosen) { apply(chosen); });
 }
 
 void Positions::reset()
 {
-    for (Planet p : kMoving)
-        orbits_.angleOf(p) = GrowingAngle(std::numbers::pi);
+    orbits_.restart();
     drawStage();
 }
 
@@ -64,8 +66,7 @@ void Positions::apply(Planet chosen)
     f.placeSun();
     orbits_.r = positionsUnit(chosen_, f.Width(), f.Height());
     orbits_.Angle = positionsScale(chosen_).angle;
-    for (Planet p : kMoving)
-        orbits_.angleOf(p) = GrowingAngle(std::numbers::pi);
+    orbits_.restart();
     f.Cls();
     drawStage();
 }
@@ -78,6 +79,7 @@ void Positions::drawStage()
     f.Montre_boutons_animation();
     Montre_Angle();
     captions::go.setOff(f.go);
+    animation_.showDays();
 }
 
 bool Positions::redraw()
@@ -156,6 +158,9 @@ void Positions::Montre_Angle()
     af_ang.setLeft(ang_bord.Left() + 75);
     af_ang.show();
     ang_bord.show();
+    // its caption just above the frame: the angle's vertex is the Earth
+    af_ang_titre.setCaption(QStringLiteral("Angle Soleil – Terre – %1 :").arg(QString::fromUtf8(facts(chosen_).name)));
+    Fond::place(af_ang_titre, ang_bord.Top() - af_ang_titre.Height() - 45, ang_bord.Left());
 }
 
 // One step: the Earth turns pi / Angle, the chosen planet pi / (Angle T).
@@ -163,7 +168,52 @@ void Positions::Avance_Planetes2()
 {
     orbits_.angleOf(Planet::Terre).advance(std::numbers::pi / orbits_.Angle);
     orbits_.angleOf(chosen_).advance(std::numbers::pi / (orbits_.Angle * period(chosen_)));
+    ++orbits_.steps;
     Place_Planètes2();
+}
+
+bool Positions::stepBack()
+{
+    if (orbits_.steps == 0)
+        return false;
+    Fond &f = fond_;
+    f.setAutoRedraw(true);
+    f.Cls();
+    auto back = [this] {
+        orbits_.angleOf(Planet::Terre).retreat();
+        orbits_.angleOf(chosen_).retreat();
+        --orbits_.steps;
+    };
+    back();
+    if (orbits_.steps == 0) {
+        drawStartingPicture();
+        return true;
+    }
+    // The step that led here erased the lines of the one before, from the
+    // centres kept then: those centres first, then that step again.
+    back();
+    keepCentres();
+    Avance_Planetes2();
+    return true;
+}
+
+void Positions::keepCentres()
+{
+    Fond &f = fond_;
+    const QPointF sun(f.X, f.Y);
+    const double R = facts(chosen_).distance * orbits_.r;
+    Picture &planet = f.picture(chosen_);
+    if (orbits_.steps == 0) {
+        Fond::centre(f.Terre, f.X, f.Y - orbits_.r);
+        Fond::centre(planet, f.X, f.Y - R);
+    } else {
+        const QPointF earth = polar(sun, orbits_.r, fromOrbital(orbits_.angleOf(Planet::Terre)));
+        const QPointF at = polar(sun, R, fromOrbital(orbits_.angleOf(chosen_)));
+        Fond::centre(f.Terre, earth.x(), earth.y());
+        Fond::centre(planet, at.x(), at.y());
+    }
+    storeCentre(Planet::Terre);
+    storeCentre(chosen_);
 }
 
 // Redraws the two bodies at their angles. The lines of the previous drawing are

@@ -34,6 +34,10 @@ public:
     // steps have taken them, with their lines.
     bool redraw() override;
     void step() override { Avance_Planetes2(); }
+    // The Earth and the planet one step back, the picture drawn afresh as the
+    // step that brought them there drew it; at the start, the starting picture.
+    bool stepBack() override;
+    double daysGone() const override { return orbits_.days(); }
 
     void Montre_Angle();
     void Avance_Planetes2();
@@ -45,9 +49,10 @@ public:
 
     FP2 &fp2() { return fp2_; }
 
-    // the angle display and its frame
+    // the angle display, its frame and its caption
     orb::Label af_ang;
     orb::Shape ang_bord;
+    orb::Label af_ang_titre; // "Angle Soleil – Terre – Mars :"
     orb::Planet chosen() const { return chosen_; }
     // The scale, the step divisor and the angles of the Earth and the planet.
     const Orbits &orbits() const { return orbits_; }
@@ -69,6 +74,10 @@ private:
     Centre lastCentre(orb::Planet p);
     // The starting picture without the buttons.
     void drawStartingPicture();
+    // Puts the pictures of the Earth and the planet where the current angles
+    // have them (where the starting picture has them before the first step)
+    // and keeps their centres, drawing nothing.
+    void keepCentres();
     Fond &fond_;
     Animation &animation_;
     FP2 fp2_;

@@ -9,6 +9,10 @@
 #include "revolutions/revolutions.h"
 #include "stage/services.h"
 
+#include "core/geometry.h"
+#include "core/numbers.h"
+
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -93,4 +97,35 @@ void Revolutions::HSAngle_Change()
 void Revolutions::Retrace_Planetes()
 {
     Place_Planètes();
+}
+
+void Revolutions::turnRayToward(QPointF point)
+{
+    // the bar's change handler turns the ray, when the direction is new
+    HSAngle.setValue(rayDegreesToward({fond_.X, fond_.Y}, point));
+}
+
+bool Revolutions::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != &fond_)
+        return false;
+    const auto type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        return false;
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    const QPointF at = mouse->position() * double(twipsFromPixels(1));
+    if (type == QEvent::MouseButtonPress) {
+        draggingRay_ = mouse->button() == Qt::LeftButton && fond_.currentMode() == this
+                       && captions::angles.isOn(b_angle);
+        if (draggingRay_)
+            turnRayToward(at);
+        return draggingRay_;
+    }
+    if (!draggingRay_)
+        return false;
+    if (type == QEvent::MouseMove && (mouse->buttons() & Qt::LeftButton) && captions::angles.isOn(b_angle))
+        turnRayToward(at);
+    else if (type == QEvent::MouseButtonRelease)
+        draggingRay_ = false;
+    return true;
 }

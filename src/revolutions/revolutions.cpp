@@ -35,14 +35,14 @@ Revolutions::Revolutions(Fond &fond, Animation &animation)
     for (Control *c : std::initializer_list<Control *>{&b_angle, &HSAngle, &af_angle, &af_0, &af_360})
         c->hide();
     fp_.onOk([this](const PlanetChoice &chosen) { apply(chosen); });
+    fond.installEventFilter(this);
     b_angle.onClick(this, &Revolutions::b_angle_Click);
     HSAngle.onChange(this, &Revolutions::HSAngle_Change);
 }
 
 void Revolutions::reset()
 {
-    for (Planet p : kAllPlanets)
-        orbits_.angleOf(p) = GrowingAngle(std::numbers::pi);
+    orbits_.restart();
     drawStage();
 }
 
@@ -91,8 +91,7 @@ void Revolutions::apply(const PlanetChoice &chosen)
     const RevolutionScale scale = revolutionScale(chosen_, f.Width(), f.Height());
     orbits_.r = scale.r;
     orbits_.Angle = scale.angle;
-    for (Planet p : kAllPlanets)
-        orbits_.angleOf(p) = GrowingAngle(std::numbers::pi);
+    orbits_.restart();
     f.Cls();
     drawStage();
 }
@@ -105,6 +104,7 @@ void Revolutions::drawStage()
     Montre_bouton_angle();
     captions::angles.setOff(b_angle);
     captions::go.setOff(f.go);
+    animation_.showDays();
 }
 
 bool Revolutions::redraw()
@@ -148,7 +148,28 @@ void Revolutions::Avance_Planetes()
     for (Planet p : kAllPlanets)
         if (chosen_[index(p)])
             orbits_.angleOf(p).advance(revolutionStep(p, orbits_.Angle));
+    ++orbits_.steps;
     Place_Planètes();
+}
+
+bool Revolutions::stepBack()
+{
+    if (orbits_.steps == 0)
+        return false;
+    for (Planet p : kAllPlanets)
+        if (chosen_[index(p)])
+            orbits_.angleOf(p).retreat();
+    --orbits_.steps;
+    Fond &f = fond_;
+    // the whole picture again, on both layers: the strokes of the step taken
+    // back (the start marks, on the first) go with the rest
+    f.setAutoRedraw(true);
+    f.Cls();
+    if (orbits_.steps == 0 && !protractor_ && !captions::angles.isOn(b_angle))
+        drawStartingPicture();
+    else
+        redraw();
+    return true;
 }
 
 QPointF Revolutions::rayPoint(double distance) const

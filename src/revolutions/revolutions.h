@@ -41,6 +41,11 @@ public:
     // angles with the viewer's ray and the protractor when the angles are shown.
     bool redraw() override;
     void step() override { Avance_Planetes(); }
+    // The planets one step back, the picture drawn afresh as it stood then:
+    // at the start, the starting picture, unless the angle viewer has been
+    // shown since.
+    bool stepBack() override;
+    double daysGone() const override { return orbits_.days(); }
 
     void Avance_Planetes();
     void Place_Planètes();
@@ -49,6 +54,10 @@ public:
     void HSAngle_Change();
     void Montre_curseur_angle();
     void Retrace_Planetes();
+    // The ray by hand: pressed and dragged on the stage while the angles are
+    // shown, the ray turns to the pointer's direction from the Sun (a point
+    // in twips), the bar and its display following.
+    void turnRayToward(QPointF point);
     // The viewer's group low on the left, lifted on a short stage; shows its button.
     void Montre_bouton_angle();
 
@@ -72,7 +81,11 @@ public:
     bool switchingOn() const { return debut; }
     QPointF rayTip() const { return {Xang, Yang}; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    bool draggingRay_ = false;
     // The angle viewer: direction (whole degrees), length, switching-on flag,
     // tip and start of its ray (twips).
     int ang_rev = 0;
