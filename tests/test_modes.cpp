@@ -161,7 +161,11 @@ private slots:
             fx.fond.b_tourne.click();
             fx.fond.b_tourne.click();
             fx.fond.b_tourne.click();
-            QCOMPARE(fx.visibilite.situationTitle(), QStringLiteral("Visibilité — 13 décembre %1, 1 h 30").arg(year));
+            // and what the observer sees
+            QCOMPARE(fx.visibilite.situationTitle(), QStringLiteral("Visibilité — 13 décembre %1, 1 h 30 — %2")
+                                                         .arg(year)
+                                                         .arg(fx.visibilite.af_visibles.Caption()));
+            QVERIFY(fx.visibilite.af_visibles.Caption().contains(QStringLiteral("Visible")));
         }
         {
             StageFixture fx;

@@ -243,6 +243,36 @@ private slots:
         });
     }
 
+    // "Positions exactes" applies at once to the rows "Auto" set, both ways; a
+    // row moved by hand after its "Auto" keeps its value, and so does one never
+    // set by "Auto".
+    void exactAppliesToAutoRows()
+    {
+        testkit::StageFixture fx;
+        enter(fx, [&](F_Date &d) {
+            setDate(d, 13, 12, 2026);
+            for (Planet p : kNakedEyePlanets) {
+                check(d, p, true);
+                if (p != Planet::Saturne)
+                    d.row(p).autoButton.click();
+            }
+            d.row(Planet::Saturne).HS.setValue(300);
+            d.row(Planet::Mars).HS.bar()->triggerAction(QAbstractSlider::SliderSingleStepAdd); // by hand: 106
+            auto values = [&d] {
+                QList<int> v;
+                for (Planet p : kNakedEyePlanets)
+                    v << d.row(p).HS.Value();
+                return v;
+            };
+            QCOMPARE(values(), (QList<int>{221, 112, 106, 138, 300}));
+            d.c_exactes.box()->click();
+            QCOMPARE(values(), (QList<int>{225, 111, 106, 137, 300}));
+            QCOMPARE(d.row(Planet::Mercure).af.Caption(), QStringLiteral("225°"));
+            d.c_exactes.box()->click();
+            QCOMPARE(values(), (QList<int>{221, 112, 106, 138, 300}));
+        });
+    }
+
     // The scale follows the outermost planet chosen; the orbits are drawn in the
     // order Terre, Mercure, Mars, Vénus, Jupiter, Saturne, before the protractor.
     void scaleAndOrbits_data()
@@ -419,6 +449,84 @@ private slots:
         f.b_planetes.click();
         QVERIFY(testkit::modalActionsDone());
         QCOMPARE(fx.visibilite.angle_Terre, earthAngle(daysSince21March(13, 12)));
+    }
+
+    // What the observer sees, in words under the clock and in the worksheet's
+    // title, agrees with the drawing at every half-hour of a whole turn: a
+    // planet is "à l'horizon" where the horizon line drawn crosses its picture's
+    // disc (Saturne's rings), visible on the side of the sight lines drawn.
+    void sightingAgreesWithTheDrawing()
+    {
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        enter(fx, [](F_Date &d) {
+            setDate(d, 14, 12, 2026);
+            for (Planet p : kNakedEyePlanets) {
+                check(d, p, true);
+                d.row(p).autoButton.click();
+            }
+        });
+        const Label &words = fx.visibilite.af_visibles;
+        QVERIFY(!words.Visible());
+        f.b_visibilité.click();
+        // Mars's disc cut by the horizon at midnight
+        QCOMPARE(words.Caption(), QStringLiteral("Visibles : Jupiter, Saturne — à l'horizon : Mars"));
+        int visibleSeen = 0, horizonSeen = 0, hiddenSeen = 0;
+        for (int half = 0; half < 48; ++half) {
+            if (half > 0) {
+                fx.journal.clear();
+                f.b_tourne.click();
+            }
+            const Drawn *horizon = nullptr;
+            std::vector<const Drawn *> sights;
+            for (const Drawn &d : fx.journal) {
+                if (d.kind != Drawn::Line)
+                    continue;
+                if (d.colour == QBColor(7).rgb())
+                    horizon = &d;
+                else if (d.colour == QBColor(3).rgb())
+                    sights.push_back(&d);
+            }
+            QVERIFY(horizon && sights.size() >= 5);
+            const QPointF h1(horizon->x1, horizon->y1), h2(horizon->x2, horizon->y2);
+            const QPointF along = h2 - h1;
+            auto side = [&](QPointF p) {
+                const QPointF v = p - h1;
+                return along.x() * v.y() - along.y() * v.x();
+            };
+            const double up = side({sights.back()->x2, sights.back()->y2});
+            QStringList visible, onHorizon;
+            for (Planet p : kNakedEyePlanets) {
+                const Picture &pic = f.picture(p);
+                const double a = pic.Width() / 2, b = pic.Height() / 2;
+                const QPointF c(pic.Left() + a, pic.Top() + b);
+                // the horizon in the space where the picture's ellipse is the unit circle
+                const QPointF u1((h1.x() - c.x()) / a, (h1.y() - c.y()) / b);
+                const QPointF u2((h2.x() - c.x()) / a, (h2.y() - c.y()) / b);
+                const QPointF d = u2 - u1;
+                const double t = std::clamp(-(u1.x() * d.x() + u1.y() * d.y()) / (d.x() * d.x() + d.y() * d.y()), 0.0, 1.0);
+                const QPointF nearest = u1 + t * d;
+                const QString name = QString::fromUtf8(facts(p).name);
+                if (std::hypot(nearest.x(), nearest.y()) <= 1) {
+                    onHorizon << name;
+                    ++horizonSeen;
+                } else if ((side(c) > 0) == (up > 0)) {
+                    visible << name;
+                    ++visibleSeen;
+                } else {
+                    ++hiddenSeen;
+                }
+            }
+            const QString expected = sightingText(visible, onHorizon);
+            QVERIFY(words.Visible());
+            QCOMPARE(words.Caption(), expected);
+            QVERIFY2(fx.visibilite.situationTitle().endsWith(QStringLiteral(" — ") + expected),
+                     qPrintable(fx.visibilite.situationTitle()));
+        }
+        QVERIFY(visibleSeen > 0 && horizonSeen > 0 && hiddenSeen > 0);
+        // "cacher": the words go with the horizon
+        f.b_visibilité.click();
+        QVERIFY(!words.Visible());
     }
 
     // "Visibilité" on 21 mars: the observer on the Earth's left, the horizon

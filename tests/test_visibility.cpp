@@ -305,6 +305,27 @@ private slots:
         QVERIFY(std::abs(round.XA - start.XA) < 1e-9 && std::abs(round.YA - start.YA) < 1e-9);
         QCOMPARE(round.Vy, start.Vy);
     }
+
+    // The observer's sky in words, for each way the lists may fall.
+    void sightingText_data()
+    {
+        QTest::addColumn<QStringList>("visible");
+        QTest::addColumn<QStringList>("onHorizon");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("both") << QStringList{"Jupiter", "Saturne"} << QStringList{"Mars"}
+                              << "Visibles : Jupiter, Saturne — à l'horizon : Mars";
+        QTest::newRow("one, none on the horizon") << QStringList{"Vénus"} << QStringList{} << "Visible : Vénus";
+        QTest::newRow("none visible") << QStringList{} << QStringList{"Mars", "Jupiter"}
+                                      << "Aucune planète visible — à l'horizon : Mars, Jupiter";
+        QTest::newRow("nothing") << QStringList{} << QStringList{} << "Aucune planète visible";
+    }
+    void sightingText()
+    {
+        QFETCH(QStringList, visible);
+        QFETCH(QStringList, onHorizon);
+        QFETCH(QString, text);
+        QCOMPARE(orb::sightingText(visible, onHorizon), text);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestVisibility)

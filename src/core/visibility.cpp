@@ -152,6 +152,32 @@ Observer observerAt(double aA, double XcentreT, double YcentreT)
     return o;
 }
 
+Sighting sighting(const Observer &o, QPointF centre, double halfWidth, double halfHeight)
+{
+    // the observer's zenith: from the observer out through its dot
+    const QPointF up = o.dot - QPointF(o.XA, o.YA);
+    const double length = std::hypot(up.x(), up.y());
+    const double nx = up.x() / length, ny = up.y() / length;
+    const double height = (centre.x() - o.XA) * nx + (centre.y() - o.YA) * ny;
+    // how far the picture's ellipse reaches towards the zenith
+    const double half = std::hypot(halfWidth * nx, halfHeight * ny);
+    if (std::abs(height) <= half)
+        return Sighting::OnHorizon;
+    return height > 0 ? Sighting::Visible : Sighting::Hidden;
+}
+
+QString sightingText(const QStringList &visible, const QStringList &onHorizon)
+{
+    const QString comma = QStringLiteral(", ");
+    QString text = visible.isEmpty() ? QStringLiteral("Aucune planète visible")
+                                     : (visible.size() == 1 ? QStringLiteral("Visible : ")
+                                                            : QStringLiteral("Visibles : "))
+                                           + visible.join(comma);
+    if (!onHorizon.isEmpty())
+        text += QStringLiteral(" — à l'horizon : ") + onHorizon.join(comma);
+    return text;
+}
+
 ClockTexts clockTexts(double heure)
 {
     const auto halves = roundHalfEven(2 * heure);

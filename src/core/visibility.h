@@ -9,6 +9,7 @@
 
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -85,6 +86,19 @@ struct Observer {
 // the Earth's angle the observer stands at midnight, on the side turned away from
 // the Sun; a greater aA moves it anticlockwise on the screen.
 Observer observerAt(double aA, double XcentreT, double YcentreT);
+
+// Where a body stands for the observer, as the stage draws it: above the
+// horizon, on it (the horizon line crosses its picture, the disc, or Saturne's
+// rings, that fills the picture's box: `halfWidth` by `halfHeight` round
+// `centre`), or below it.
+enum class Sighting { Visible, OnHorizon, Hidden };
+Sighting sighting(const Observer &o, QPointF centre, double halfWidth, double halfHeight);
+
+// The observer's sky in words, from the names of the bodies visible and of
+// those on the horizon, in their order: "Visibles : Jupiter, Saturne — à
+// l'horizon : Mars", "Visible : Vénus", "Aucune planète visible — à l'horizon :
+// Mars", "Aucune planète visible".
+QString sightingText(const QStringList &visible, const QStringList &onHorizon);
 
 // The clock's two texts for `heure` hours (a multiple of 0.5): the whole hours
 // modulo 24 without a leading zero, and "00" or "30".

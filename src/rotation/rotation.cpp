@@ -82,16 +82,18 @@ void Rotation::b_tourne_Click()
     f.placeSun();
     drawHorizon(QBColor(0));
     drawSightLines(QBColor(0));
-    if (TurningMode *mode = current()) {
+    TurningMode *mode = current();
+    if (mode)
         mode->drawStage();
-        mode->horizonShown(true);
-    }
     turn_.turn();
     showClockTexts();
     observer_ = observerAt(turn_.aA, XcentreT, YcentreT);
     drawHorizon(QBColor(7));
     drawSightLines(QBColor(3));
     placeObserver();
+    // told once the observer stands where the turn took it
+    if (mode)
+        mode->horizonShown(true);
 }
 
 void Rotation::redraw(TurningMode &mode)

@@ -20,7 +20,8 @@ public:
     // The Earth's angle on its orbit, degrees counted from 21 March: where the
     // observer starts at midnight.
     virtual float earthOrbitAngle() const = 0;
-    // The horizon has just been shown (true) or hidden (false), the stage redrawn.
+    // The horizon has just been shown (true) or hidden (false), the stage
+    // redrawn; after a turn too, the observer in its new place.
     virtual void horizonShown(bool shown) { (void)shown; }
 };
 

@@ -34,6 +34,7 @@ F_Date::Row makeRow(QWidget *dialog, int k)
         Label(dialog, k == 0 ? QStringLiteral(" ") : QString(), {5280, t, 555, 315}, k == 0 ? text() : plain(),
               Qt::black, kValueGrey, kCentre),
         Button(dialog, QStringLiteral("Auto"), {5940, t, 675, 315}, plain()),
+        false,
     };
 }
 } // namespace
@@ -80,6 +81,7 @@ F_Date::F_Date(QWidget *stage)
         w.HS.onChange(this, [this, p] { HS_Change(p); });
         w.autoButton.onClick(this, [this, p] { auto_Click(p); });
     }
+    c_exactes.onClick(this, &F_Date::c_exactes_Click);
     Date_jour.onClick(this, &F_Date::Date_jour_Click);
     Command1.onClick(this, &F_Date::Command1_Click);
 }
@@ -133,6 +135,7 @@ void F_Date::Active(Planet p)
     w.full.setEnabled(on);
     w.HS.setEnabled(on);
     if (!on) {
+        w.fromAuto = false;
         w.HS.setValue(0);
         w.af.setCaption(QStringLiteral("0°"));
     }
@@ -144,6 +147,8 @@ void F_Date::HS_Change(Planet p)
 {
     Row &w = row(p);
     w.af.setCaption(QString::number(w.HS.Value()) + QStringLiteral("°"));
+    if (!settingAuto_)
+        w.fromAuto = false;
 }
 
 int F_Date::Numero_Jour() const
@@ -154,8 +159,19 @@ int F_Date::Numero_Jour() const
 void F_Date::auto_Click(Planet p)
 {
     const int day = Combo1.ListIndex() + 1, month = Combo2.ListIndex() + 1, year = Combo3.Text().toInt();
-    row(p).HS.setValue(c_exactes.Value() == 1 ? exactAutoLongitude(p, day, month, year)
-                                               : autoLongitude(p, day, month, year));
+    Row &w = row(p);
+    settingAuto_ = true;
+    w.HS.setValue(c_exactes.Value() == 1 ? exactAutoLongitude(p, day, month, year)
+                                          : autoLongitude(p, day, month, year));
+    settingAuto_ = false;
+    w.fromAuto = true;
+}
+
+void F_Date::c_exactes_Click()
+{
+    for (Planet p : kNakedEyePlanets)
+        if (row(p).fromAuto && chosen(p))
+            auto_Click(p);
 }
 
 SkyChoice F_Date::choice() const

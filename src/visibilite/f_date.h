@@ -39,7 +39,8 @@ public:
     int Numero_Jour() const;
 
     // One row of the planet table: its check box, its scale "0°" ... "360°" with
-    // the scroll bar, the longitude shown, and "Auto".
+    // the scroll bar, the longitude shown, and "Auto". fromAuto says that the
+    // value shown is the one "Auto" gave, untouched since.
     struct Row {
         orb::CheckBox c;
         orb::Label zero;
@@ -47,6 +48,7 @@ public:
         orb::Label full;
         orb::Label af;
         orb::Button autoButton;
+        bool fromAuto = false;
     };
     Row &row(orb::Planet p);
     const Row &row(orb::Planet p) const;
@@ -61,6 +63,9 @@ public:
     // by uniform motion from T_Pos, or where the sky has it while c_exactes is
     // checked.
     void auto_Click(orb::Planet p);
+    // "Positions exactes" checked or unchecked: every row whose value came from
+    // "Auto" takes the value "Auto" now gives; a row set by hand keeps its own.
+    void c_exactes_Click();
 
     orb::Label Label1, Label2, Label3, Label6;
     orb::ComboBox Combo1, Combo2, Combo3;
@@ -74,4 +79,5 @@ public:
 private:
     std::function<void(const SkyChoice &)> accepted_;
     bool loaded_ = false;
+    bool settingAuto_ = false; // the bar is being moved by "Auto", not by hand
 };

@@ -6,6 +6,8 @@
 #include "core/orbits.h"
 #include "core/visibility.h"
 #include "protractor/protractor.h"
+
+#include <QLabel>
 #include "app/captions.h"
 #include "stage/fonts.h"
 #include "stage/services.h"
@@ -21,10 +23,12 @@ Visibilite::Visibilite(Fond &fond, Rotation &rotation)
       af_180(&fond, QStringLiteral(" 180°"), {1320, 6660, 495, 255}, serifFont(9.75), Qt::white, QColor(), kRight),
       af_270(&fond, QStringLiteral(" 270°"), {2040, 6660, 435, 255}, serifFont(9.75), Qt::white, QColor(), kRight),
       gamma(&fond, QStringLiteral("γ"), {180, 6480, 255, 495}, serifFont(15.75), Qt::white),
+      af_visibles(&fond, QString(), {60, 1470, 5625, 1020}, comicFont(12), kPaleYellow),
       fond_(fond), rotation_(rotation), f_date_(&fond)
 {
     fond.addMode(*this);
-    for (Label *l : {&af_90, &af_180, &af_270, &gamma}) {
+    af_visibles.label()->setWordWrap(true);
+    for (Label *l : {&af_90, &af_180, &af_270, &gamma, &af_visibles}) {
         fond.addStageControl(*l);
         l->hide();
     }
@@ -45,7 +49,43 @@ QString Visibilite::situationTitle() const
                         .arg(clock.hours, clock.minutes);
     if (choice_.exact)
         title += QStringLiteral(" (positions exactes)");
+    if (turned)
+        title += QStringLiteral(" — ") + sightingCaption();
     return title;
+}
+
+QString Visibilite::sightingCaption() const
+{
+    QStringList visible, onHorizon;
+    const Observer &o = rotation_.observer();
+    for (Planet p : kNakedEyePlanets) {
+        if (!chosen(p))
+            continue;
+        const Picture &picture = fond_.picture(p);
+        const QPointF centre(picture.Left() + halfSize(picture.Width()), picture.Top() + halfSize(picture.Height()));
+        const QString name = QString::fromUtf8(facts(p).name);
+        switch (sighting(o, centre, picture.Width() / 2, picture.Height() / 2)) {
+        case Sighting::Visible: visible << name; break;
+        case Sighting::OnHorizon: onHorizon << name; break;
+        case Sighting::Hidden: break;
+        }
+    }
+    return sightingText(visible, onHorizon);
+}
+
+// Under "Tourner" and the clock's button, as wide as from "Sommaire" to the
+// clock's right edge: left of every orbit on a 4:3 stage.
+void Visibilite::horizonShown(bool shown)
+{
+    if (!shown) {
+        af_visibles.hide();
+        return;
+    }
+    Fond &f = fond_;
+    af_visibles.setCaption(sightingCaption());
+    const double clockRight = f.b_visibilité.Left() + f.b_visibilité.Width() + 120 + f.h_bord.Width();
+    af_visibles.setWidth(clockRight - f.b_sommaire.Left());
+    Fond::place(af_visibles, f.b_tourne.Top() + f.b_tourne.Height() + 120, f.b_sommaire.Left());
 }
 
 // The stage starts with the Earth still and the clock hidden; the dialog keeps

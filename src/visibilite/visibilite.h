@@ -32,6 +32,12 @@ public:
     void apply(const SkyChoice &choice);
     // The whole stage: Placer_Planètes.
     void drawStage() override { Placer_Planètes(); }
+    // The horizon shown, or turned: the planets the observer sees, in words,
+    // under the clock; hidden with the horizon.
+    void horizonShown(bool shown) override;
+    // "Visibles : Jupiter, Saturne — à l'horizon : Mars" for the observer as it
+    // stands (core/visibility.h), the planets chosen only.
+    QString sightingCaption() const;
     // The stage with the horizon, as it stands.
     bool redraw() override
     {
@@ -56,6 +62,8 @@ public:
 
     // the labels of the directions 90°, 180°, 270° and 0° (γ) round the Sun
     orb::Label af_90, af_180, af_270, gamma;
+    // what the observer sees, in words
+    orb::Label af_visibles;
 
     // Set by "Ok": the Earth's angle from 21 March (degrees) and the radius of
     // the Earth's orbit (twips).
