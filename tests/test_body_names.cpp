@@ -90,6 +90,8 @@ private slots:
         for (const BodyNames::Placed &p : f.bodyNames().placed()) {
             const QRect box = p.box.toAlignedRect();
             boxes += box;
+            if (!p.leader.isNull()) // the thin line to a picture the name was pushed away from
+                boxes += QRectF(p.leader.p1(), p.leader.p2()).normalized().toAlignedRect().adjusted(-1, -1, 1, 1);
             int white = 0;
             for (int y = box.top(); y <= box.bottom(); ++y)
                 for (int x = box.left(); x <= box.right(); ++x)

@@ -42,10 +42,12 @@ private slots:
     {
         QFETCH(QPointF, centre);
         QFETCH(QRectF, expected);
-        const std::vector<QRectF> boxes = placeNames(kSun, {body(centre.x(), centre.y(), 20)}, {}, kStage, kGap);
-        QCOMPARE(boxes.size(), std::size_t(1));
-        QVERIFY2(qAbs(boxes[0].left() - expected.left()) < 1e-9 && qAbs(boxes[0].top() - expected.top()) < 1e-9,
-                 qPrintable(QStringLiteral("%1, %2").arg(boxes[0].left()).arg(boxes[0].top())));
+        const std::vector<NamePlace> places = placeNames(kSun, {body(centre.x(), centre.y(), 20)}, {}, kStage, kGap);
+        QCOMPARE(places.size(), std::size_t(1));
+        const QRectF box = places[0].box;
+        QVERIFY2(qAbs(box.left() - expected.left()) < 1e-9 && qAbs(box.top() - expected.top()) < 1e-9,
+                 qPrintable(QStringLiteral("%1, %2").arg(box.left()).arg(box.top())));
+        QVERIFY(places[0].beside);
     }
 
     // Crowded stages: each name covers no picture, no other name, no control,
@@ -75,7 +77,9 @@ private slots:
     {
         QFETCH(std::vector<NameToPlace>, bodies);
         QFETCH(std::vector<QRectF>, controls);
-        const std::vector<QRectF> boxes = placeNames(kSun, bodies, controls, kStage, kGap);
+        std::vector<QRectF> boxes;
+        for (const NamePlace &p : placeNames(kSun, bodies, controls, kStage, kGap))
+            boxes.push_back(p.box);
         QCOMPARE(boxes.size(), bodies.size());
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             const QString which = QStringLiteral("name %1 at %2, %3").arg(i).arg(boxes[i].left()).arg(boxes[i].top());

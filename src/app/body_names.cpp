@@ -6,6 +6,9 @@
 #include "stage/fonts.h"
 
 #include <QEvent>
+#include <QPen>
+#include <algorithm>
+#include <cmath>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRegion>
@@ -20,6 +23,25 @@ QFont nameFont()
     return sansFont(12, true);
 }
 constexpr double kGap = 3; // between a picture and its name, logical pixels
+
+// From the edge of a picture to the nearest point of its name's box.
+QLineF leaderLine(const QRectF &picture, const QRectF &name)
+{
+    const QPointF c = picture.center();
+    const QPointF end(std::clamp(c.x(), name.left(), name.right()), std::clamp(c.y(), name.top(), name.bottom()));
+    const QLineF toName(c, end);
+    // where the picture's box ends in that direction
+    const double ux = toName.dx() / toName.length(), uy = toName.dy() / toName.length();
+    const double rim = picture.width() / 2 * std::abs(ux) + picture.height() / 2 * std::abs(uy) + 1;
+    if (toName.length() <= rim)
+        return {};
+    return QLineF(toName.pointAt(rim / toName.length()), end);
+}
+
+QRect leaderArea(const QLineF &leader)
+{
+    return QRectF(leader.p1(), leader.p2()).normalized().toAlignedRect().adjusted(-1, -1, 1, 1);
+}
 } // namespace
 
 BodyNames::BodyNames(Fond &fond) : fond_(fond), action_(QStringLiteral("Noms des planètes"))
@@ -85,8 +107,11 @@ bool BodyNames::eventFilter(QObject *, QEvent *event)
 void BodyNames::place()
 {
     QRegion dirty;
-    for (const Placed &p : placed_)
+    for (const Placed &p : placed_) {
         dirty += p.box.toAlignedRect();
+        if (!p.leader.isNull())
+            dirty += leaderArea(p.leader);
+    }
     placed_.clear();
     if (shown()) {
         const QFontMetrics metrics(nameFont());
@@ -108,10 +133,14 @@ void BodyNames::place()
         // the Sun's name is placed first, then the planets' outwards, as the stage holds them
         const QPointF sun = fond_.X == 0 && fond_.Y == 0 ? QPointF(fond_.width() / 2.0, fond_.height() / 2.0)
                                                          : QPointF(fond_.X / 15, fond_.Y / 15);
-        const std::vector<QRectF> boxes = placeNames(sun, bodies, keepClear, QRectF(fond_.rect()), kGap);
-        for (std::size_t i = 0; i < boxes.size(); ++i) {
-            placed_.push_back({names[i], boxes[i]});
-            dirty += boxes[i].toAlignedRect();
+        const std::vector<NamePlace> places = placeNames(sun, bodies, keepClear, QRectF(fond_.rect()), kGap);
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            const QRectF &box = places[i].box;
+            const QLineF leader = places[i].beside ? QLineF() : leaderLine(bodies[i].body, box);
+            placed_.push_back({names[i], box, leader});
+            dirty += box.toAlignedRect();
+            if (!leader.isNull())
+                dirty += leaderArea(leader);
         }
     }
     if (!dirty.isEmpty())
@@ -125,6 +154,11 @@ void BodyNames::paint(QPainter &painter, const QRegion &area) const
     painter.save();
     painter.setFont(nameFont());
     for (const Placed &p : placed_) {
+        if (!p.leader.isNull() && area.intersects(leaderArea(p.leader))) {
+            painter.setClipRect(leaderArea(p.leader));
+            painter.setPen(QPen(QColor(0xC0, 0xC0, 0xC0), 1));
+            painter.drawLine(p.leader);
+        }
         const QRect box = p.box.toAlignedRect();
         if (!area.intersects(box))
             continue;

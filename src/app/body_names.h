@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QAction>
+#include <QLineF>
 #include <QObject>
 #include <QRectF>
 #include <QString>
@@ -34,10 +35,12 @@ public:
     bool shown() const { return action_.isChecked(); }
     void setShown(bool shown);
 
-    // A name as it stands on the stage, in logical pixels.
+    // A name as it stands on the stage, in logical pixels; one pushed away
+    // from its picture by the others is tied to it by a thin line.
     struct Placed {
         QString name;
         QRectF box;
+        QLineF leader; // null beside its picture
     };
     const std::vector<Placed> &placed() const { return placed_; }
 

@@ -35,10 +35,12 @@ double reach(QSizeF size, double ux, double uy)
 
 } // namespace
 
-std::vector<QRectF> placeNames(QPointF sun, const std::vector<NameToPlace> &bodies,
-                               const std::vector<QRectF> &keepClear, const QRectF &stage, double gap)
+std::vector<NamePlace> placeNames(QPointF sun, const std::vector<NameToPlace> &bodies,
+                                  const std::vector<QRectF> &keepClear, const QRectF &stage, double gap)
 {
+    std::vector<NamePlace> places;
     std::vector<QRectF> placed;
+    places.reserve(bodies.size());
     placed.reserve(bodies.size());
     for (std::size_t i = 0; i < bodies.size(); ++i) {
         const NameToPlace &b = bodies[i];
@@ -71,6 +73,7 @@ std::vector<QRectF> placeNames(QPointF sun, const std::vector<NameToPlace> &bodi
         };
 
         QRectF best;
+        int bestRing = 0;
         const double inf = std::numeric_limits<double>::infinity();
         std::pair<double, double> bestCost{inf, inf};
         const std::pair<double, double> none{0, 0};
@@ -88,12 +91,14 @@ std::vector<QRectF> placeNames(QPointF sun, const std::vector<NameToPlace> &bodi
                 if (c < bestCost) {
                     bestCost = c;
                     best = box;
+                    bestRing = ring;
                 }
             }
         }
         placed.push_back(best);
+        places.push_back({best, bestRing == 0});
     }
-    return placed;
+    return places;
 }
 
 } // namespace orb

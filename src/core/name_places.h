@@ -19,7 +19,7 @@ struct NameToPlace {
     QSizeF name;
 };
 
-// The names' boxes, in the order of `bodies`. A name is tried first straight
+// The names' places, in the order of `bodies`. A name is tried first straight
 // out from the Sun through its body's centre (straight down for the Sun's own,
 // and for a body whose centre lies within its picture's half-size of the Sun),
 // `gap` from the picture's edge; then at angles turned further and further
@@ -29,7 +29,11 @@ struct NameToPlace {
 // taken; where there is none, the one that covers least, and of those the one
 // that stands near fewest other pictures. The names are
 // placed in the order given, each keeping clear of those placed before it.
-std::vector<QRectF> placeNames(QPointF sun, const std::vector<NameToPlace> &bodies,
-                               const std::vector<QRectF> &keepClear, const QRectF &stage, double gap);
+struct NamePlace {
+    QRectF box;
+    bool beside = true; // false when pushed further out than `gap` from its picture
+};
+std::vector<NamePlace> placeNames(QPointF sun, const std::vector<NameToPlace> &bodies,
+                                  const std::vector<QRectF> &keepClear, const QRectF &stage, double gap);
 
 } // namespace orb
