@@ -23,7 +23,7 @@ Visibilite::Visibilite(Fond &fond, Rotation &rotation)
       af_180(&fond, QStringLiteral(" 180°"), {1320, 6660, 495, 255}, serifFont(9.75), Qt::white, QColor(), kRight),
       af_270(&fond, QStringLiteral(" 270°"), {2040, 6660, 435, 255}, serifFont(9.75), Qt::white, QColor(), kRight),
       gamma(&fond, QStringLiteral("γ"), {180, 6480, 255, 495}, serifFont(15.75), Qt::white),
-      af_visibles(&fond, QString(), {60, 1470, 5625, 1020}, comicFont(12), kPaleYellow),
+      af_visibles(&fond, QString(), {60, 1470, 5625, 1020}, comicFont(12), Qt::white),
       fond_(fond), rotation_(rotation), f_date_(&fond)
 {
     fond.addMode(*this);
