@@ -37,6 +37,16 @@ public:
     virtual void step() = 0;
 };
 
+// What the animated modes keep alike in a lesson: the speed (0 "Très lente"
+// to 3 "Rapide") and whether the animation ran.
+struct AnimationLesson {
+    int speed = 2;
+    bool running = false;
+};
+namespace orb {
+class LessonFields;
+}
+
 class Animation : public QObject {
 public:
     explicit Animation(Fond &fond);
@@ -54,6 +64,13 @@ public:
     void chosenFromMenu();
 
     FV &fv() { return fv_; }
+
+    // A lesson's "vitesse" and "en_marche", written and read.
+    void writeLesson(QJsonObject &situation) const;
+    static AnimationLesson readLesson(orb::LessonFields &fields);
+    // The lesson's speed in force, the animation stopped and "Go !" waiting:
+    // a running animation opens paused.
+    void openLesson(const AnimationLesson &lesson);
 
 private:
     AnimatedMode *current() const;

@@ -1,4 +1,5 @@
 #include "app/fond.h"
+#include "app/lessons.h"
 
 #include "app/captions.h"
 #include "app/mode.h"
@@ -125,6 +126,7 @@ Fond::Fond(QRect screen)
 
     bodies_ = {&Entrée, &Soleil, &Mercure, &Vénus, &Terre, &Mars, &jupiter, &saturne, &uranus, &neptune, &pluton};
     worksheet_ = std::make_unique<Worksheet>(*this);
+    lessons_ = std::make_unique<Lessons>(*this);
 
     // The buttons every mode shares; the modes wire their own.
     b_sommaire.onClick(this, &Fond::b_sommaire_Click);
@@ -228,8 +230,12 @@ void Fond::Timer2_Timer()
 {
     endSplash();
     Timer2.setEnabled(false);
-    // A dialog still open as the title ends keeps the menu waiting until it closes.
-    whenNoDialog(this, [this] { sommaire().showModal(); });
+    // A dialog still open as the title ends keeps the menu waiting until it
+    // closes; a lesson handed to the program meanwhile opens instead.
+    whenNoDialog(this, [this] {
+        if (!lessons().openAfterTitle())
+            sommaire().showModal();
+    });
 }
 
 // The opening picture is shown once: hidden, it gives back its memory.

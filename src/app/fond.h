@@ -19,6 +19,7 @@ class Mode;
 class QScreen;
 class Sommaire;
 namespace orb {
+class Lessons;
 class Worksheet;
 }
 
@@ -123,6 +124,8 @@ public:
     Sommaire &sommaire();
     // The stage's picture for worksheets: its menu, saved, copied, printed.
     orb::Worksheet &worksheet() { return *worksheet_; }
+    // The lessons: saved, opened, handed from outside.
+    orb::Lessons &lessons() { return *lessons_; }
 
     // ---- controls, in the order they lie on the stage (later ones above)
     orb::Button b_sommaire, b_planetes, b_vitesses, b_quitter, b_init, b_visibilité, go, b_terre,
@@ -142,6 +145,7 @@ private:
     bool inWindow_ = false;
     std::unique_ptr<Sommaire> sommaire_;
     std::unique_ptr<orb::Worksheet> worksheet_;
+    std::unique_ptr<orb::Lessons> lessons_;
     std::vector<Mode *> modes_; // choix 1 is modes_[0]
     std::vector<orb::Control *> modeControls_;
     std::vector<const QWidget *> workingControls_;

@@ -70,6 +70,8 @@ public:
     // Adds `step`. A different step from the previous one starts a new run from
     // the current value.
     void advance(double step);
+    // Adds `step` `times` times, as many calls of advance(step) would.
+    void advance(double step, std::int64_t times);
     double value() const { return base_ + static_cast<double>(count_) * step_; }
     operator double() const { return value(); }
 

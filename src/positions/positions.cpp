@@ -38,6 +38,7 @@ void Positions::reset()
 {
     for (Planet p : kMoving)
         orbits_.angleOf(p) = GrowingAngle(std::numbers::pi);
+    steps_ = 0;
     drawStage();
 }
 
@@ -66,6 +67,7 @@ void Positions::apply(Planet chosen)
     orbits_.Angle = positionsScale(chosen_).angle;
     for (Planet p : kMoving)
         orbits_.angleOf(p) = GrowingAngle(std::numbers::pi);
+    steps_ = 0;
     f.Cls();
     drawStage();
 }
@@ -163,6 +165,7 @@ void Positions::Avance_Planetes2()
 {
     orbits_.angleOf(Planet::Terre).advance(std::numbers::pi / orbits_.Angle);
     orbits_.angleOf(chosen_).advance(std::numbers::pi / (orbits_.Angle * period(chosen_)));
+    ++steps_;
     Place_Planètes2();
 }
 

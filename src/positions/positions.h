@@ -34,6 +34,12 @@ public:
     // steps have taken them, with their lines.
     bool redraw() override;
     void step() override { Avance_Planetes2(); }
+    // lessons (positions_lesson.cpp)
+    QString lessonName() const override { return QStringLiteral("positions"); }
+    QJsonObject lesson() const override;
+    LessonReading readLesson(const QJsonObject &situation) const override;
+    // The steps taken since "Ok" or "Réinitialiser".
+    qint64 steps() const { return steps_; }
 
     void Montre_Angle();
     void Avance_Planetes2();
@@ -75,4 +81,6 @@ private:
     orb::Planet chosen_ = orb::Planet::Mercure;
     Orbits orbits_;
     bool moved_ = false; // drawn by Place_Planètes2 since the starting picture
+    qint64 steps_ = 0;   // steps taken since the starting picture's angles
+    void open(orb::Planet planet, const AnimationLesson &animation, qint64 steps);
 };

@@ -43,6 +43,7 @@ void Revolutions::reset()
 {
     for (Planet p : kAllPlanets)
         orbits_.angleOf(p) = GrowingAngle(std::numbers::pi);
+    steps_ = 0;
     drawStage();
 }
 
@@ -93,6 +94,7 @@ void Revolutions::apply(const PlanetChoice &chosen)
     orbits_.Angle = scale.angle;
     for (Planet p : kAllPlanets)
         orbits_.angleOf(p) = GrowingAngle(std::numbers::pi);
+    steps_ = 0;
     f.Cls();
     drawStage();
 }
@@ -148,6 +150,7 @@ void Revolutions::Avance_Planetes()
     for (Planet p : kAllPlanets)
         if (chosen_[index(p)])
             orbits_.angleOf(p).advance(revolutionStep(p, orbits_.Angle));
+    ++steps_;
     Place_Planètes();
 }
 

@@ -41,6 +41,12 @@ public:
     // angles with the viewer's ray and the protractor when the angles are shown.
     bool redraw() override;
     void step() override { Avance_Planetes(); }
+    // lessons (revolutions_lesson.cpp)
+    QString lessonName() const override { return QStringLiteral("revolutions"); }
+    QJsonObject lesson() const override;
+    LessonReading readLesson(const QJsonObject &situation) const override;
+    // The steps taken since "Ok" or "Réinitialiser".
+    qint64 steps() const { return steps_; }
 
     void Avance_Planetes();
     void Place_Planètes();
@@ -92,4 +98,7 @@ private:
     Orbits orbits_;
     bool moved_ = false;      // drawn by Place_Planètes since the starting picture
     bool protractor_ = false; // the protractor drawn since, which stays when the viewer is hidden
+    qint64 steps_ = 0;        // steps taken since the starting picture's angles
+    struct Opened;
+    void open(const Opened &lesson);
 };
