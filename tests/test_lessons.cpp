@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QDir>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -95,6 +97,8 @@ QString openAnswering(Fond &f, const QString &file, bool *opened = nullptr)
 
 using Road = std::function<void(testkit::StageFixture &)>;
 Q_DECLARE_METATYPE(Road)
+using Edit = std::function<void(QJsonObject &, QJsonObject &)>;
+Q_DECLARE_METATYPE(Edit)
 
 class TestLessons : public QObject {
     Q_OBJECT
@@ -213,6 +217,154 @@ private slots:
                 QVERIFY(sameShapes(after.screen, before.screen));
             }
         }
+    }
+
+    // Every fault of a file said in French with the file's name, and the
+    // stage, its state and its buttons as they were.
+    void badFile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes"); // the file, when no edit
+        QTest::addColumn<QString>("mode");     // the valid lesson edited: its mode
+        QTest::addColumn<Edit>("edit");
+        QTest::addColumn<QString>("says");
+        const Edit none;
+        auto row = [](const char *name, const char *mode, Edit edit, const char *says) {
+            QTest::newRow(name) << QByteArray() << QString::fromLatin1(mode) << edit << QString::fromUtf8(says);
+        };
+        auto bytes = [none](const char *name, const QByteArray &b, const char *says) {
+            QTest::newRow(name) << b << QString() << none << QString::fromUtf8(says);
+        };
+        bytes("not JSON", "Bonjour la classe", "ce n'est pas un fichier de leçon d'Orbelune");
+        bytes("empty", "", "le fichier est vide");
+        bytes("JSON, not an object", "[1, 2, 3]", "ce n'est pas un fichier de leçon d'Orbelune");
+        bytes("another format", R"({"format": "geogebra", "version": 1})", "n'annonce pas le format « orbelune-lecon »");
+        bytes("NaN", R"({"format": "orbelune-lecon", "version": 1, "pas": NaN})", "abîmé ou incomplet");
+        row("a newer version", "revolutions", [](QJsonObject &l, QJsonObject &) { l["version"] = 2; },
+            "vient d'une version plus récente d'Orbelune");
+        row("version 0", "revolutions", [](QJsonObject &l, QJsonObject &) { l["version"] = 0; },
+            "sa version (« version ») n'est pas un nombre entier positif");
+        row("an unknown mode", "revolutions", [](QJsonObject &l, QJsonObject &) { l["mode"] = "saturnales"; },
+            "le mode « saturnales » est inconnu");
+        row("an unknown planet", "revolutions",
+            [](QJsonObject &, QJsonObject &s) { s["planetes"] = QJsonArray{"Mercure", "Vulcain"}; },
+            "la planète « Vulcain » (« planete ») est inconnue");
+        row("an unknown planet of Visibilité", "visibilite",
+            [](QJsonObject &, QJsonObject &s) {
+                QJsonObject p = s["planetes"].toObject();
+                p["Vulcain"] = p["Mars"];
+                s["planetes"] = p;
+            },
+            "la planète « Vulcain » (dans « planetes ») est inconnue");
+        row("a day that does not exist", "visibilite", [](QJsonObject &, QJsonObject &s) { s["jour"] = 32; },
+            "« jour » vaut 32 : il faut un nombre entier de 1 à 31");
+        row("a month that does not exist", "zodiaque", [](QJsonObject &, QJsonObject &s) { s["mois"] = 13; },
+            "« mois » vaut 13");
+        row("a year outside the dialog's list", "visibilite", [](QJsonObject &, QJsonObject &s) { s["annee"] = 1999; },
+            "« annee » vaut 1999 : il faut un nombre entier de 2000 à 2040");
+        row("year 10^30", "zodiaque", [](QJsonObject &, QJsonObject &s) { s["annee"] = 1e30; }, "« annee » vaut 1e+30");
+        row("-1 steps", "positions", [](QJsonObject &, QJsonObject &s) { s["pas"] = -1; }, "« pas » vaut -1");
+        row("half a step", "revolutions", [](QJsonObject &, QJsonObject &s) { s["pas"] = 1.5; }, "« pas » vaut 1,5");
+        row("steps as text", "positions", [](QJsonObject &, QJsonObject &s) { s["pas"] = "dix"; },
+            "« pas » devrait être un nombre entier, c'est un texte");
+        row("an unknown speed", "positions", [](QJsonObject &, QJsonObject &s) { s["vitesse"] = "Folle"; },
+            "la vitesse « Folle » (« vitesse ») est inconnue ; Orbelune connaît Très lente, Lente, Moyenne ou Rapide");
+        row("a missing field", "zodiaque", [](QJsonObject &, QJsonObject &s) { s.remove("signes_antiques"); },
+            "le champ « signes_antiques » manque");
+        row("a missing situation", "visibilite", [](QJsonObject &l, QJsonObject &) { l.remove("situation"); },
+            "le champ « situation » manque");
+        row("the signs with the observer", "zodiaque",
+            [](QJsonObject &, QJsonObject &s) {
+                s["signes_antiques"] = true;
+                s["observateur"] = true;
+            },
+            "les signes antiques et l'observateur ne se montrent pas ensemble");
+        row("a title that is not text", "revolutions", [](QJsonObject &l, QJsonObject &) { l["titre"] = 3; },
+            "« titre » devrait être un texte, c'est un nombre");
+    }
+    void badFile()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, mode);
+        QFETCH(Edit, edit);
+        QFETCH(QString, says);
+        if (edit) {
+            // a sound lesson of that mode, spoilt
+            const QString sound = QFINDTESTDATA(QStringLiteral("lessons/%1.orbelune").arg(mode));
+            QFile in(sound);
+            QVERIFY2(in.open(QIODevice::ReadOnly), qPrintable(sound));
+            QJsonObject lesson = QJsonDocument::fromJson(in.readAll()).object();
+            QJsonObject situation = lesson["situation"].toObject();
+            edit(lesson, situation);
+            if (lesson.contains("situation"))
+                lesson["situation"] = situation;
+            bytes = QJsonDocument(lesson).toJson();
+        }
+        const QString file = scratch_.filePath(QStringLiteral("Ma leçon.orbelune"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes);
+        out.close();
+        refusedAndNothingChanged(file, says);
+    }
+
+    // What is not a lesson file at all, on the disk.
+    void notAFile()
+    {
+        const QString folder = scratch_.filePath(QStringLiteral("Un dossier.orbelune"));
+        QVERIFY(QDir().mkpath(folder));
+        refusedAndNothingChanged(folder, QStringLiteral("c'est un dossier, pas un fichier"));
+        refusedAndNothingChanged(scratch_.filePath(QStringLiteral("Absente.orbelune")),
+                                 QStringLiteral("ce fichier n'existe pas"));
+        // a named pipe is never opened: reading it would wait for a writer forever
+        const QString pipe = scratch_.filePath(QStringLiteral("Tube.orbelune"));
+        QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        refusedAndNothingChanged(pipe, QStringLiteral("ce n'est pas un fichier ordinaire"));
+        // 50 MB of garbage is refused by its size, before it is read
+        const QString huge = scratch_.filePath(QStringLiteral("Énorme.orbelune"));
+        QFile big(huge);
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(50 * 1024 * 1024));
+        big.close();
+        refusedAndNothingChanged(huge, QStringLiteral("le fichier est bien trop gros pour être une leçon"));
+        // a truncated lesson
+        QFile sound(QFINDTESTDATA("lessons/zodiaque.orbelune"));
+        QVERIFY(sound.open(QIODevice::ReadOnly));
+        const QByteArray whole = sound.readAll();
+        const QString cut = scratch_.filePath(QStringLiteral("Coupée.orbelune"));
+        QFile half(cut);
+        QVERIFY(half.open(QIODevice::WriteOnly));
+        half.write(whole.left(whole.size() / 2));
+        half.close();
+        refusedAndNothingChanged(cut, QStringLiteral("le fichier est abîmé ou incomplet"));
+        // a file the user may not read (root reads it all the same)
+        const QString locked = scratch_.filePath(QStringLiteral("Fermée.orbelune"));
+        QVERIFY(QFile::copy(sound.fileName(), locked));
+        QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
+        if (::geteuid() != 0)
+            refusedAndNothingChanged(locked, QStringLiteral("vous n'avez pas le droit de lire ce fichier"));
+    }
+
+private:
+    void refusedAndNothingChanged(const QString &file, const QString &says)
+    {
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        testkit::enterRevolutions(fx, false);
+        press(f.b_pas_a_pas, 5);
+        const QJsonObject state = stateOf(f);
+        const Shown before = shown(f);
+        const int choix = f.choix;
+        bool opened = true;
+        const QString said = openAnswering(f, file, &opened);
+        QVERIFY(!opened);
+        QVERIFY2(said.startsWith(QStringLiteral("La leçon « %1 »").arg(QFileInfo(file).fileName())), qPrintable(said));
+        QVERIFY2(said.contains(says), qPrintable(said));
+        QCOMPARE(int(f.choix), choix);
+        QCOMPARE(stateOf(f), state);
+        const Shown after = shown(f);
+        QCOMPARE(after.controls, before.controls);
+        QCOMPARE(after.captions, before.captions);
+        QVERIFY(after.screen == before.screen);
     }
 };
 

@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QLocale>
 #include <cmath>
 
 namespace orb {
@@ -30,14 +29,15 @@ LessonRead fault(const QString &why)
     return read;
 }
 
-// A number as French writes it, with a narrow space between thousands.
+// A number as it would be typed, with a decimal comma: years and counts read
+// without a thousands separator.
 QString number(double value)
 {
     if (!std::isfinite(value))
         return QStringLiteral("un nombre infini");
     if (std::abs(value) < 1e15 && value == std::floor(value))
-        return QLocale(QLocale::French, QLocale::France).toString(qint64(value));
-    return QLocale(QLocale::French, QLocale::France).toString(value, 'g', 6);
+        return QString::number(qint64(value));
+    return QString::number(value, 'g', 6).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 QString kindOf(const QJsonValue &v)
