@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QTimer>
 #include <memory>
 #include <sys/socket.h>
@@ -63,7 +64,7 @@ QString instanceKey(uid_t uid, const QString &platform, const QString &x11Displa
     const QString name = QStringLiteral("orbelune-%1-%2").arg(uid).arg(fileSafe(display));
     if (!runtimeFolder.isEmpty() && QDir::isAbsolutePath(runtimeFolder) && QFileInfo(runtimeFolder).isDir())
         return QDir(runtimeFolder).filePath(name);
-    return name;
+    return QDir(QDir::tempPath()).filePath(name);
 }
 
 std::optional<QString> handedPath(const QByteArray &message)
@@ -101,19 +102,23 @@ bool Instance::handOver(const QString &key, const QString &lesson, int waitMs)
 
 bool Instance::listen(const QString &key)
 {
-    server_.setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server_.listen(key)) {
-        if (server_.serverError() != QAbstractSocket::AddressInUseError)
-            return false;
-        // a socket left by a program that ended without removing it answers no one
+    // one start at a time between looking and listening: of two started at
+    // once, the second finds the first
+    QLockFile lock(key + QStringLiteral(".lock"));
+    lock.setStaleLockTime(10000);
+    if (!lock.tryLock(10000))
+        return false;
+    {
         QLocalSocket probe;
         probe.connectToServer(key);
         if (probe.waitForConnected(1000))
             return false;
-        QLocalServer::removeServer(key);
-        if (!server_.listen(key))
-            return false;
     }
+    // a socket left by a program that ended without removing it answers no one
+    QLocalServer::removeServer(key);
+    server_.setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server_.listen(key))
+        return false;
     connect(&server_, &QLocalServer::newConnection, this, [this] { take(); });
     return true;
 }

@@ -20,7 +20,7 @@ namespace orb {
 
 // The socket's name for `uid` on the display of `platform` ("xcb" with the X
 // display `x11Display`, "wayland" with `waylandDisplay`), in `runtimeFolder`
-// when it is given; empty where the program has no display to share
+// when it is given, else in the system's temporary folder; empty where the program has no display to share
 // (offscreen), and each program is on its own.
 QString instanceKey(uid_t uid, const QString &platform, const QString &x11Display, const QString &waylandDisplay,
                     const QString &runtimeFolder);
