@@ -64,6 +64,8 @@ FileDialog::FileDialog(QWidget *parent, const QString &title, const QString &fil
     // the name as given, its suffix too, under the filter of its format
     const QString name = QFileInfo(file).fileName();
     for (const QString &filter : filters) {
+        if (name.isEmpty())
+            break;
         const QString patterns = filter.section(QLatin1Char('('), 1).section(QLatin1Char(')'), 0, 0);
         if (QDir::match(patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts), name)) {
             selectNameFilter(filter);
