@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QAction>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <functional>
 #include <sys/stat.h>
@@ -93,6 +95,17 @@ QString openAnswering(Fond &f, const QString &file, bool *opened = nullptr)
     return said;
 }
 
+// Runs `action` on the file dialog once it is the modal window, over another.
+void onFileDialog(std::function<void(QFileDialog *)> action)
+{
+    QTimer::singleShot(5, [action] {
+        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); dialog && dialog->isVisible())
+            action(dialog);
+        else
+            onFileDialog(action);
+    });
+}
+
 } // namespace
 
 using Road = std::function<void(testkit::StageFixture &)>;
@@ -106,7 +119,86 @@ class TestLessons : public QObject {
     QTemporaryDir scratch_;
 
 private slots:
-    void initTestCase() { QVERIFY(scratch_.isValid()); }
+    void initTestCase()
+    {
+        QVERIFY(scratch_.isValid());
+        // a home of the test's own, with its documents folder, where the
+        // lesson dialogs open
+        qputenv("HOME", QFile::encodeName(scratch_.path()));
+        qunsetenv("XDG_CONFIG_HOME");
+        QVERIFY(QDir(scratch_.path()).mkpath(QStringLiteral("Documents")));
+    }
+
+    // "Enregistrer la leçon…" (Ctrl+Maj+S) in the stage's menu proposes a
+    // name in the documents folder and writes the lesson there; "Ouvrir une
+    // leçon…" (Ctrl+O) on the menu "Sommaire" opens it, the menu gone. No
+    // command while the title is shown.
+    void commands()
+    {
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        QAction &save = f.lessons().saveAction();
+        QAction &open = f.lessons().openAction();
+        QCOMPARE(save.shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+        QCOMPARE(open.shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+        QVERIFY(f.worksheet().menu().actions().contains(&save));
+        QVERIFY(f.worksheet().menu().actions().contains(&open));
+        QVERIFY(f.sommaire().actions().contains(&open));
+        QCOMPARE(f.sommaire().contextMenuPolicy(), Qt::ActionsContextMenu);
+
+        testkit::enterZodiaque(fx);
+        fx.zodiaque.b_zod.click();
+        QString folder, proposed, title;
+        const QString documents = QDir(scratch_.filePath(QStringLiteral("Documents"))).absolutePath();
+        testkit::whenModal([&](QWidget *d) {
+            auto *dialog = qobject_cast<QFileDialog *>(d);
+            if (!dialog)
+                return d->close(), void();
+            title = dialog->windowTitle();
+            folder = dialog->directory().absolutePath();
+            if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                proposed = edit->text();
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        save.trigger();
+        QVERIFY(testkit::modalActionsDone());
+        QCOMPARE(title, QStringLiteral("Enregistrer la leçon"));
+        QCOMPARE(folder, documents);
+        QCOMPARE(proposed, QStringLiteral("Orbelune - Zodiaque - 13 décembre, année 2000, signes antiques.orbelune"));
+        const QString file = QDir(documents).filePath(proposed);
+        const Lessons::Reading written = f.lessons().read(file);
+        QVERIFY2(written.failure.isEmpty(), qPrintable(written.failure));
+        QCOMPARE(written.lesson.titre, f.currentMode()->situationTitle());
+
+        // from the menu, in another program
+        testkit::StageFixture other;
+        Fond &g = other.fond;
+        testkit::whenModal([&](QWidget *menu) {
+            QCOMPARE(menu, static_cast<QWidget *>(&g.sommaire()));
+            // the file dialog opens over the menu, which stays open beneath it
+            onFileDialog([&](QFileDialog *dialog) {
+                folder = dialog->directory().absolutePath();
+                dialog->selectFile(file);
+                static_cast<QDialog *>(dialog)->accept();
+            });
+            g.lessons().openAction().trigger();
+        });
+        g.sommaire().showModal();
+        QVERIFY(testkit::modalActionsDone());
+        QCOMPARE(folder, documents);
+        QVERIFY(!g.sommaire().isVisible());
+        QCOMPARE(g.modeName(), QStringLiteral("Zodiaque"));
+        QCOMPARE(g.currentMode()->lesson(), f.currentMode()->lesson());
+
+        // during the title, nothing
+        testkit::StageFixture starting;
+        starting.fond.Timer2.setEnabled(true);
+        QVERIFY(starting.fond.titleShown());
+        starting.fond.lessons().saveAction().trigger();
+        starting.fond.lessons().openAction().trigger();
+        QVERIFY(!QApplication::activeModalWidget());
+        starting.fond.Timer2.setEnabled(false);
+    }
 
     // The road's situation saved and opened in another program: at the same
     // size the same state and pixels (where the picture as it stands keeps
