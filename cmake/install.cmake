@@ -29,6 +29,15 @@ foreach(source ${PROJECT_SOURCE_DIR}/data/orbelune.1 ${ORBELUNE_DATA}/changelog)
 endforeach()
 add_custom_target(orbelune_data ALL DEPENDS ${ORBELUNE_COMPRESSED})
 
+# The three lessons that come with the program, made by the program at every
+# build: the evening sky is that of the day the package is built.
+set(ORBELUNE_LESSONS ${ORBELUNE_DATA}/lecons)
+add_custom_target(orbelune_lessons ALL
+                  COMMAND ${CMAKE_COMMAND} -E rm -rf ${ORBELUNE_LESSONS}
+                  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:orbelune_lecons>
+                          ${ORBELUNE_LESSONS}
+                  VERBATIM)
+
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 install(TARGETS orbelune RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -40,6 +49,15 @@ foreach(size 16 32 48 64 128 256)
 endforeach()
 install(FILES ${ORBELUNE_DATA}/orbelune.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES data/copyright ${ORBELUNE_DATA}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/orbelune)
+# The lessons: their type for the desktop (a double click opens them), their
+# icon, and the three that come with the program.
+install(FILES data/orbelune-lecon.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME orbelune.xml)
+foreach(size 16 32 48 64 128 256)
+  install(FILES pictures/lecon${size}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/mimetypes
+          RENAME application-x-orbelune-lecon.png)
+endforeach()
+install(DIRECTORY ${ORBELUNE_LESSONS}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/orbelune/lecons
+        FILES_MATCHING PATTERN "*.orbelune")
 
 # The Debian package.
 set(CPACK_GENERATOR DEB)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack from the build folder and checks the
-# files it installs and the packages it depends on.
+# files it installs and the packages it depends on, and that the desktop, with
+# the package's files, knows a lesson file's type and opens it in Orbelune.
 #   debian_package.sh BUILD_FOLDER APPSTREAM_ID
 set -euo pipefail
 build=$1 id=$2
@@ -19,11 +20,18 @@ expected="./usr/bin/orbelune
 ./usr/share/doc/orbelune/changelog.gz
 ./usr/share/doc/orbelune/copyright
 ./usr/share/man/man1/orbelune.1.gz
-./usr/share/metainfo/$id.metainfo.xml"
+./usr/share/metainfo/$id.metainfo.xml
+./usr/share/mime/packages/orbelune.xml
+./usr/share/orbelune/lecons/Le zodiaque il y a 2000 ans.orbelune
+./usr/share/orbelune/lecons/Vénus à sa plus grande élongation.orbelune"
 for size in 16 32 48 64 128 256; do
   expected+=$'\n'"./usr/share/icons/hicolor/${size}x${size}/apps/orbelune.png"
+  expected+=$'\n'"./usr/share/icons/hicolor/${size}x${size}/mimetypes/application-x-orbelune-lecon.png"
 done
-files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
+# the evening sky carries the date of the build in its name
+files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }' \
+  | grep -v '^./usr/share/orbelune/lecons/Le ciel du soir du .*\.orbelune$' | sort)
+dpkg-deb -c "$deb" | grep -q "/usr/share/orbelune/lecons/Le ciel du soir du .*\.orbelune" || fail "no evening sky"
 if ! diff <(echo "$expected" | sort) <(echo "$files"); then fail "the package's files differ (< expected, > found)"; fi
 
 # Every icon is a PNG of its own size.
@@ -46,6 +54,29 @@ head -1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-ma
 grep -qx 'License: GPL-3+' "$copyright" || fail "the copyright file names no GPL-3+"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$root/usr/share/metainfo/$id.metainfo.xml" \
   || fail "the metainfo names no project licence"
+
+# A lesson's type and the program that opens it, as the desktop finds them
+# once the package's files are in place (here its unpacked root, before the
+# system's own folders), as GNOME's file manager asks: a double click opens
+# it in Orbelune.
+lesson="$root/usr/share/orbelune/lecons/Le zodiaque il y a 2000 ans.orbelune"
+"$root/usr/bin/orbelune" --help >/dev/null
+update-mime-database "$root/usr/share/mime" >/dev/null 2>&1 || fail "update-mime-database refuses the package's type"
+update-desktop-database "$root/usr/share/applications" || fail "update-desktop-database refuses the desktop entry"
+scratch_home=$(mktemp -d)
+type=$(env XDG_CURRENT_DESKTOP=GNOME DESKTOP_SESSION=gnome HOME="$scratch_home" XDG_DATA_HOME="$scratch_home/.local/share" \
+  XDG_DATA_DIRS="$root/usr/share:/usr/share" xdg-mime query filetype "$lesson") || fail "xdg-mime query filetype"
+[ "$type" = "application/x-orbelune-lecon" ] || fail "a lesson's type is \"$type\""
+opener=$(env XDG_CURRENT_DESKTOP=GNOME DESKTOP_SESSION=gnome HOME="$scratch_home" XDG_DATA_HOME="$scratch_home/.local/share" \
+  XDG_DATA_DIRS="$root/usr/share:/usr/share" xdg-mime query default application/x-orbelune-lecon) \
+  || fail "xdg-mime query default"
+rm -rf "$scratch_home"
+[ "$opener" = "orbelune.desktop" ] || fail "a lesson opens with \"$opener\""
+echo "a lesson is $type and opens with $opener"
+grep -qx 'MimeType=application/x-orbelune-lecon;' "$root/usr/share/applications/orbelune.desktop" || fail "no MimeType="
+grep -q '^Exec=orbelune %f$' "$root/usr/share/applications/orbelune.desktop" || fail "the entry does not pass the file"
+grep -q '<mediatype>application/x-orbelune-lecon</mediatype>' "$root/usr/share/metainfo/$id.metainfo.xml" \
+  || fail "the metainfo does not provide the lessons' type"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"

@@ -2,6 +2,7 @@
 // --help, --version and to what is refused.
 #include "program/command_line.h"
 
+#include <QDir>
 #include <QTest>
 
 using orb::CommandLine;
@@ -16,22 +17,33 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("screen");
         QTest::addColumn<bool>("window");
-        QTest::newRow("nothing: the primary screen, whole") << QStringList{} << 0 << false;
-        QTest::newRow("--ecran 2") << QStringList{"--ecran", "2"} << 2 << false;
-        QTest::newRow("--ecran=1") << QStringList{"--ecran=1"} << 1 << false;
-        QTest::newRow("--fenetre") << QStringList{"--fenetre"} << 0 << true;
-        QTest::newRow("both, any order") << QStringList{"--fenetre", "--ecran", "3"} << 3 << true;
-        QTest::newRow("one dash reads as two") << QStringList{"-ecran", "2", "-fenetre"} << 2 << true;
+        QTest::addColumn<QString>("lesson");
+        const QString here = QDir::currentPath();
+        QTest::newRow("nothing: the primary screen, whole") << QStringList{} << 0 << false << "";
+        QTest::newRow("--ecran 2") << QStringList{"--ecran", "2"} << 2 << false << "";
+        QTest::newRow("--ecran=1") << QStringList{"--ecran=1"} << 1 << false << "";
+        QTest::newRow("--fenetre") << QStringList{"--fenetre"} << 0 << true << "";
+        QTest::newRow("both, any order") << QStringList{"--fenetre", "--ecran", "3"} << 3 << true << "";
+        QTest::newRow("one dash reads as two") << QStringList{"-ecran", "2", "-fenetre"} << 2 << true << "";
+        QTest::newRow("a lesson, made absolute")
+            << QStringList{"Leçon du 14.orbelune"} << 0 << false << here + "/Leçon du 14.orbelune";
+        QTest::newRow("a lesson in a window")
+            << QStringList{"--fenetre", "/srv/leçons/Mars.orbelune"} << 0 << true << "/srv/leçons/Mars.orbelune";
+        QTest::newRow("a lesson named like an option, after --")
+            << QStringList{"--", "--fenetre"} << 0 << false << here + "/--fenetre";
     }
     void accepted()
     {
         QFETCH(QStringList, arguments);
         QFETCH(int, screen);
         QFETCH(bool, window);
-        const CommandLine line = orb::readCommandLine(QStringList{"orbelune"} + arguments, "1.2");
+        QFETCH(QString, lesson);
+        const CommandLine line =
+            orb::readCommandLine(QStringList{"orbelune"} + arguments, "1.2", [](const QString &) { return true; });
         QVERIFY2(!line.exitStatus, qPrintable(line.text));
         QCOMPARE(line.options.screen, screen);
         QCOMPARE(line.options.window, window);
+        QCOMPARE(line.options.lesson, lesson);
     }
 
     // --help and --version answer on the standard output and stop with 0; the
@@ -50,8 +62,10 @@ private slots:
             << QStringList{"--plein-ecran"} << 2 << "orbelune : option inconnue « --plein-ecran ».";
         QTest::newRow("unknown option with a value")
             << QStringList{"--vitesse=3"} << 2 << "orbelune : option inconnue « --vitesse ».";
-        QTest::newRow("a file name") << QStringList{"cours.txt"} << 2
-                                     << "orbelune : argument inattendu « cours.txt ».";
+        QTest::newRow("a lesson that does not exist")
+            << QStringList{"cours.orbelune"} << 2 << "orbelune : la leçon « cours.orbelune » n'existe pas.";
+        QTest::newRow("two lessons") << QStringList{"a.orbelune", "b.orbelune"} << 2
+                                     << "orbelune : une seule leçon à la fois : « b.orbelune » en plus de « a.orbelune ».";
         QTest::newRow("--ecran without its number")
             << QStringList{"--ecran"} << 2 << "orbelune : --ecran demande un numéro d'écran.";
         QTest::newRow("--fenetre given a value")
@@ -63,7 +77,7 @@ private slots:
         const QString huge(100000, QChar('x'));
         const QString cut = QString(39, QChar('x')) + QString::fromUtf8("…");
         QTest::newRow("a huge argument is cut")
-            << QStringList{huge} << 2 << QString::fromUtf8("orbelune : argument inattendu « %1 ».").arg(cut);
+            << QStringList{huge} << 2 << QString::fromUtf8("orbelune : la leçon « %1 » n'existe pas.").arg(cut);
         QTest::newRow("a huge unknown option is cut")
             << QStringList{"--" + huge} << 2 << QString::fromUtf8("orbelune : option inconnue « --%1 ».").arg(cut.mid(2));
         QTest::newRow("a huge screen number is cut")
@@ -78,7 +92,9 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(int, status);
         QFETCH(QString, begins);
-        const CommandLine line = orb::readCommandLine(QStringList{"orbelune"} + arguments, "1.2");
+        // no file exists
+        const CommandLine line =
+            orb::readCommandLine(QStringList{"orbelune"} + arguments, "1.2", [](const QString &) { return false; });
         QCOMPARE(line.exitStatus, std::optional<int>(status));
         QVERIFY2(line.text.startsWith(begins), qPrintable(line.text));
         if (status == orb::kRefusedStatus)
@@ -91,7 +107,7 @@ private slots:
     {
         const QString text = orb::readCommandLine({"orbelune", "--help"}, "1.2").text;
         for (const char *expected : {"-h, --help", "-v, --version", "--ecran <N>", "--fenetre", "1024 × 768",
-                                     "l'écran principal."})
+                                     "l'écran principal.", "[LEÇON.orbelune]", "--independant"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
         for (const QString &row : text.split('\n'))
             QVERIFY2(row.size() <= 78, qPrintable(row));

@@ -898,6 +898,37 @@ QImage drawSplash(double ratio)
 
 }  // namespace
 
+// The icon of a lesson file: a sheet of paper with its corner folded, and on
+// it the desktop icon over a patch of night sky, so that a lesson is told from
+// other documents and from the program itself.
+QImage drawLessonIcon(int size)
+{
+    QImage page(size, size, QImage::Format_ARGB32_Premultiplied);
+    page.fill(Qt::transparent);
+    QPainter p(&page);
+    p.setRenderHint(QPainter::Antialiasing, size >= 32);
+    const double line = std::max(1.0, size / 48.0);
+    const double left = std::round(size * 0.12) + line / 2, right = size - std::round(size * 0.12) - line / 2;
+    const double top = line / 2, bottom = size - line / 2;
+    const double fold = std::round(size * 0.25);
+    const QPolygonF sheet{{left, top}, {right - fold, top}, {right, top + fold}, {right, bottom}, {left, bottom}};
+    p.setPen(QPen(QColor(110, 110, 110), line));
+    p.setBrush(QColor(250, 250, 246));
+    p.drawPolygon(sheet);
+    const QPolygonF corner{{right - fold, top}, {right - fold, top + fold}, {right, top + fold}};
+    p.setBrush(QColor(214, 214, 206));
+    p.drawPolygon(corner);
+    // the night sky and the icon, in the lower part of the sheet
+    const int inner = std::max(8, int(std::round((right - left) * 0.78)));
+    const QRectF sky((left + right - inner) / 2.0, bottom - inner - std::round(size * 0.08), inner, inner);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(12, 16, 40));
+    p.drawRoundedRect(sky, inner * 0.12, inner * 0.12);
+    p.drawImage(sky.topLeft(), drawDesktopIcon(inner));
+    p.end();
+    return page.convertToFormat(QImage::Format_ARGB32);
+}
+
 namespace pictures {
 
 const QStringList& names()
@@ -907,7 +938,8 @@ const QStringList& names()
         QStringLiteral("terre"), QStringLiteral("mars"), QStringLiteral("jupiter"), QStringLiteral("saturne"),
         QStringLiteral("uranus"), QStringLiteral("neptune"), QStringLiteral("pluton"), QStringLiteral("icon32"),
         QStringLiteral("icon16"), QStringLiteral("icon48"), QStringLiteral("icon64"), QStringLiteral("icon128"),
-        QStringLiteral("icon256")};
+        QStringLiteral("icon256"), QStringLiteral("lecon16"), QStringLiteral("lecon32"), QStringLiteral("lecon48"),
+        QStringLiteral("lecon64"), QStringLiteral("lecon128"), QStringLiteral("lecon256")};
     return all;
 }
 
@@ -938,6 +970,9 @@ QImage draw(const QString& name, double ratio)
         for (int size : {48, 64, 128, 256})
             if (name == QStringLiteral("icon%1").arg(size))
                 return drawDesktopIcon(size);
+        for (int size : {16, 32, 48, 64, 128, 256})
+            if (name == QStringLiteral("lecon%1").arg(size))
+                return drawLessonIcon(size);
     }
     return QImage();
 }

@@ -1,5 +1,6 @@
 // The drawings of Orbelune's pictures, by the name of their files (without
-// ".png"): "entree", "soleil", the planets' names, "icon16" ... "icon256".
+// ".png"): "entree", "soleil", the planets' names, "icon16" ... "icon256",
+// and the lesson files' icon "lecon16" ... "lecon256".
 #pragma once
 
 #include <QImage>

@@ -3,6 +3,7 @@
 #include "app/captions.h"
 #include "app/fond.h"
 #include "app/worksheet.h"
+#include "app/lesson_file.h"
 #include "core/numbers.h"
 #include "stage/fonts.h"
 
@@ -142,4 +143,24 @@ void Animation::b_vitesses_Click()
     fv_.setLeft(twipsFromPixels(origin.x()) + fond_.b_vitesses.Left() + fond_.b_vitesses.Width() + 60);
     fv_.setTop(twipsFromPixels(origin.y()) + fond_.b_vitesses.Top());
     fv_.showModal();
+}
+
+void Animation::writeLesson(QJsonObject &situation) const
+{
+    situation.insert(QStringLiteral("vitesse"), FV::speedNames().at(fv_.speed()));
+    situation.insert(QStringLiteral("en_marche"), captions::go.isOn(fond_.go));
+}
+
+AnimationLesson Animation::readLesson(LessonFields &fields)
+{
+    AnimationLesson lesson;
+    lesson.speed = std::max(0, fields.word(QStringLiteral("vitesse"), FV::speedNames(), QStringLiteral("la vitesse")));
+    lesson.running = fields.flag(QStringLiteral("en_marche"));
+    return lesson;
+}
+
+void Animation::openLesson(const AnimationLesson &lesson)
+{
+    fv_.setSpeed(lesson.speed);
+    stop();
 }

@@ -52,6 +52,16 @@ public:
     virtual double daysGone() const { return -1; }
 };
 
+// What the animated modes keep alike in a lesson: the speed (0 "Très lente"
+// to 3 "Rapide") and whether the animation ran.
+struct AnimationLesson {
+    int speed = 2;
+    bool running = false;
+};
+namespace orb {
+class LessonFields;
+}
+
 class Animation : public QObject {
 public:
     explicit Animation(Fond &fond);
@@ -80,6 +90,13 @@ public:
     QAction &stepAction() { return step_; }
 
     orb::Label af_jour; // "Jour 123"
+
+    // A lesson's "vitesse" and "en_marche", written and read.
+    void writeLesson(QJsonObject &situation) const;
+    static AnimationLesson readLesson(orb::LessonFields &fields);
+    // The lesson's speed in force, the animation stopped and "Go !" waiting:
+    // a running animation opens paused.
+    void openLesson(const AnimationLesson &lesson);
 
 private:
     AnimatedMode *current() const;

@@ -10,14 +10,30 @@ using namespace orb;
 namespace {
 // Timer1's interval for each speed: 10, 25, 50 and 100 steps a second.
 constexpr std::array<int, 4> kIntervals{100, 40, 20, 10};
+constexpr std::array<const char *, 4> kCaptions{"Très lente", "Lente", "Moyenne", "Rapide"};
 } // namespace
+
+QStringList FV::speedNames()
+{
+    QStringList names;
+    for (const char *c : kCaptions)
+        names << QString::fromUtf8(c);
+    return names;
+}
+
+void FV::setSpeed(int index)
+{
+    num = std::int16_t(index);
+    applied_ = num;
+    Option1[num]->setValue(true);
+    fond_.Timer1.setInterval(kIntervals[num]);
+}
 
 FV::FV(Fond &fond)
     : Form(&fond, QStringLiteral("Choix de la vitesse"), 2190, 2640, kPaleYellow, true),
       Command1(this, QStringLiteral("Ok"), {1320, 1920, 675, 495}, sansFont(9.75, true)),
       fond_(fond)
 {
-    static constexpr std::array<const char *, 4> kCaptions{"Très lente", "Lente", "Moyenne", "Rapide"};
     const QFont font = sansFont(8.25);
     for (int i = 0; i < 4; ++i) {
         Option1[i] = std::make_unique<OptionButton>(this, QString::fromUtf8(kCaptions[i]),

@@ -5,6 +5,7 @@
 #include "stage/controls.h"
 #include "stage/form.h"
 
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -17,6 +18,13 @@ public:
 
     void Option1_Click(int index);
     void Command1_Click();
+
+    // The four speeds' names, as the options write them, "Très lente" first.
+    static QStringList speedNames();
+    // The speed in force, 0 to 3, and the speed set as if chosen and "Ok"
+    // clicked, without resuming anything.
+    int speed() const { return applied_; }
+    void setSpeed(int index);
 
     std::int16_t num = 2; // the chosen speed, 0 to 3
     std::array<std::unique_ptr<orb::OptionButton>, 4> Option1;

@@ -1,4 +1,5 @@
 #include "app/fond.h"
+#include "app/lessons.h"
 
 #include "app/body_names.h"
 #include "app/captions.h"
@@ -132,6 +133,7 @@ Fond::Fond(QRect screen)
     bodyNames_->setName(Soleil.widget(), QStringLiteral("Soleil"));
     for (Planet p : kAllPlanets)
         bodyNames_->setName(picture(p).widget(), QString::fromUtf8(facts(p).name));
+    lessons_ = std::make_unique<Lessons>(*this);
 
     // The buttons every mode shares; the modes wire their own.
     b_sommaire.onClick(this, &Fond::b_sommaire_Click);
@@ -244,8 +246,12 @@ void Fond::Timer2_Timer()
 {
     endSplash();
     Timer2.setEnabled(false);
-    // A dialog still open as the title ends keeps the menu waiting until it closes.
-    whenNoDialog(this, [this] { sommaire().showModal(); });
+    // A dialog still open as the title ends keeps the menu waiting until it
+    // closes; a lesson handed to the program meanwhile opens instead.
+    whenNoDialog(this, [this] {
+        if (!lessons().openAfterTitle())
+            sommaire().showModal();
+    });
 }
 
 // The opening picture is shown once: hidden, it gives back its memory.

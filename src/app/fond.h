@@ -20,6 +20,7 @@ class QScreen;
 class Sommaire;
 namespace orb {
 class BodyNames;
+class Lessons;
 class Worksheet;
 }
 
@@ -127,6 +128,8 @@ public:
     orb::Worksheet &worksheet() { return *worksheet_; }
     // The bodies' names beside their pictures ("Noms des planètes").
     orb::BodyNames &bodyNames() { return *bodyNames_; }
+    // The lessons: saved, opened, handed from outside.
+    orb::Lessons &lessons() { return *lessons_; }
 
     // ---- controls, in the order they lie on the stage (later ones above)
     orb::Button b_sommaire, b_planetes, b_vitesses, b_quitter, b_init, b_visibilité, go, b_terre,
@@ -151,6 +154,7 @@ private:
     std::unique_ptr<Sommaire> sommaire_;
     std::unique_ptr<orb::Worksheet> worksheet_;
     std::unique_ptr<orb::BodyNames> bodyNames_;
+    std::unique_ptr<orb::Lessons> lessons_;
     std::vector<Mode *> modes_; // choix 1 is modes_[0]
     std::vector<orb::Control *> modeControls_;
     std::vector<const QWidget *> workingControls_;

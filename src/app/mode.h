@@ -2,20 +2,29 @@
 // registers itself with Fond (Fond::addMode) and describes itself through this
 // interface: its name, its entry in the menu, what choosing it there sets, how
 // it is entered, drawn, redrawn and reset, and the title of the situation it
-// shows. It owns its state, its dialogs, the controls only it uses and the
+// shows, and the state it keeps in a lesson file. It owns its state, its dialogs, the controls only it uses and the
 // pictures only it draws, and wires its own handlers, so that Fond and the menu
 // need to know nothing else about it.
 #pragma once
 
 #include "stage/controls.h"
 
+#include <QJsonObject>
 #include <QString>
+#include <functional>
 
 // A mode's line in the menu: its label and the label's place, in twips from
 // the top-left corner of the line's square button.
 struct MenuEntry {
     QString label;
     orb::TwipRect labelPlace{555, 45, 3255, 315};
+};
+
+// A mode's object of a lesson file, read: what opens it when it is sound,
+// else the fault, in French, to follow "n'a pas pu être ouverte : ".
+struct LessonReading {
+    QString fault;
+    std::function<void()> open;
 };
 
 class Mode {
@@ -46,4 +55,20 @@ public:
     // The situation the stage shows, as a worksheet titles it: "Zodiaque — 21
     // mars, année −500, signes antiques". The name alone before the first "Ok".
     virtual QString situationTitle() const = 0;
+
+    // ---- lessons (app/lesson_file.h): the mode's state in a file of its own
+    // The mode's name in lesson files, ASCII, never changed once files are
+    // written: "revolutions".
+    virtual QString lessonName() const = 0;
+    // The situation on the stage, enough to draw it again exactly as it
+    // stands: what the mode's dialogs were given and its buttons did since.
+    virtual QJsonObject lesson() const = 0;
+    // Reads an object that lesson() wrote, checking every field and changing
+    // nothing. When it is sound, `open` sets the mode's state from it and
+    // draws the stage from that state, on a stage cleared for this mode as
+    // the menu clears it; a running animation opens paused.
+    virtual LessonReading readLesson(const QJsonObject &situation) const = 0;
+    // The stage's pen (pixels) the picture as it stands was drawn with, where
+    // the mode does not draw with the stage's pen of the moment.
+    virtual int lessonPen(int stagePen) const { return stagePen; }
 };

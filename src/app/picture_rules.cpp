@@ -113,10 +113,19 @@ QString nameProblem(const QString &name)
 QString startFolder(const QString &pictures, const QString &home, const QString &working, const QString &fallback,
                     const std::function<bool(const QString &)> &isFolder)
 {
-    QStringList candidates{pictures};
-    if (!home.isEmpty() && QDir::cleanPath(home) != QLatin1String("/"))
-        candidates << QDir(home).filePath(QStringLiteral("Images")) << QDir(home).filePath(QStringLiteral("Pictures"))
-                   << home;
+    return startFolder(pictures, {QStringLiteral("Images"), QStringLiteral("Pictures")}, home, working, fallback,
+                       isFolder);
+}
+
+QString startFolder(const QString &preferred, const QStringList &inHome, const QString &home, const QString &working,
+                    const QString &fallback, const std::function<bool(const QString &)> &isFolder)
+{
+    QStringList candidates{preferred};
+    if (!home.isEmpty() && QDir::cleanPath(home) != QLatin1String("/")) {
+        for (const QString &folder : inHome)
+            candidates << QDir(home).filePath(folder);
+        candidates << home;
+    }
     candidates << working << fallback;
     for (const QString &folder : std::as_const(candidates))
         if (!folder.isEmpty() && QDir::cleanPath(folder) != QLatin1String("/") && isFolder(folder))

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace orb {
@@ -47,6 +48,11 @@ QString nameProblem(const QString &name);
 // one that `isFolder` denies is passed over.
 QString startFolder(const QString &pictures, const QString &home, const QString &working, const QString &fallback,
                     const std::function<bool(const QString &)> &isFolder);
+// The same for any kind of file: `preferred` (the user's folder for that
+// kind), else one of `inHome`'s folders in `home` ("Documents"), else `home`,
+// `working` and `fallback`, in that order.
+QString startFolder(const QString &preferred, const QStringList &inHome, const QString &home, const QString &working,
+                    const QString &fallback, const std::function<bool(const QString &)> &isFolder);
 
 // Which one a refusal to write is about: the file's folder (creating a file in
 // it, renaming into it) or an existing file of that name (read-only).

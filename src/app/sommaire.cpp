@@ -2,6 +2,7 @@
 
 #include "app/captions.h"
 #include "app/fond.h"
+#include "app/lessons.h"
 #include "app/mode.h"
 #include "core/numbers.h"
 #include "stage/fonts.h"
@@ -52,6 +53,9 @@ Sommaire::Sommaire(Fond &fond)
     finLabel_ = std::make_unique<Label>(this, QStringLiteral("Fin"), onLine(modes.size(), {585, 45, 1095, 375}),
                                         menuFont(), Qt::black, kPaleYellow);
     (entries_.empty() ? *fin_ : *entries_.front()).widget()->setFocus();
+    // "Ouvrir une leçon…" by a right click anywhere on the menu, or Ctrl+O
+    addAction(&fond.lessons().openAction());
+    setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void Sommaire::showEvent(QShowEvent *e)
@@ -74,6 +78,14 @@ void Sommaire::showModal()
 
 void Sommaire::choose(int choix)
 {
+    if (!fond_.mode(choix))
+        return;
+    prepare(choix);
+    fond_.Clic_b_planetes();
+}
+
+void Sommaire::prepare(int choix)
+{
     Mode *mode = fond_.mode(choix);
     if (!mode)
         return;
@@ -86,7 +98,6 @@ void Sommaire::choose(int choix)
     mode->chosenFromMenu();
     fond_.EffaceFond();
     hide();
-    fond_.Clic_b_planetes();
 }
 
 void Sommaire::choose(const Mode &mode)

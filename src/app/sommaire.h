@@ -19,6 +19,8 @@ public:
     // A line's square button: sets `choix`, what the mode sets when chosen,
     // clears the stage, hides the menu and enters the mode.
     void choose(int choix);
+    // All that but entering the mode: how a lesson is opened.
+    void prepare(int choix);
     // The line of a registered mode chosen.
     void choose(const Mode &mode);
     void b_fin_Click();

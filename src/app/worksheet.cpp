@@ -1,6 +1,7 @@
 #include "app/worksheet.h"
 
 #include "app/fond.h"
+#include "app/file_dialog.h"
 #include "app/picture_rules.h"
 
 #include <QAbstractButton>
@@ -49,132 +50,7 @@ bool isControl(const QWidget *widget)
     return qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QAbstractSlider *>(widget);
 }
 
-// The file dialog's icons and types of files, told from their names alone. The
-// toolkit's own read the first bytes of every file listed, and reading a named
-// pipe, a device or a kernel file such as /proc/kmsg never returns: the
-// program would hang as soon as the dialog showed such a folder.
-class NamesOnly : public QFileIconProvider {
-public:
-    QIcon icon(IconType type) const override { return QFileIconProvider::icon(type); }
-    QIcon icon(const QFileInfo &info) const override
-    {
-        if (info.isDir() || info.isRoot())
-            return QFileIconProvider::icon(info);
-        return QFileIconProvider::icon(File);
-    }
-    QString type(const QFileInfo &info) const override
-    {
-        if (info.isDir() || info.isRoot())
-            return QFileIconProvider::type(info);
-        return QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension).comment();
-    }
-};
-
 const QString kPrintTitle = QStringLiteral("Imprimer l'image");
-
-// The file dialog's sizes and dates in French whatever the system's language:
-// the toolkit writes them in the system's ("1.29 MiB", "14 Dec").
-class FrenchColumns : public QIdentityProxyModel {
-public:
-    using QIdentityProxyModel::QIdentityProxyModel;
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
-        if (!files || role != Qt::DisplayRole || (index.column() != 1 && index.column() != 3))
-            return QIdentityProxyModel::data(index, role);
-        const QModelIndex source = mapToSource(index);
-        const QLocale french(QLocale::French, QLocale::France);
-        if (index.column() == 3)
-            return french.toString(files->lastModified(source), QStringLiteral("dd/MM/yyyy HH:mm"));
-        if (files->isDir(source))
-            return QIdentityProxyModel::data(index, role);
-        return french.formattedDataSize(files->size(source), 1, QLocale::DataSizeTraditionalFormat);
-    }
-};
-
-// The save dialog: the toolkit's own (never the desktop's, whose checks and
-// language the program does not know), which keeps itself open on a name the
-// program will not write (nameProblem), saying why under the name.
-class SaveDialog : public QFileDialog {
-public:
-    SaveDialog(QWidget *parent, const QString &file)
-        : QFileDialog(parent, kSaveTitle, QFileInfo(file).absolutePath())
-    {
-        setOption(QFileDialog::DontUseNativeDialog);
-        setAcceptMode(QFileDialog::AcceptSave);
-        setFileMode(QFileDialog::AnyFile);
-        const QStringList filters{QStringLiteral("Image PNG (*.png)"), QStringLiteral("Image JPEG (*.jpg *.jpeg)")};
-        setNameFilters(filters);
-        setDefaultSuffix(QStringLiteral("png"));
-        // the name as given, its suffix too, under the filter of its format
-        if (imageFormat(file) == "jpeg")
-            selectNameFilter(filters.last());
-        selectFile(file);
-        setIconProvider(&names_);
-        setProxyModel(new FrenchColumns(this));
-        // room for the columns' French headings and values
-        resize(900, 560);
-        if (auto *details = findChild<QTreeView *>(QStringLiteral("treeView"))) {
-            const int widths[] = {330, 90, 130, 140};
-            for (int column = 0; column < 4; ++column)
-                details->header()->resizeSection(column, widths[column]);
-        }
-        problem_.setObjectName(QStringLiteral("nameProblem"));
-        problem_.setWordWrap(true);
-        problem_.setStyleSheet(QStringLiteral("color: #a00000; font-weight: bold;"));
-        problem_.hide();
-        if (auto *grid = qobject_cast<QGridLayout *>(layout()))
-            grid->addWidget(&problem_, grid->rowCount(), 0, 1, -1);
-        // said as the name is typed: a name too long for the disk greys
-        // "Enregistrer" out, and the user must know why
-        if (QLineEdit *edit = nameEdit())
-            connect(edit, &QLineEdit::textChanged, this, [this] { say(problem()); });
-    }
-
-    void accept() override
-    {
-        const QString why = problem();
-        say(why);
-        if (!why.isEmpty()) {
-            if (QLineEdit *edit = nameEdit()) {
-                edit->setFocus();
-                edit->selectAll();
-            }
-            return; // kept open with the name, to be corrected
-        }
-        QFileDialog::accept();
-    }
-
-private:
-    QLineEdit *nameEdit() const { return findChild<QLineEdit *>(QStringLiteral("fileNameEdit")); }
-
-    // What is wrong with the name as it stands; empty for a good name, and
-    // for a folder's, which the dialog opens.
-    QString problem() const
-    {
-        const QLineEdit *edit = nameEdit();
-        const QString typed = edit ? edit->text() : QString();
-        if (edit && typed.trimmed().isEmpty())
-            return nameProblem(typed);
-        const QString file = selectedFiles().value(0);
-        if (file.isEmpty())
-            return nameProblem(QString());
-        if (QFileInfo(file).isDir())
-            return QString();
-        // the name as typed (".png"), then as it will be written ("   .png")
-        const QString asTyped = edit ? nameProblem(typed.section(QLatin1Char('/'), -1)) : QString();
-        return asTyped.isEmpty() ? nameProblem(QFileInfo(file).fileName()) : asTyped;
-    }
-
-    void say(const QString &why)
-    {
-        problem_.setText(why);
-        problem_.setVisible(!why.isEmpty());
-    }
-
-    NamesOnly names_;
-    QLabel problem_;
-};
 
 // Whether `bytes` is a whole PDF file: its header, and its end mark last.
 bool wholePdf(const QByteArray &bytes)
@@ -403,7 +279,9 @@ void Worksheet::save()
     QString file = QDir(folder).filePath(proposedImageName(fond_.modeName(), QDateTime::currentDateTime()));
     // after a failure, the dialog again with the same name, for another place
     for (;;) {
-        SaveDialog dialog(&fond_, file);
+        FileDialog dialog(&fond_, kSaveTitle, file,
+                          {QStringLiteral("Image PNG (*.png)"), QStringLiteral("Image JPEG (*.jpg *.jpeg)")},
+                          QStringLiteral("png"), QFileDialog::AcceptSave);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return;
         file = dialog.selectedFiles().constFirst();

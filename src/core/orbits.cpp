@@ -77,4 +77,12 @@ void GrowingAngle::advance(double step)
     ++count_;
 }
 
+void GrowingAngle::advance(double step, std::int64_t times)
+{
+    if (times <= 0)
+        return;
+    advance(step);
+    count_ += times - 1;
+}
+
 } // namespace orb

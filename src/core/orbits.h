@@ -77,6 +77,8 @@ public:
         if (count_ > 0)
             --count_;
     }
+    // Adds `step` `times` times, as many calls of advance(step) would.
+    void advance(double step, std::int64_t times);
     double value() const { return base_ + static_cast<double>(count_) * step_; }
     operator double() const { return value(); }
 

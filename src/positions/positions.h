@@ -38,6 +38,12 @@ public:
     // step that brought them there drew it; at the start, the starting picture.
     bool stepBack() override;
     double daysGone() const override { return orbits_.days(); }
+    // lessons (positions_lesson.cpp)
+    QString lessonName() const override { return QStringLiteral("positions"); }
+    QJsonObject lesson() const override;
+    LessonReading readLesson(const QJsonObject &situation) const override;
+    // The steps taken since "Ok" or "Réinitialiser".
+    qint64 steps() const { return orbits_.steps; }
 
     void Montre_Angle();
     void Avance_Planetes2();
@@ -84,4 +90,5 @@ private:
     orb::Planet chosen_ = orb::Planet::Mercure;
     Orbits orbits_;
     bool moved_ = false; // drawn by Place_Planètes2 since the starting picture
+    void open(orb::Planet planet, const AnimationLesson &animation, qint64 steps);
 };

@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QFileInfo>
 
 namespace orb {
 
@@ -24,14 +25,24 @@ struct Options {
                                              "pixels, que l'on peut déplacer, au lieu de l'écran entier ; "
                                              "plus petite sur un écran qui n'a pas cette place.")};
 
-    QList<const QCommandLineOption *> all() const { return {&help, &version, &screen, &window}; }
+    // For the tests that start several programs on one display: this one
+    // neither hands its lesson to a program already running nor takes
+    // lessons from a later start.
+    QCommandLineOption alone{QStringLiteral("independant"),
+                             QStringLiteral("Démarre un Orbelune indépendant de celui qui tourne peut-être déjà "
+                                            "sur cet écran (sans cette option, une leçon ouverte pendant "
+                                            "qu'Orbelune tourne lui est confiée).")};
+
+    QList<const QCommandLineOption *> all() const { return {&help, &version, &screen, &window, &alone}; }
 };
 
 // The usage, written from the options themselves so that it cannot forget one.
 QString usage(const Options &options)
 {
-    QString text = QStringLiteral("Utilisation : %1 [options]\n"
+    QString text = QStringLiteral("Utilisation : %1 [options] [LEÇON.orbelune]\n"
                                   "Orbelune, le système solaire vu d'au-dessus des orbites des planètes.\n"
+                                  "Une leçon enregistrée s'ouvre après le titre ; si Orbelune tourne déjà sur cet\n"
+                                  "écran, la leçon lui est confiée.\n"
                                   "\nOptions :\n")
                        .arg(kProgram);
     for (const QCommandLineOption *option : options.all()) {
@@ -114,7 +125,8 @@ CommandLine refuse(const QString &why, const Options &options)
 
 } // namespace
 
-CommandLine readCommandLine(const QStringList &arguments, const QString &version)
+CommandLine readCommandLine(const QStringList &arguments, const QString &version,
+                            const std::function<bool(const QString &)> &exists)
 {
     const Options options;
     QCommandLineParser parser;
@@ -135,8 +147,10 @@ CommandLine readCommandLine(const QStringList &arguments, const QString &version
         // and --ecran is the one option that takes a value.
         return refuse(QStringLiteral("--ecran demande un numéro d'écran."), options);
     }
-    if (!parser.positionalArguments().isEmpty())
-        return refuse(QStringLiteral("argument inattendu « %1 ».").arg(echoed(parser.positionalArguments().first())),
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return refuse(QStringLiteral("une seule leçon à la fois : « %1 » en plus de « %2 ».")
+                          .arg(echoed(files.at(1)), echoed(files.at(0))),
                       options);
 
     CommandLine line;
@@ -162,6 +176,13 @@ CommandLine readCommandLine(const QStringList &arguments, const QString &version
         line.options.screen = screen;
     }
     line.options.window = parser.isSet(options.window);
+    line.options.alone = parser.isSet(options.alone);
+    if (!files.isEmpty()) {
+        const QString file = files.first();
+        if (file.isEmpty() || (exists && !exists(file)))
+            return refuse(QStringLiteral("la leçon « %1 » n'existe pas.").arg(echoed(file)), options);
+        line.options.lesson = QFileInfo(file).absoluteFilePath();
+    }
     return line;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace orb {
@@ -14,6 +15,8 @@ namespace orb {
 struct StartOptions {
     int screen = 0;      // --ecran N: 1 is the first screen the system lists; 0 the primary screen
     bool window = false; // --fenetre: an ordinary movable 1024 x 768 window instead of the whole screen
+    QString lesson;      // a lesson file to open after the title, as an absolute path; empty for none
+    bool alone = false;  // --independant: no handing over to a program already running
 };
 
 struct CommandLine {
@@ -32,8 +35,11 @@ inline constexpr int kRefusedStatus = 2;
 inline constexpr int kWriteFailedStatus = 1;
 QString writeFailure();
 
-// Reads the arguments as main receives them, the program's name first.
-CommandLine readCommandLine(const QStringList &arguments, const QString &version);
+// Reads the arguments as main receives them, the program's name first. A
+// lesson file named must exist (`exists`, when given, says so) and be a
+// file; its path is made absolute from the current folder.
+CommandLine readCommandLine(const QStringList &arguments, const QString &version,
+                            const std::function<bool(const QString &)> &exists = {});
 
 // The refusal of a screen number the system does not have, naming the screens
 // that exist (`screens` describes them in the system's order); empty when the

@@ -1,3 +1,5 @@
+#include "app/instance.h"
+#include "app/lessons.h"
 #include "app/title.h"
 #include "program/command_line.h"
 #include "program/program.h"
@@ -5,8 +7,10 @@
 #include "stage/fonts.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QScreen>
 #include <cstdio>
+#include <unistd.h>
 
 int main(int argc, char *argv[])
 {
@@ -15,7 +19,8 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const orb::CommandLine line = orb::readCommandLine(arguments, QStringLiteral(ORBELUNE_VERSION));
+    const orb::CommandLine line = orb::readCommandLine(arguments, QStringLiteral(ORBELUNE_VERSION),
+                                                       [](const QString &f) { return QFileInfo::exists(f); });
     if (line.exitStatus) {
         std::FILE *out = *line.exitStatus == 0 ? stdout : stderr;
         const bool written = std::fputs(line.text.toLocal8Bit().constData(), out) >= 0 && std::fflush(out) == 0;
@@ -27,6 +32,21 @@ int main(int argc, char *argv[])
     }
 
     const auto app = openScreen(argc, argv);
+    // One program per user and display: a later start hands its lesson to the
+    // one running, which shows it, and ends.
+    orb::Instance instance;
+    if (!line.options.alone) {
+        const QString key = orb::instanceKey(::getuid(), QGuiApplication::platformName(),
+                                             qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"),
+                                             qEnvironmentVariable("XDG_RUNTIME_DIR"));
+        if (!key.isEmpty()) {
+            if (orb::Instance::handOver(key, line.options.lesson, 1000))
+                return 0;
+            // two started at once: the one that listens first takes the other's lesson
+            if (!instance.listen(key) && orb::Instance::handOver(key, line.options.lesson))
+                return 0;
+        }
+    }
     // The desktop entry the windows belong to, for the task bar and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("orbelune"));
     const QList<QScreen *> screens = QGuiApplication::screens();
@@ -54,6 +74,17 @@ int main(int argc, char *argv[])
     program.fond.setPlace(screen, line.options.window);
     if (title)
         title->closeOnceShown(program.fond);
+    orb::Lessons &lessons = program.fond.lessons();
+    instance.onHanded([&program, &lessons](const QString &lesson) {
+        if (!lesson.isEmpty()) {
+            lessons.openWhenFree(lesson);
+            return;
+        }
+        program.fond.raise();
+        program.fond.activateWindow();
+    });
+    if (!line.options.lesson.isEmpty())
+        lessons.openWhenFree(line.options.lesson);
     program.fond.Form_Load();
     return app->exec();
 }

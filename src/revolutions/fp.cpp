@@ -66,6 +66,18 @@ PlanetChoice FP::choice() const
     return chosen;
 }
 
+void FP::setChoice(const PlanetChoice &chosen)
+{
+    coche_telluriques.setValue(0);
+    coche_tout.setValue(0);
+    coche_telluriques.setEnabled(true);
+    coche_tout.setEnabled(true);
+    for (Planet p : kAllPlanets) {
+        box(p).setValue(chosen[index(p)] ? 1 : 0);
+        box(p).setEnabled(true);
+    }
+}
+
 void FP::coche_telluriques_Click()
 {
     const bool on = coche_telluriques.Value() == 1;

@@ -24,6 +24,9 @@ public:
 
     // The planets whose boxes are checked, indexed by orb::Planet.
     orb::PlanetChoice choice() const;
+    // The boxes as a choice has them, the two sets unchecked: how the dialog
+    // opens after a lesson.
+    void setChoice(const orb::PlanetChoice &chosen);
     orb::CheckBox &box(orb::Planet p);
 
     orb::Label Label1;

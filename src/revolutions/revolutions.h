@@ -46,6 +46,12 @@ public:
     // shown since.
     bool stepBack() override;
     double daysGone() const override { return orbits_.days(); }
+    // lessons (revolutions_lesson.cpp)
+    QString lessonName() const override { return QStringLiteral("revolutions"); }
+    QJsonObject lesson() const override;
+    LessonReading readLesson(const QJsonObject &situation) const override;
+    // The steps taken since "Ok" or "Réinitialiser".
+    qint64 steps() const { return orbits_.steps; }
 
     void Avance_Planetes();
     void Place_Planètes();
@@ -105,4 +111,6 @@ private:
     Orbits orbits_;
     bool moved_ = false;      // drawn by Place_Planètes since the starting picture
     bool protractor_ = false; // the protractor drawn since, which stays when the viewer is hidden
+    struct Opened;
+    void open(const Opened &lesson);
 };

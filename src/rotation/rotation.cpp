@@ -2,9 +2,12 @@
 
 #include "app/captions.h"
 #include "app/fond.h"
+#include "app/lesson_file.h"
 #include "core/numbers.h"
 #include "core/orbits.h"
 #include "stage/services.h"
+
+#include <cmath>
 
 using namespace orb;
 
@@ -167,4 +170,46 @@ void Rotation::Montre_horloge()
     f.horloge2.setLeft(f.horloge1.Left() + f.horloge1.Width());
     for (Control *c : std::initializer_list<Control *>{&f.h_bord, &f.horloge, &f.horloge1, &f.horloge2})
         c->show();
+}
+
+// A day of turns and more: far beyond what a lesson asks, and few enough that
+// the turns are replayed one by one, as the clicks made them.
+static constexpr int kMostHalfHours = 100000;
+
+void Rotation::writeLesson(QJsonObject &situation) const
+{
+    const bool shown = captions::visibility.isOn(fond_.b_visibilité);
+    situation.insert(QStringLiteral("observateur"), shown);
+    situation.insert(QStringLiteral("demi_heures"), shown ? qint64(std::llround(turn_.heure * 2)) : 0);
+    situation.insert(QStringLiteral("horloge"), shown && captions::clock.isOn(fond_.b_horloge));
+}
+
+RotationLesson Rotation::readLesson(LessonFields &fields)
+{
+    RotationLesson lesson;
+    lesson.observer = fields.flag(QStringLiteral("observateur"));
+    lesson.halfHours = int(fields.whole(QStringLiteral("demi_heures"), 0, kMostHalfHours));
+    lesson.clock = fields.flag(QStringLiteral("horloge"));
+    if (fields.ok() && !lesson.observer && (lesson.halfHours > 0 || lesson.clock))
+        fields.refuse(QStringLiteral("la Terre ne tourne et l'horloge ne se montre qu'avec l'observateur "
+                                     "(« observateur » vaut false)"));
+    return lesson;
+}
+
+void Rotation::openLesson(TurningMode &mode, const RotationLesson &lesson)
+{
+    Fond &f = fond_;
+    if (!lesson.observer)
+        return;
+    b_visibilité_Click();
+    for (int i = 0; i < lesson.halfHours; ++i)
+        turn_.turn();
+    showClockTexts();
+    observer_ = observerAt(turn_.aA, XcentreT, YcentreT);
+    placeObserver();
+    if (lesson.clock)
+        b_horloge_Click();
+    f.setAutoRedraw(true);
+    f.Cls();
+    mode.redraw();
 }

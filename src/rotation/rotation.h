@@ -25,6 +25,17 @@ public:
     virtual void horizonShown(bool shown) { (void)shown; }
 };
 
+// What the turning modes keep alike in a lesson: the observer shown or not,
+// the half-hours the Earth turned since, and the clock shown.
+struct RotationLesson {
+    bool observer = false;
+    int halfHours = 0;
+    bool clock = false;
+};
+namespace orb {
+class LessonFields;
+}
+
 class Rotation : public QObject {
 public:
     explicit Rotation(Fond &fond);
@@ -42,6 +53,14 @@ public:
     // A turning mode's picture as it stands: its stage, and the horizon and the
     // sight lines where they were last drawn, when they are shown.
     void redraw(TurningMode &mode);
+
+    // A lesson's "observateur", "demi_heures" and "horloge", written and read.
+    void writeLesson(QJsonObject &situation) const;
+    static RotationLesson readLesson(orb::LessonFields &fields);
+    // After the mode's stage is drawn for a lesson with the Earth still: the
+    // observer, the turns and the clock as the lesson has them, and the
+    // picture drawn again as it stands.
+    void openLesson(TurningMode &mode, const RotationLesson &lesson);
 
     // The observer's angle and hour, and the observer with its lines as last drawn.
     const orb::EarthTurn &turn() const { return turn_; }

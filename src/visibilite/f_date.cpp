@@ -188,6 +188,24 @@ SkyChoice F_Date::choice() const
     return c;
 }
 
+void F_Date::setChoice(const SkyChoice &c)
+{
+    if (!loaded_) {
+        loaded_ = true;
+        Form_Load();
+    }
+    Combo1.setListIndex(c.day - 1);
+    Combo2.setListIndex(c.month - 1);
+    Combo3.setListIndex(Combo3.indexOf(QString::number(c.year)));
+    for (int k = 0; k < kNakedEyeCount; ++k) {
+        Row &w = rows[std::size_t(k)];
+        w.c.setValue(c.chosen[std::size_t(k)] ? 1 : 0);
+        w.HS.setValue(c.longitude[std::size_t(k)]);
+        Active(kNakedEyePlanets[std::size_t(k)]);
+    }
+    c_exactes.setValue(c.exact ? 1 : 0);
+}
+
 void F_Date::Command1_Click()
 {
     if (!dayAndMonthChosen(this, Combo1, Combo2))

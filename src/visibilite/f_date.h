@@ -35,6 +35,8 @@ public:
     void Command1_Click();
     void onOk(std::function<void(const SkyChoice &)> accepted) { accepted_ = std::move(accepted); }
     SkyChoice choice() const;
+    // The dialog as a choice has it: how it opens after a lesson.
+    void setChoice(const SkyChoice &choice);
     // The day of the year of the chosen date, 1 January being day 1.
     int Numero_Jour() const;
 

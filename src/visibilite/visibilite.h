@@ -45,6 +45,11 @@ public:
         return true;
     }
 
+    // lessons (visibilite_lesson.cpp)
+    QString lessonName() const override { return QStringLiteral("visibilite"); }
+    QJsonObject lesson() const override;
+    LessonReading readLesson(const QJsonObject &situation) const override;
+
     // The Earth, the orbits and pictures of the chosen planets, then the Sun,
     // the protractor and the direction labels.
     void Placer_Planètes();
@@ -82,4 +87,5 @@ private:
     F_Date f_date_;
     SkyChoice choice_;
     bool applied_ = false; // a choice was handed by "Ok"
+    void open(const SkyChoice &choice, const RotationLesson &rotation);
 };

@@ -53,3 +53,13 @@ void F_Date2::Command1_Click()
     if (accepted_)
         accepted_(Combo1.ListIndex() + 1, Combo2.ListIndex() + 1);
 }
+
+void F_Date2::setDate(int day, int month)
+{
+    if (!loaded_) {
+        loaded_ = true;
+        Form_Load();
+    }
+    Combo1.setListIndex(day - 1);
+    Combo2.setListIndex(month - 1);
+}

@@ -20,6 +20,9 @@ public:
     // "Ok": the day and the month must be chosen; then the dialog hides and
     // hands them (1 to 31, 1 to 12) to what onOk set.
     void Command1_Click();
+    // The lists on a day (1 to 31) and a month (1 to 12): how the dialog
+    // opens after a lesson.
+    void setDate(int day, int month);
     void onOk(std::function<void(int day, int month)> accepted) { accepted_ = std::move(accepted); }
 
     orb::Label Label1, Label2, Label3;

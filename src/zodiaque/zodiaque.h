@@ -45,6 +45,12 @@ public:
     // "Zodiaque antique" gives way to the horizon while it is shown.
     void horizonShown(bool shown) override;
 
+    // lessons (zodiaque_lesson.cpp)
+    QString lessonName() const override { return QStringLiteral("zodiaque"); }
+    QJsonObject lesson() const override;
+    LessonReading readLesson(const QJsonObject &situation) const override;
+    int lessonPen(int) const override { return pen_; }
+
     // The whole zodiac stage with the true constellations turned for
     // `décalage_années` years after 2000, and the mode's buttons.
     void Placer_Terre(float décalage_années);
@@ -91,4 +97,6 @@ private:
     bool signsOver_ = false; // "Zodiaque antique" laid the signs over the stage drawn before
     int pen_ = 1;            // the pen of the last drawing on a cleared stage (2 the first time)
     int day_ = 0, month_ = 0; // the date "Ok" handed, 0 before
+    struct Opened;
+    void open(const Opened &lesson);
 };

@@ -2,6 +2,7 @@
 
 #include "app/captions.h"
 #include "app/fond.h"
+#include "app/lesson_file.h"
 #include "core/geometry.h"
 #include "stage/fonts.h"
 #include "stage/services.h"
@@ -111,4 +112,31 @@ void Lune::drawPicture()
     const QPointF moon = polar(earth, kMoonOrbit, radians(angle_));
     Fond::centre(lune, moon.x(), moon.y());
     lune.show();
+}
+
+QJsonObject Lune::lesson() const
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("angle"), angle_);
+    animation_.writeLesson(o);
+    return o;
+}
+
+LessonReading Lune::readLesson(const QJsonObject &situation) const
+{
+    LessonFields fields(situation);
+    const int angle = int(fields.whole(QStringLiteral("angle"), 0, 359));
+    const AnimationLesson animation = Animation::readLesson(fields);
+    if (fields.ok() && angle % 30 != 0)
+        fields.refuse(QStringLiteral("« angle » vaut %1 : la Lune avance de 30° en 30°").arg(angle));
+    if (!fields.ok())
+        return {fields.fault(), {}};
+    auto *self = const_cast<Lune *>(this);
+    return {QString(), [self, angle, animation] {
+                self->animation_.openLesson(animation);
+                self->entered_ = true;
+                self->fond_.placeSun();
+                self->angle_ = angle;
+                self->drawStage();
+            }};
 }

@@ -29,6 +29,11 @@ public:
     // "Phases de la Lune — pleine lune" and the like: the phase shown.
     QString situationTitle() const override;
 
+    // lessons: { "angle": 180, "vitesse": "Moyenne", "en_marche": false }
+    QString lessonName() const override { return QStringLiteral("lune"); }
+    QJsonObject lesson() const override;
+    LessonReading readLesson(const QJsonObject &situation) const override;
+
     // "Pleine lune": the Moon opposite the Sun.
     void b_pleine_Click();
 

@@ -1,0 +1,156 @@
+#include "app/instance.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QTimer>
+#include <memory>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace orb {
+
+namespace {
+
+// The user at the other end of a local socket, or -1 when the system does not say.
+long long peerUser(qintptr descriptor)
+{
+    ucred who{};
+    socklen_t size = sizeof who;
+    if (descriptor < 0 || ::getsockopt(int(descriptor), SOL_SOCKET, SO_PEERCRED, &who, &size) != 0)
+        return -1;
+    return who.uid;
+}
+
+bool sameUser(const QLocalSocket &socket)
+{
+    return peerUser(socket.socketDescriptor()) == static_cast<long long>(::getuid());
+}
+
+// A display's name as part of a file name: letters, digits, '.', '-' and '_'.
+QString fileSafe(const QString &name)
+{
+    QString safe;
+    for (QChar c : name)
+        safe += (c.isLetterOrNumber() && c.unicode() < 128) || c == QLatin1Char('.') || c == QLatin1Char('-')
+                    ? c
+                    : QLatin1Char('_');
+    return safe.left(64);
+}
+
+} // namespace
+
+QString instanceKey(uid_t uid, const QString &platform, const QString &x11Display, const QString &waylandDisplay,
+                    const QString &runtimeFolder)
+{
+    QString display;
+    if (platform == QLatin1String("xcb") && !x11Display.isEmpty()) {
+        // ":0" and ":0.0" are the same X server; its screen does not matter
+        QString server = x11Display;
+        const qsizetype colon = server.lastIndexOf(QLatin1Char(':'));
+        const qsizetype dot = server.indexOf(QLatin1Char('.'), colon);
+        if (colon >= 0 && dot > colon)
+            server.truncate(dot);
+        display = QStringLiteral("x") + server;
+    } else if (platform == QLatin1String("wayland")) {
+        display = QStringLiteral("wayland-") + QFileInfo(waylandDisplay.isEmpty() ? QStringLiteral("wayland-0")
+                                                                                  : waylandDisplay)
+                                                   .fileName();
+    } else {
+        return QString();
+    }
+    const QString name = QStringLiteral("orbelune-%1-%2").arg(uid).arg(fileSafe(display));
+    if (!runtimeFolder.isEmpty() && QDir::isAbsolutePath(runtimeFolder) && QFileInfo(runtimeFolder).isDir())
+        return QDir(runtimeFolder).filePath(name);
+    return QDir(QDir::tempPath()).filePath(name);
+}
+
+std::optional<QString> handedPath(const QByteArray &message)
+{
+    if (message.size() > kLongestHanded + 1 || !message.endsWith('\n'))
+        return std::nullopt;
+    const QByteArray bytes = message.chopped(1);
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString path = utf8(bytes);
+    if (utf8.hasError())
+        return std::nullopt;
+    for (QChar c : path)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return std::nullopt;
+    if (!path.isEmpty() && !QDir::isAbsolutePath(path))
+        return std::nullopt;
+    return path;
+}
+
+bool Instance::handOver(const QString &key, const QString &lesson, int waitMs)
+{
+    QLocalSocket socket;
+    socket.connectToServer(key);
+    if (!socket.waitForConnected(waitMs) || !sameUser(socket))
+        return false;
+    socket.write(lesson.toUtf8() + '\n');
+    if (!socket.waitForBytesWritten(waitMs))
+        return false;
+    // taken once the program says so
+    while (!socket.canReadLine())
+        if (!socket.waitForReadyRead(waitMs))
+            return false;
+    return socket.readLine() == "ok\n";
+}
+
+bool Instance::listen(const QString &key)
+{
+    // one start at a time between looking and listening: of two started at
+    // once, the second finds the first
+    QLockFile lock(key + QStringLiteral(".lock"));
+    lock.setStaleLockTime(10000);
+    if (!lock.tryLock(10000))
+        return false;
+    {
+        QLocalSocket probe;
+        probe.connectToServer(key);
+        if (probe.waitForConnected(1000))
+            return false;
+    }
+    // a socket left by a program that ended without removing it answers no one
+    QLocalServer::removeServer(key);
+    server_.setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server_.listen(key))
+        return false;
+    connect(&server_, &QLocalServer::newConnection, this, [this] { take(); });
+    return true;
+}
+
+void Instance::take()
+{
+    while (QLocalSocket *socket = server_.nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        if (!sameUser(*socket)) {
+            socket->abort();
+            continue;
+        }
+        // a start that says nothing, or too much, is dropped
+        QTimer::singleShot(5000, socket, [socket] { socket->abort(); });
+        auto buffer = std::make_shared<QByteArray>();
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket, buffer] {
+            buffer->append(socket->read(kLongestHanded + 2 - buffer->size()));
+            const qsizetype end = buffer->indexOf('\n');
+            if (end < 0 && buffer->size() <= kLongestHanded)
+                return;
+            const std::optional<QString> path = end < 0 ? std::nullopt : handedPath(buffer->left(end + 1));
+            if (!path) {
+                socket->abort();
+                return;
+            }
+            socket->write("ok\n");
+            socket->flush();
+            socket->disconnectFromServer();
+            if (handler_)
+                handler_(*path);
+        });
+    }
+}
+
+} // namespace orb

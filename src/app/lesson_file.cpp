@@ -1,0 +1,320 @@
+#include "app/lesson_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <cmath>
+
+namespace orb {
+
+namespace {
+
+const QString kFormatKey = QStringLiteral("format");
+const QString kVersionKey = QStringLiteral("version");
+const QString kModeKey = QStringLiteral("mode");
+const QString kTitleKey = QStringLiteral("titre");
+const QString kCommentKey = QStringLiteral("commentaire");
+const QString kPenKey = QStringLiteral("epaisseur_trait");
+const QString kSituationKey = QStringLiteral("situation");
+
+// Titles and comments are text for people: a bound keeps a hostile file from
+// filling the memory with them, far above anything a teacher writes.
+constexpr qsizetype kLongestText = 10000;
+
+LessonRead fault(const QString &why)
+{
+    LessonRead read;
+    read.fault = why;
+    return read;
+}
+
+// A number as it would be typed, with a decimal comma: years and counts read
+// without a thousands separator.
+QString number(double value)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("un nombre infini");
+    if (std::abs(value) < 1e15 && value == std::floor(value))
+        return QString::number(qint64(value));
+    return QString::number(value, 'g', 6).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QString kindOf(const QJsonValue &v)
+{
+    switch (v.type()) {
+    case QJsonValue::Null: return QStringLiteral("vide (null)");
+    case QJsonValue::Bool: return QStringLiteral("un booléen");
+    case QJsonValue::Double: return QStringLiteral("un nombre");
+    case QJsonValue::String: return QStringLiteral("un texte");
+    case QJsonValue::Array: return QStringLiteral("une liste");
+    case QJsonValue::Object: return QStringLiteral("un objet");
+    default: return QStringLiteral("indéfini");
+    }
+}
+
+} // namespace
+
+QByteArray lessonBytes(const Lesson &lesson)
+{
+    // written by hand, so that the envelope's fields come first and in the
+    // order a reader expects; the mode's object follows, indented
+    QByteArray out = "{\n";
+    auto field = [&out](const QString &key, const QJsonValue &value, bool last = false) {
+        QJsonObject one;
+        one.insert(key, value);
+        QByteArray text = QJsonDocument(one).toJson(QJsonDocument::Indented);
+        // "{\n    "key": value\n}\n": the inside line(s)
+        text = text.mid(2, text.size() - 5);
+        out += text;
+        out += last ? "\n" : ",\n";
+    };
+    field(kFormatKey, QString::fromLatin1(kLessonFormat));
+    field(kVersionKey, kLessonVersion);
+    field(kModeKey, lesson.mode);
+    field(kTitleKey, lesson.titre);
+    field(kCommentKey, lesson.commentaire);
+    field(kPenKey, lesson.trait);
+    field(kSituationKey, lesson.situation, true);
+    out += "}\n";
+    return out;
+}
+
+LessonRead readLessonBytes(const QByteArray &bytes)
+{
+    if (bytes.size() > kLessonMaxBytes)
+        return fault(QStringLiteral("le fichier est bien trop gros pour être une leçon"));
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError) {
+        if (bytes.trimmed().isEmpty())
+            return fault(QStringLiteral("le fichier est vide"));
+        if (bytes.trimmed().startsWith('{'))
+            return fault(QStringLiteral("le fichier est abîmé ou incomplet (il n'est plus lisible à partir de "
+                                        "l'octet %1)")
+                             .arg(error.offset));
+        return fault(QStringLiteral("ce n'est pas un fichier de leçon d'Orbelune"));
+    }
+    if (!document.isObject())
+        return fault(QStringLiteral("ce n'est pas un fichier de leçon d'Orbelune"));
+    const QJsonObject o = document.object();
+    if (o.value(kFormatKey) != QJsonValue(QString::fromLatin1(kLessonFormat)))
+        return fault(QStringLiteral("ce n'est pas un fichier de leçon d'Orbelune (il n'annonce pas le format "
+                                    "« %1 »)")
+                         .arg(QString::fromLatin1(kLessonFormat)));
+    const QJsonValue version = o.value(kVersionKey);
+    const double v = version.toDouble(-1);
+    if (!version.isDouble() || !std::isfinite(v) || v != std::floor(v) || v < 1)
+        return fault(QStringLiteral("sa version (« version ») n'est pas un nombre entier positif"));
+    if (v > kLessonVersion) {
+        LessonRead read = fault(QStringLiteral("c'est une leçon de version %1, et ce programme lit celles de "
+                                               "version %2 ; installez une version plus récente d'Orbelune pour "
+                                               "l'ouvrir")
+                                    .arg(number(v))
+                                    .arg(kLessonVersion));
+        read.newer = true;
+        return read;
+    }
+
+    LessonFields fields(o);
+    Lesson lesson;
+    const QJsonValue mode = o.value(kModeKey);
+    if (!mode.isString() || mode.toString().isEmpty())
+        return fault(QStringLiteral("le mode (« mode ») manque"));
+    lesson.mode = mode.toString();
+    for (const auto &[key, text] : {std::pair{kTitleKey, &lesson.titre}, std::pair{kCommentKey, &lesson.commentaire}}) {
+        const QJsonValue value = o.value(key);
+        if (value.isUndefined() || value.isNull())
+            continue;
+        if (!value.isString())
+            return fault(QStringLiteral("« %1 » devrait être un texte, c'est %2").arg(key, kindOf(value)));
+        if (value.toString().size() > kLongestText)
+            return fault(QStringLiteral("« %1 » est trop long (plus de %2 caractères)")
+                             .arg(key, number(double(kLongestText))));
+        *text = value.toString();
+    }
+    lesson.trait = int(fields.whole(kPenKey, 1, 2));
+    lesson.situation = fields.object(kSituationKey);
+    if (!fields.ok())
+        return fault(fields.fault());
+    LessonRead read;
+    read.lesson = lesson;
+    return read;
+}
+
+LessonRead readLessonFile(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    if (!info.exists())
+        return fault(QStringLiteral("ce fichier n'existe pas (ou plus)"));
+    if (info.isDir())
+        return fault(QStringLiteral("c'est un dossier, pas un fichier"));
+    if (!info.isFile())
+        return fault(QStringLiteral("ce n'est pas un fichier ordinaire"));
+    if (!info.isReadable())
+        return fault(QStringLiteral("vous n'avez pas le droit de lire ce fichier"));
+    if (info.size() > kLessonMaxBytes)
+        return fault(QStringLiteral("le fichier est bien trop gros pour être une leçon (%1 octets)")
+                         .arg(number(double(info.size()))));
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return fault(QStringLiteral("le fichier n'a pas pu être lu (%1)").arg(file.errorString()));
+    // bounded even where the size said is not the size read (a file growing, /proc)
+    const QByteArray bytes = file.read(kLessonMaxBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return fault(QStringLiteral("le fichier n'a pas pu être lu jusqu'au bout (erreur de lecture du disque)"));
+    return readLessonBytes(bytes);
+}
+
+QString lessonFailure(const QString &fileName, const LessonRead &read)
+{
+    if (read.newer)
+        return QStringLiteral("La leçon « %1 » vient d'une version plus récente d'Orbelune : %2.")
+            .arg(QFileInfo(fileName).fileName(), read.fault);
+    return lessonFailure(fileName, read.fault);
+}
+
+QString lessonFailure(const QString &fileName, const QString &fault)
+{
+    return QStringLiteral("La leçon « %1 » n'a pas pu être ouverte : %2.").arg(QFileInfo(fileName).fileName(), fault);
+}
+
+QString proposedLessonName(const QString &mode, const QString &situationTitle)
+{
+    QString situation = situationTitle.trimmed();
+    for (const QString &dash : {QStringLiteral(" — "), QStringLiteral(" – "), QStringLiteral(" - ")})
+        if (situation.startsWith(mode + dash)) {
+            situation = situation.mid(mode.size() + dash.size()).trimmed();
+            break;
+        }
+    if (situation == mode)
+        situation.clear();
+    auto clean = [](QString part) {
+        for (QChar &c : part)
+            if (QStringLiteral("/\\:*?\"<>|").contains(c) || c.unicode() < 32 || c.unicode() == 0x7F)
+                c = QLatin1Char('-');
+        return part.trimmed();
+    };
+    const QString head = mode.isEmpty() ? QStringLiteral("Orbelune") : QStringLiteral("Orbelune - ") + clean(mode);
+    const QString tail = QStringLiteral(".") + QLatin1String(kLessonSuffix);
+    situation = clean(situation);
+    // within the 255 bytes a disk takes, the situation shortened if need be
+    auto name = [&](const QString &s) { return s.isEmpty() ? head + tail : head + QStringLiteral(" - ") + s + tail; };
+    while (!situation.isEmpty() && name(situation).toUtf8().size() > 255)
+        situation.chop(1);
+    return name(situation.trimmed());
+}
+
+LessonFields::LessonFields(const QJsonObject &object, const QString &where) : object_(object), where_(where) {}
+
+QString LessonFields::named(const QString &key) const
+{
+    return where_.isEmpty() ? QStringLiteral("« %1 »").arg(key) : QStringLiteral("« %1 » (%2)").arg(key, where_);
+}
+
+void LessonFields::fail(const QString &fault)
+{
+    if (fault_.isEmpty())
+        fault_ = fault;
+}
+
+void LessonFields::refuse(const QString &fault)
+{
+    fail(fault);
+}
+
+std::optional<QJsonValue> LessonFields::value(const QString &key)
+{
+    if (!ok())
+        return std::nullopt;
+    const QJsonValue v = object_.value(key);
+    if (v.isUndefined()) {
+        fail(QStringLiteral("le champ %1 manque").arg(named(key)));
+        return std::nullopt;
+    }
+    return v;
+}
+
+bool LessonFields::flag(const QString &key)
+{
+    const std::optional<QJsonValue> v = value(key);
+    if (!v)
+        return false;
+    if (!v->isBool()) {
+        fail(QStringLiteral("%1 devrait valoir true ou false, c'est %2").arg(named(key), kindOf(*v)));
+        return false;
+    }
+    return v->toBool();
+}
+
+qint64 LessonFields::whole(const QString &key, qint64 low, qint64 high)
+{
+    const std::optional<QJsonValue> v = value(key);
+    if (!v)
+        return low;
+    const double d = v->toDouble();
+    if (!v->isDouble() || !std::isfinite(d) || d != std::floor(d) || d < double(low) || d > double(high)) {
+        if (!v->isDouble())
+            fail(QStringLiteral("%1 devrait être un nombre entier, c'est %2").arg(named(key), kindOf(*v)));
+        else
+            fail(QStringLiteral("%1 vaut %2 : il faut un nombre entier de %3 à %4")
+                     .arg(named(key), number(d), number(double(low)), number(double(high))));
+        return low;
+    }
+    return qint64(d);
+}
+
+int LessonFields::word(const QString &key, const QStringList &allowed, const QString &what)
+{
+    const std::optional<QJsonValue> v = value(key);
+    if (!v)
+        return -1;
+    if (!v->isString()) {
+        fail(QStringLiteral("%1 devrait être un texte, c'est %2").arg(named(key), kindOf(*v)));
+        return -1;
+    }
+    const int at = int(allowed.indexOf(v->toString()));
+    if (at < 0) {
+        const bool feminine = what.startsWith(QStringLiteral("la "));
+        QString shown = v->toString();
+        if (shown.size() > 40)
+            shown = shown.left(39) + QStringLiteral("…");
+        fail(QStringLiteral("%1 « %2 » (%3) est %4 ; Orbelune connaît %5")
+                 .arg(what, shown, named(key), feminine ? QStringLiteral("inconnue") : QStringLiteral("inconnu"),
+                      orList(allowed)));
+    }
+    return at;
+}
+
+QJsonObject LessonFields::object(const QString &key)
+{
+    const std::optional<QJsonValue> v = value(key);
+    if (!v)
+        return {};
+    if (!v->isObject()) {
+        fail(QStringLiteral("%1 devrait être un objet { … }, c'est %2").arg(named(key), kindOf(*v)));
+        return {};
+    }
+    return v->toObject();
+}
+
+QJsonArray LessonFields::array(const QString &key)
+{
+    const std::optional<QJsonValue> v = value(key);
+    if (!v)
+        return {};
+    if (!v->isArray()) {
+        fail(QStringLiteral("%1 devrait être une liste [ … ], c'est %2").arg(named(key), kindOf(*v)));
+        return {};
+    }
+    return v->toArray();
+}
+
+QString orList(const QStringList &allowed)
+{
+    if (allowed.size() < 2)
+        return allowed.join(QString());
+    return allowed.mid(0, allowed.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" ou ") + allowed.last();
+}
+
+} // namespace orb

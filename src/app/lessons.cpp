@@ -1,0 +1,241 @@
+#include "app/lessons.h"
+
+#include "app/file_dialog.h"
+#include "app/fond.h"
+#include "app/mode.h"
+#include "app/picture_rules.h"
+#include "app/sommaire.h"
+#include "app/worksheet.h"
+#include "stage/services.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+#include <algorithm>
+
+namespace orb {
+
+namespace {
+
+const QString kSaveTitle = QStringLiteral("Enregistrer la leçon");
+const QString kOpenTitle = QStringLiteral("Ouvrir une leçon");
+const QString kFilter = QStringLiteral("Leçons d'Orbelune (*.orbelune)");
+
+// The folder the lesson dialogs open in: the user's documents folder, else
+// "Documents" in the home folder, else the home folder itself.
+QString documentsFolder()
+{
+    return startFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                       {QStringLiteral("Documents")}, qEnvironmentVariable("HOME"), QDir::currentPath(),
+                       QDir::tempPath(), [](const QString &f) { return QFileInfo(f).isDir(); });
+}
+
+bool menuShown(const QWidget *modal)
+{
+    return dynamic_cast<const Sommaire *>(modal) != nullptr;
+}
+
+} // namespace
+
+Lessons::Lessons(Fond &fond)
+    : QObject(), fond_(fond), save_(QStringLiteral("Enregistrer la leçon…")), open_(QStringLiteral("Ouvrir une leçon…"))
+{
+    save_.setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    open_.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(&save_, &QAction::triggered, this, [this] { save(); });
+    connect(&open_, &QAction::triggered, this, [this] { open(); });
+    // in the stage's menu, below the picture's commands; the shortcuts work
+    // wherever the focus is on the stage's window
+    QMenu &menu = fond.worksheet().menu();
+    menu.addSeparator();
+    menu.addAction(&save_);
+    menu.addAction(&open_);
+    fond.addAction(&save_);
+    fond.addAction(&open_);
+}
+
+bool Lessons::free() const
+{
+    const QWidget *modal = QApplication::activeModalWidget();
+    return !fond_.titleShown() && !QApplication::activePopupWidget() && (!modal || menuShown(modal));
+}
+
+Lesson Lessons::current() const
+{
+    Lesson lesson;
+    const Mode *mode = fond_.currentMode();
+    if (!mode)
+        return lesson;
+    lesson.mode = mode->lessonName();
+    lesson.situation = mode->lesson();
+    lesson.trait = mode->lessonPen(fond_.DrawWidth());
+    // the title and comment of the lesson opened, while its mode is shown
+    const bool same = lessonMode_ == lesson.mode;
+    lesson.titre = same && !titre_.isEmpty() ? titre_ : mode->situationTitle();
+    lesson.commentaire = same ? commentaire_ : QString();
+    return lesson;
+}
+
+QString Lessons::write(const QString &fileName, const Lesson &lesson)
+{
+    return Worksheet::writeFile(fileName, lessonBytes(lesson));
+}
+
+void Lessons::save()
+{
+    if (!free() || QApplication::activeModalWidget() || !fond_.currentMode())
+        return;
+    // the situation of the moment the command was given
+    const Lesson lesson = current();
+    const Mode &mode = *fond_.currentMode();
+    QString file = QDir(documentsFolder()).filePath(proposedLessonName(mode.name(), mode.situationTitle()));
+    // after a failure, the dialog again with the same name, for another place
+    for (;;) {
+        FileDialog dialog(&fond_, kSaveTitle, file, {kFilter}, QLatin1String(kLessonSuffix), QFileDialog::AcceptSave);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return;
+        file = dialog.selectedFiles().constFirst();
+        const QString error = write(file, lesson);
+        if (error.isEmpty()) {
+            lessonMode_ = lesson.mode;
+            titre_ = lesson.titre;
+            commentaire_ = lesson.commentaire;
+            return;
+        }
+        QMessageBox::warning(&fond_, kSaveTitle, error);
+    }
+}
+
+void Lessons::open()
+{
+    if (!free())
+        return;
+    QWidget *modal = QApplication::activeModalWidget();
+    QWidget *over = modal ? modal : &fond_;
+    QString folder = documentsFolder();
+    for (;;) {
+        FileDialog dialog(over, kOpenTitle, folder + QLatin1Char('/'),
+                          {kFilter, QStringLiteral("Tous les fichiers (*)")}, QLatin1String(kLessonSuffix),
+                          QFileDialog::AcceptOpen);
+        // the lessons that come with the program, as a second place
+        QList<QUrl> places{QUrl::fromLocalFile(documentsFolder())};
+        if (const QString examples = examplesFolder(); !examples.isEmpty())
+            places << QUrl::fromLocalFile(examples);
+        dialog.setSidebarUrls(places);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return;
+        const QString file = dialog.selectedFiles().constFirst();
+        if (openFile(file, over))
+            return;
+        folder = QFileInfo(file).absolutePath();
+    }
+}
+
+Lessons::Reading Lessons::read(const QString &fileName) const
+{
+    return readEnvelope(fileName, readLessonFile(fileName));
+}
+
+Lessons::Reading Lessons::readBytes(const QByteArray &bytes, const QString &fileName) const
+{
+    return readEnvelope(fileName, readLessonBytes(bytes));
+}
+
+Lessons::Reading Lessons::readEnvelope(const QString &fileName, const LessonRead &envelope) const
+{
+    Reading reading;
+    if (!envelope.lesson) {
+        reading.failure = lessonFailure(fileName, envelope);
+        return reading;
+    }
+    reading.lesson = *envelope.lesson;
+    QStringList names;
+    for (Mode *mode : fond_.modes()) {
+        names << mode->lessonName();
+        if (mode->lessonName() == reading.lesson.mode)
+            reading.mode = mode;
+    }
+    if (!reading.mode) {
+        QString shown = reading.lesson.mode;
+        if (shown.size() > 40)
+            shown = shown.left(39) + QStringLiteral("…");
+        reading.failure = lessonFailure(
+            fileName, QStringLiteral("le mode « %1 » est inconnu ; Orbelune connaît %2").arg(shown, orList(names)));
+        return reading;
+    }
+    const LessonReading situation = reading.mode->readLesson(reading.lesson.situation);
+    if (!situation.fault.isEmpty() || !situation.open) {
+        reading.failure = lessonFailure(fileName, situation.fault);
+        reading.mode = nullptr;
+        return reading;
+    }
+    reading.open = situation.open;
+    return reading;
+}
+
+bool Lessons::openFile(const QString &fileName, QWidget *parent)
+{
+    const Reading reading = read(fileName);
+    if (!reading.failure.isEmpty()) {
+        QMessageBox::warning(parent ? parent : &fond_, kOpenTitle, reading.failure);
+        return false;
+    }
+    const std::vector<Mode *> &modes = fond_.modes();
+    const int choix = int(std::find(modes.begin(), modes.end(), reading.mode) - modes.begin()) + 1;
+    // the stage cleared for the lesson's mode, as the menu clears it, the menu hidden
+    fond_.sommaire().prepare(choix);
+    fond_.setDrawWidth(reading.lesson.trait);
+    reading.open();
+    lessonMode_ = reading.lesson.mode;
+    titre_ = reading.lesson.titre;
+    commentaire_ = reading.lesson.commentaire;
+    return true;
+}
+
+void Lessons::openWhenFree(const QString &fileName)
+{
+    handed_ << fileName;
+    if (!fond_.titleShown())
+        QTimer::singleShot(0, this, [this] { openHanded(); });
+}
+
+bool Lessons::openAfterTitle()
+{
+    if (handed_.isEmpty())
+        return false;
+    const QString file = handed_.constLast();
+    handed_.clear();
+    return openFile(file, &fond_);
+}
+
+void Lessons::openHanded()
+{
+    if (handed_.isEmpty() || fond_.titleShown())
+        return;
+    QWidget *modal = QApplication::activeModalWidget();
+    if (QApplication::activePopupWidget() || (modal && !menuShown(modal))) {
+        // the teacher is answering a dialog: the lesson waits for it
+        whenNoDialog(this, [this] { openHanded(); });
+        return;
+    }
+    const QString file = handed_.constLast();
+    handed_.clear();
+    fond_.raise();
+    fond_.activateWindow();
+    openFile(file, modal ? modal : &fond_);
+}
+
+QString Lessons::examplesFolder()
+{
+    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/orbelune/lecons"));
+    if (QFileInfo(beside).isDir())
+        return QDir::cleanPath(beside);
+    return QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("orbelune/lecons"),
+                                  QStandardPaths::LocateDirectory);
+}
+
+} // namespace orb

@@ -1,0 +1,79 @@
+// The lesson commands: "Enregistrer la leçon…" (Ctrl+Maj+S) in the stage's
+// menu, "Ouvrir une leçon…" (Ctrl+O) there and in the menu "Sommaire", and
+// the lessons handed to the program from outside (its command line, a second
+// start). A lesson brings back the mode and the situation on the stage; its
+// file is described in lesson_file.h.
+#pragma once
+
+#include "app/lesson_file.h"
+
+#include <QAction>
+#include <QObject>
+#include <QStringList>
+#include <functional>
+
+class Fond;
+class Mode;
+class QWidget;
+
+namespace orb {
+
+class Lessons : public QObject {
+public:
+    explicit Lessons(Fond &fond);
+
+    // "Enregistrer la leçon…": the file dialog, then the file.
+    void save();
+    // "Ouvrir une leçon…": the file dialog over the stage or the menu, then
+    // the lesson.
+    void open();
+    // Opens a lesson file, read and checked whole first: on any fault a
+    // French message naming the file and the fault, shown over `parent`, and
+    // nothing else changes. True when the stage shows the lesson.
+    bool openFile(const QString &fileName, QWidget *parent);
+    // A lesson handed from outside: opened as soon as the title is over and
+    // no dialog but the menu is open; after a fault, the menu.
+    void openWhenFree(const QString &fileName);
+    // At the title's end: the lesson handed meanwhile opened, if there is
+    // one; false when none opened, and the menu shows.
+    bool openAfterTitle();
+
+    // A lesson file read as it would be opened, changing nothing: the mode,
+    // what opens it, or the whole message of its fault.
+    struct Reading {
+        Mode *mode = nullptr;
+        Lesson lesson;
+        std::function<void()> open;
+        QString failure;
+    };
+    Reading read(const QString &fileName) const;
+    Reading readBytes(const QByteArray &bytes, const QString &fileName) const;
+    // The situation on the stage as a lesson, for the mode shown.
+    Lesson current() const;
+
+    // Writes a lesson whole or not at all; empty when written, else why, in French.
+    static QString write(const QString &fileName, const Lesson &lesson);
+    // The folder of the lessons that come with the program, empty when
+    // there is none: share/orbelune/lecons beside the program's folder,
+    // else in the system's data folders.
+    static QString examplesFolder();
+
+    QAction &saveAction() { return save_; }
+    QAction &openAction() { return open_; }
+
+private:
+    // Whether a lesson command may act now: not during the title, nor while
+    // a dialog other than the menu is open.
+    bool free() const;
+    void openHanded();
+    Reading readEnvelope(const QString &fileName, const LessonRead &envelope) const;
+
+    Fond &fond_;
+    QAction save_, open_;
+    QStringList handed_; // lessons from outside, waiting for the title's end
+    // the lesson last opened or saved: its mode, title and comment, kept when
+    // saved again while its mode is shown
+    QString lessonMode_, titre_, commentaire_;
+};
+
+} // namespace orb

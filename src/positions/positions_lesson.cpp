@@ -1,0 +1,66 @@
+// "Positions particulières" in a lesson file: the planet, the steps taken,
+// the speed and whether the animation ran.
+//
+//   "situation": { "planete": "Vénus", "pas": 52, "vitesse": "Lente", "en_marche": false }
+#include "positions/positions.h"
+
+#include "app/fond.h"
+#include "app/lesson_file.h"
+#include "core/orbits.h"
+
+#include <numbers>
+
+using namespace orb;
+
+namespace {
+// About four months of "Rapide": far beyond a lesson, and the angles stay exact.
+constexpr qint64 kMostSteps = 1000000000;
+
+QStringList planetNames()
+{
+    QStringList names;
+    for (Planet p : kNakedEyePlanets)
+        names << QString::fromUtf8(facts(p).name);
+    return names;
+}
+} // namespace
+
+QJsonObject Positions::lesson() const
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("planete"), QString::fromUtf8(facts(chosen_).name));
+    o.insert(QStringLiteral("pas"), qint64(orbits_.steps));
+    animation_.writeLesson(o);
+    return o;
+}
+
+LessonReading Positions::readLesson(const QJsonObject &situation) const
+{
+    LessonFields fields(situation);
+    const int k = fields.word(QStringLiteral("planete"), planetNames(), QStringLiteral("la planète"));
+    const qint64 steps = fields.whole(QStringLiteral("pas"), 0, kMostSteps);
+    const AnimationLesson animation = Animation::readLesson(fields);
+    if (!fields.ok())
+        return {fields.fault(), {}};
+    auto *self = const_cast<Positions *>(this);
+    const Planet planet = kNakedEyePlanets[std::size_t(k)];
+    return {QString(), [self, planet, animation, steps] { self->open(planet, animation, steps); }};
+}
+
+void Positions::open(Planet planet, const AnimationLesson &animation, qint64 steps)
+{
+    Fond &f = fond_;
+    animation_.openLesson(animation);
+    apply(planet);
+    if (steps == 0)
+        return;
+    orbits_.angleOf(Planet::Terre).advance(std::numbers::pi / orbits_.Angle, steps);
+    orbits_.angleOf(chosen_).advance(std::numbers::pi / (orbits_.Angle * period(chosen_)), steps);
+    orbits_.steps = steps;
+    // drawn where the steps took them, then again as the stage redraws it:
+    // the lines the next step erases start from where the bodies stand
+    Place_Planètes2();
+    f.setAutoRedraw(true);
+    f.Cls();
+    redraw();
+}

@@ -1,0 +1,156 @@
+// orbelune-lecons: writes the lessons that come with the program into the
+// folder given, as the program itself makes them, on a stage of 1024 x 768
+// off screen: the evening sky of the day it is run (or of SOURCE_DATE_EPOCH)
+// with "Positions exactes", Vénus at its greatest elongation, and the zodiac
+// 2,000 years ago with the ancient signs. The package is built with them.
+#include "app/lessons.h"
+#include "app/sommaire.h"
+#include "core/calendar.h"
+#include "core/visibility.h"
+#include "program/program.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QTimeZone>
+#include <cstdio>
+
+using namespace orb;
+
+namespace {
+
+int choixOf(Fond &fond, const Mode &mode)
+{
+    const std::vector<Mode *> &modes = fond.modes();
+    return int(std::find(modes.begin(), modes.end(), &mode) - modes.begin()) + 1;
+}
+
+// The angle "Positions particulières" shows, in degrees.
+double shownAngle(const Positions &positions)
+{
+    QString caption = positions.af_ang.Caption();
+    caption.remove(QStringLiteral("°"));
+    return caption.replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+}
+
+bool writeLesson(Fond &fond, const QDir &folder, const QString &name, const QString &titre,
+                 const QString &commentaire)
+{
+    Lesson lesson = fond.lessons().current();
+    lesson.titre = titre;
+    lesson.commentaire = commentaire;
+    const QString error = Lessons::write(folder.filePath(name + QStringLiteral(".orbelune")), lesson);
+    if (!error.isEmpty())
+        std::fprintf(stderr, "orbelune-lecons : %s\n", qPrintable(error));
+    return error.isEmpty();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "utilisation : orbelune-lecons DOSSIER\n");
+        return 2;
+    }
+    QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "orbelune-lecons : le dossier %s n'a pas pu être créé\n", argv[1]);
+        return 1;
+    }
+    // the day of the build, or the one a reproducible build gives
+    QDate day = QDate::currentDate();
+    bool fixed = false;
+    const qint64 epoch = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&fixed);
+    if (fixed)
+        day = QDateTime::fromSecsSinceEpoch(epoch, Qt::UTC).date();
+
+    prepareApplication();
+    Program program(QRect(0, 0, 1024, 768));
+    Fond &fond = program.fond;
+    fond.Form_Load();
+    fond.Timer2.setEnabled(false);
+    fond.endSplash();
+
+    // the evening sky: the five planets where they truly are, the observer
+    // at 21 h with the clock
+    {
+        Visibilite &mode = program.visibilite;
+        SkyChoice sky;
+        sky.day = day.day();
+        sky.month = day.month();
+        sky.year = yearInList(day.year());
+        sky.exact = true;
+        for (int k = 0; k < kNakedEyeCount; ++k) {
+            sky.chosen[std::size_t(k)] = true;
+            sky.longitude[std::size_t(k)] = exactAutoLongitude(kNakedEyePlanets[std::size_t(k)], sky.day, sky.month, sky.year);
+        }
+        fond.sommaire().prepare(choixOf(fond, mode));
+        program.rotation.resetTurningButtons();
+        mode.f_date().setChoice(sky);
+        mode.apply(sky);
+        fond.b_visibilité.click();
+        for (int half = 0; half < 42; ++half)
+            fond.b_tourne.click();
+        fond.b_horloge.click();
+        const QString date = QStringLiteral("%1 %2 %3").arg(sky.day).arg(frenchMonthName(sky.month)).arg(sky.year);
+        if (!writeLesson(fond, folder, QStringLiteral("Le ciel du soir du %1").arg(date),
+                         QStringLiteral("Le ciel du soir du %1").arg(date),
+                         QStringLiteral("Les cinq planètes que l'on voit à l'œil nu, à leur vraie place ce jour-là, "
+                                        "et un observateur à 21 h : lesquelles sont au-dessus de son horizon ? "
+                                        "« Tourner » avance d'une demi-heure.")))
+            return 1;
+    }
+
+    // Vénus at its greatest elongation: the first step after which the angle
+    // shown no longer grows
+    {
+        Positions &mode = program.positions;
+        fond.sommaire().prepare(choixOf(fond, mode));
+        program.animation.stop();
+        mode.apply(Planet::Venus);
+        double best = -1;
+        int steps = 0;
+        for (int n = 1; n < 2000; ++n) {
+            mode.step();
+            const double angle = shownAngle(mode);
+            if (angle < best)
+                break;
+            best = angle;
+            steps = n;
+        }
+        fond.sommaire().prepare(choixOf(fond, mode));
+        program.animation.stop();
+        mode.apply(Planet::Venus);
+        for (int n = 0; n < steps; ++n)
+            mode.step();
+        if (!writeLesson(fond, folder, QStringLiteral("Vénus à sa plus grande élongation"),
+                         QStringLiteral("Vénus à sa plus grande élongation"),
+                         QStringLiteral("Vu de la Terre, l'angle entre le Soleil et Vénus est à son plus grand : "
+                                        "jamais Vénus ne s'écarte davantage du Soleil dans le ciel. "
+                                        "« Pas à pas » montre l'angle diminuer ensuite.")))
+            return 1;
+    }
+
+    // the zodiac 2,000 years ago, with the ancient signs, on 21 March
+    {
+        Zodiaque &mode = program.zodiaque;
+        fond.sommaire().prepare(choixOf(fond, mode));
+        program.rotation.resetTurningButtons();
+        mode.f_date2().setDate(21, 3);
+        mode.apply(21, 3);
+        mode.b_zod.click();
+        for (int century = 0; century < 20; ++century)
+            mode.b_recul.click();
+        if (!writeLesson(fond, folder, QStringLiteral("Le zodiaque il y a 2000 ans"),
+                         QStringLiteral("Le zodiaque il y a 2000 ans"),
+                         QStringLiteral("Le 21 mars de l'an 0 : les signes et les constellations coïncidaient "
+                                        "presque. « Avancer » fait venir le zodiaque d'aujourd'hui, siècle après "
+                                        "siècle.")))
+            return 1;
+    }
+    return 0;
+}

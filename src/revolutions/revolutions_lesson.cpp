@@ -1,0 +1,123 @@
+// "Révolutions" in a lesson file: the planets chosen, the speed, the steps
+// taken, whether the animation ran, and the angle viewer.
+//
+//   "situation": { "planetes": ["Mercure", "Vénus", "Terre", "Mars"],
+//                  "vitesse": "Moyenne", "pas": 30, "en_marche": false,
+//                  "angles": true, "rayon": 245, "rapporteur": true }
+//
+// "rapporteur": the protractor is on the stage; it stays there once the
+// viewer has been shown, hidden again or not.
+#include "revolutions/revolutions.h"
+
+#include "app/captions.h"
+#include "app/fond.h"
+#include "app/lesson_file.h"
+#include "core/geometry.h"
+#include "stage/services.h"
+
+#include <QJsonArray>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+using namespace orb;
+
+namespace {
+// About four months of "Rapide": far beyond a lesson, and the angles stay exact.
+constexpr qint64 kMostSteps = 1000000000;
+} // namespace
+
+struct Revolutions::Opened {
+    PlanetChoice chosen{};
+    AnimationLesson animation;
+    qint64 steps = 0;
+    bool viewer = false;
+    int ray = 180;
+    bool protractor = false;
+};
+
+QJsonObject Revolutions::lesson() const
+{
+    QJsonObject o;
+    QJsonArray planets;
+    for (Planet p : kAllPlanets)
+        if (chosen_[index(p)])
+            planets.append(QString::fromUtf8(facts(p).name));
+    o.insert(QStringLiteral("planetes"), planets);
+    animation_.writeLesson(o);
+    o.insert(QStringLiteral("pas"), qint64(orbits_.steps));
+    o.insert(QStringLiteral("angles"), captions::angles.isOn(b_angle));
+    o.insert(QStringLiteral("rayon"), ang_rev);
+    o.insert(QStringLiteral("rapporteur"), protractor_);
+    return o;
+}
+
+LessonReading Revolutions::readLesson(const QJsonObject &situation) const
+{
+    LessonFields fields(situation);
+    Opened lesson;
+    QStringList names;
+    for (Planet p : kAllPlanets)
+        names << QString::fromUtf8(facts(p).name);
+    const QJsonArray planets = fields.array(QStringLiteral("planetes"));
+    for (const QJsonValue &v : planets) {
+        LessonFields one(QJsonObject{{QStringLiteral("planete"), v}});
+        const int k = one.word(QStringLiteral("planete"), names, QStringLiteral("la planète"));
+        if (!one.ok()) {
+            fields.refuse(QStringLiteral("dans « planetes », ") + one.fault());
+            break;
+        }
+        if (lesson.chosen[std::size_t(k)]) {
+            fields.refuse(QStringLiteral("« planetes » nomme %1 deux fois").arg(names.at(k)));
+            break;
+        }
+        lesson.chosen[std::size_t(k)] = true;
+    }
+    lesson.animation = Animation::readLesson(fields);
+    lesson.steps = fields.whole(QStringLiteral("pas"), 0, kMostSteps);
+    lesson.viewer = fields.flag(QStringLiteral("angles"));
+    lesson.ray = int(fields.whole(QStringLiteral("rayon"), 0, 360));
+    lesson.protractor = fields.flag(QStringLiteral("rapporteur"));
+    if (fields.ok() && lesson.viewer && !lesson.protractor)
+        fields.refuse(QStringLiteral("les angles sont montrés (« angles ») sans le rapporteur (« rapporteur »)"));
+    if (!fields.ok())
+        return {fields.fault(), {}};
+    auto *self = const_cast<Revolutions *>(this);
+    return {QString(), [self, lesson] { self->open(lesson); }};
+}
+
+void Revolutions::open(const Opened &lesson)
+{
+    Fond &f = fond_;
+    fp_.setChoice(lesson.chosen);
+    animation_.openLesson(lesson.animation);
+    apply(lesson.chosen);
+    for (Planet p : kAllPlanets)
+        if (chosen_[index(p)])
+            orbits_.angleOf(p).advance(revolutionStep(p, orbits_.Angle), lesson.steps);
+    orbits_.steps = lesson.steps;
+    ang_rev = lesson.ray;
+    protractor_ = lesson.protractor;
+    moved_ = orbits_.steps > 0 || protractor_;
+    if (lesson.viewer) {
+        // the viewer as "Voir les angles" and its bar left it
+        f.placeSun();
+        R_ang = 0.41 * f.drawingHeight();
+        HSAngle.show();
+        {
+            const QSignalBlocker quiet(HSAngle.bar());
+            HSAngle.setMin(0);
+            HSAngle.setMax(360);
+            HSAngle.setLargeChange(10);
+            HSAngle.setSmallChange(1);
+            HSAngle.setValue(ang_rev);
+        }
+        af_0.show();
+        af_360.show();
+        af_angle.show();
+        af_angle.setCaption(QString::number(ang_rev) + QStringLiteral("°"));
+        captions::angles.setOn(b_angle);
+    }
+    f.setAutoRedraw(true);
+    f.Cls();
+    redraw();
+}

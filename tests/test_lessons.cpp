@@ -1,0 +1,464 @@
+// Lessons on the real stage: a situation built by clicks in each mode, saved,
+// and opened in a new program, gives the same state and the same picture (to
+// the pixel at the same size); a bad file is refused with a French message
+// naming it and its fault, and the stage stays as it was; the commands.
+#include "app/lesson_file.h"
+#include "app/lessons.h"
+#include "app/sommaire.h"
+#include "app/worksheet.h"
+#include "fixture.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QAction>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTest>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace orb;
+
+namespace {
+
+void press(Button &b, int times)
+{
+    for (int i = 0; i < times; ++i)
+        b.click();
+}
+
+// What the stage shows: its screen layer and the places of its visible controls.
+struct Shown {
+    QImage screen;
+    QList<QRect> controls;
+    QStringList captions;
+};
+Shown shown(Fond &f)
+{
+    Shown s{f.screenLayer().copy(), {}, {}};
+    for (QWidget *w : f.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible())
+            s.controls << w->geometry();
+    for (Button *b : {&f.go, &f.b_visibilité, &f.b_horloge})
+        s.captions << b->Caption();
+    return s;
+}
+
+// Whether every lit pixel of one picture has its colour within a pixel in the
+// other: the same shapes with another history of erasing.
+bool sameShapes(const QImage &a, const QImage &b)
+{
+    for (const auto &[from, to] : {std::pair{&a, &b}, std::pair{&b, &a}})
+        for (int y = 0; y < from->height(); ++y)
+            for (int x = 0; x < from->width(); ++x) {
+                const QRgb c = from->pixel(x, y) & 0xFFFFFF;
+                if (c == 0)
+                    continue;
+                bool found = false;
+                for (int dy = -1; dy <= 1 && !found; ++dy)
+                    for (int dx = -1; dx <= 1 && !found; ++dx)
+                        found = to->valid(x + dx, y + dy) && (to->pixel(x + dx, y + dy) & 0xFFFFFF) == c;
+                if (!found)
+                    return false;
+            }
+    return true;
+}
+
+QJsonObject stateOf(Fond &f)
+{
+    return f.currentMode()->lesson();
+}
+
+// Opens a lesson file in a program and answers the message box, if one
+// opens; the message said, empty when none.
+QString openAnswering(Fond &f, const QString &file, bool *opened = nullptr)
+{
+    QString said;
+    testkit::whenModal([&](QWidget *d) {
+        if (auto *box = qobject_cast<QMessageBox *>(d))
+            said = box->text();
+        d->close();
+    });
+    const bool ok = f.lessons().openFile(file, &f);
+    if (opened)
+        *opened = ok;
+    // with no box opened the action stays, and goes with the fixture
+    return said;
+}
+
+// Runs `action` on the file dialog once it is the modal window, over another.
+void onFileDialog(std::function<void(QFileDialog *)> action)
+{
+    QTimer::singleShot(5, [action] {
+        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); dialog && dialog->isVisible())
+            action(dialog);
+        else
+            onFileDialog(action);
+    });
+}
+
+} // namespace
+
+using Road = std::function<void(testkit::StageFixture &)>;
+Q_DECLARE_METATYPE(Road)
+using Edit = std::function<void(QJsonObject &, QJsonObject &)>;
+Q_DECLARE_METATYPE(Edit)
+
+class TestLessons : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir scratch_;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(scratch_.isValid());
+        // a home of the test's own, with its documents folder, where the
+        // lesson dialogs open
+        qputenv("HOME", QFile::encodeName(scratch_.path()));
+        qunsetenv("XDG_CONFIG_HOME");
+        QVERIFY(QDir(scratch_.path()).mkpath(QStringLiteral("Documents")));
+    }
+
+    // "Enregistrer la leçon…" (Ctrl+Maj+S) in the stage's menu proposes a
+    // name in the documents folder and writes the lesson there; "Ouvrir une
+    // leçon…" (Ctrl+O) on the menu "Sommaire" opens it, the menu gone. No
+    // command while the title is shown.
+    void commands()
+    {
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        QAction &save = f.lessons().saveAction();
+        QAction &open = f.lessons().openAction();
+        QCOMPARE(save.shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+        QCOMPARE(open.shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+        QVERIFY(f.worksheet().menu().actions().contains(&save));
+        QVERIFY(f.worksheet().menu().actions().contains(&open));
+        QVERIFY(f.sommaire().actions().contains(&open));
+        QCOMPARE(f.sommaire().contextMenuPolicy(), Qt::ActionsContextMenu);
+
+        testkit::enterZodiaque(fx);
+        fx.zodiaque.b_zod.click();
+        QString folder, proposed, title;
+        const QString documents = QDir(scratch_.filePath(QStringLiteral("Documents"))).absolutePath();
+        testkit::whenModal([&](QWidget *d) {
+            auto *dialog = qobject_cast<QFileDialog *>(d);
+            if (!dialog)
+                return d->close(), void();
+            title = dialog->windowTitle();
+            folder = dialog->directory().absolutePath();
+            if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                proposed = edit->text();
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        save.trigger();
+        QVERIFY(testkit::modalActionsDone());
+        QCOMPARE(title, QStringLiteral("Enregistrer la leçon"));
+        QCOMPARE(folder, documents);
+        QCOMPARE(proposed, QStringLiteral("Orbelune - Zodiaque - 13 décembre, année 2000, signes antiques.orbelune"));
+        const QString file = QDir(documents).filePath(proposed);
+        const Lessons::Reading written = f.lessons().read(file);
+        QVERIFY2(written.failure.isEmpty(), qPrintable(written.failure));
+        QCOMPARE(written.lesson.titre, f.currentMode()->situationTitle());
+
+        // from the menu, in another program
+        testkit::StageFixture other;
+        Fond &g = other.fond;
+        testkit::whenModal([&](QWidget *menu) {
+            QCOMPARE(menu, static_cast<QWidget *>(&g.sommaire()));
+            // the file dialog opens over the menu, which stays open beneath it
+            onFileDialog([&](QFileDialog *dialog) {
+                folder = dialog->directory().absolutePath();
+                dialog->selectFile(file);
+                static_cast<QDialog *>(dialog)->accept();
+            });
+            g.lessons().openAction().trigger();
+        });
+        g.sommaire().showModal();
+        QVERIFY(testkit::modalActionsDone());
+        QCOMPARE(folder, documents);
+        QVERIFY(!g.sommaire().isVisible());
+        QCOMPARE(g.modeName(), QStringLiteral("Zodiaque"));
+        QCOMPARE(g.currentMode()->lesson(), f.currentMode()->lesson());
+
+        // during the title, nothing
+        testkit::StageFixture starting;
+        starting.fond.Timer2.setEnabled(true);
+        QVERIFY(starting.fond.titleShown());
+        starting.fond.lessons().saveAction().trigger();
+        starting.fond.lessons().openAction().trigger();
+        QVERIFY(!QApplication::activeModalWidget());
+        starting.fond.Timer2.setEnabled(false);
+    }
+
+    // The road's situation saved and opened in another program: at the same
+    // size the same state and pixels (where the picture as it stands keeps
+    // no traces of its history, the very pixels; otherwise those of its
+    // redrawing), at another size the same state and situation.
+    void reopened_data()
+    {
+        QTest::addColumn<Road>("road");
+        QTest::addColumn<bool>("exact");
+        using namespace testkit;
+        QTest::newRow("Révolutions, starting picture") << Road([](auto &fx) { enterRevolutions(fx, true); }) << true;
+        QTest::newRow("Révolutions, steps, the viewer at 245°, running at Rapide") << Road([](auto &fx) {
+            enterRevolutions(fx, false);
+            whenModal([&fx](QWidget *) {
+                fx.animation.fv().Option1[3]->option()->click();
+                fx.animation.fv().Command1.click();
+            });
+            fx.fond.b_vitesses.click();
+            press(fx.fond.b_pas_a_pas, 30);
+            fx.revolutions.b_angle.click();
+            fx.revolutions.HSAngle.setValue(245);
+            fx.fond.go.click();
+        }) << true;
+        QTest::newRow("Révolutions, the viewer hidden again") << Road([](auto &fx) {
+            enterRevolutions(fx, false);
+            fx.revolutions.b_angle.click();
+            press(fx.fond.b_pas_a_pas, 7);
+            fx.revolutions.b_angle.click();
+        }) << true;
+        QTest::newRow("Positions particulières, Vénus at the start") << Road([](auto &fx) { enterPositions(fx, false); }) << true;
+        QTest::newRow("Positions particulières, Mars after 40 steps") << Road([](auto &fx) {
+            enterPositions(fx, true);
+            press(fx.fond.b_pas_a_pas, 40);
+        }) << false;
+        QTest::newRow("Visibilité, the planets") << Road([](auto &fx) { enterVisibilite(fx); }) << true;
+        QTest::newRow("Visibilité, the horizon turned, the clock shown") << Road([](auto &fx) {
+            enterVisibilite(fx);
+            fx.fond.b_visibilité.click();
+            press(fx.fond.b_tourne, 3);
+            fx.fond.b_horloge.click();
+        }) << true;
+        QTest::newRow("Zodiaque, the signs laid over") << Road([](auto &fx) {
+            enterZodiaque(fx);
+            fx.zodiaque.b_zod.click();
+        }) << true;
+        QTest::newRow("Zodiaque, 2000 years back") << Road([](auto &fx) {
+            enterZodiaque(fx);
+            fx.zodiaque.b_zod.click();
+            press(fx.zodiaque.b_recul, 20);
+        }) << true;
+        QTest::newRow("Zodiaque, the horizon turned") << Road([](auto &fx) {
+            enterZodiaque(fx);
+            fx.fond.b_visibilité.click();
+            press(fx.fond.b_tourne, 2);
+        }) << false;
+    }
+    void reopened()
+    {
+        QFETCH(Road, road);
+        QFETCH(bool, exact);
+        const QString file = scratch_.filePath(QString::fromUtf8(QTest::currentDataTag()) + ".orbelune");
+        QJsonObject state;
+        QString title;
+        int choix = 0;
+        Shown before, redrawn;
+        {
+            testkit::StageFixture fx;
+            Fond &f = fx.fond;
+            road(fx);
+            QVERIFY(testkit::modalActionsDone());
+            QCOMPARE(Lessons::write(file, f.lessons().current()), QString());
+            state = stateOf(f);
+            title = f.currentMode()->situationTitle();
+            choix = f.choix;
+            before = shown(f);
+            // the picture drawn again from the state, as the stage does at a new ratio
+            const int pen = f.DrawWidth();
+            const bool autoRedraw = f.AutoRedraw();
+            f.setAutoRedraw(true);
+            f.Cls();
+            QVERIFY(f.currentMode()->redraw());
+            f.setDrawWidth(pen);
+            f.setAutoRedraw(autoRedraw);
+            redrawn = shown(f);
+        }
+        for (const QSize size : {QSize(1024, 768), QSize(1280, 600)}) {
+            testkit::StageFixture fx(size.width(), size.height());
+            Fond &f = fx.fond;
+            bool opened = false;
+            QCOMPARE(openAnswering(f, file, &opened), QString());
+            QVERIFY(opened);
+            QCOMPARE(int(f.choix), choix);
+            QJsonObject expected = state;
+            if (expected.contains("en_marche"))
+                expected.insert("en_marche", false);
+            QCOMPARE(stateOf(f), expected);
+            QCOMPARE(f.currentMode()->situationTitle(), title);
+            // a running animation opens paused
+            QVERIFY(!f.Timer1.Enabled());
+            if (size != QSize(1024, 768))
+                continue;
+            const Shown after = shown(f);
+            QCOMPARE(after.controls, before.controls);
+            if (exact) {
+                QCOMPARE(after.screen, before.screen);
+            } else {
+                QCOMPARE(after.screen, redrawn.screen);
+                QVERIFY(sameShapes(after.screen, before.screen));
+            }
+        }
+    }
+
+    // Every fault of a file said in French with the file's name, and the
+    // stage, its state and its buttons as they were.
+    void badFile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes"); // the file, when no edit
+        QTest::addColumn<QString>("mode");     // the valid lesson edited: its mode
+        QTest::addColumn<Edit>("edit");
+        QTest::addColumn<QString>("says");
+        const Edit none;
+        auto row = [](const char *name, const char *mode, Edit edit, const char *says) {
+            QTest::newRow(name) << QByteArray() << QString::fromLatin1(mode) << edit << QString::fromUtf8(says);
+        };
+        auto bytes = [none](const char *name, const QByteArray &b, const char *says) {
+            QTest::newRow(name) << b << QString() << none << QString::fromUtf8(says);
+        };
+        bytes("not JSON", "Bonjour la classe", "ce n'est pas un fichier de leçon d'Orbelune");
+        bytes("empty", "", "le fichier est vide");
+        bytes("JSON, not an object", "[1, 2, 3]", "ce n'est pas un fichier de leçon d'Orbelune");
+        bytes("another format", R"({"format": "geogebra", "version": 1})", "n'annonce pas le format « orbelune-lecon »");
+        bytes("NaN", R"({"format": "orbelune-lecon", "version": 1, "pas": NaN})", "abîmé ou incomplet");
+        row("a newer version", "revolutions", [](QJsonObject &l, QJsonObject &) { l["version"] = 2; },
+            "vient d'une version plus récente d'Orbelune");
+        row("version 0", "revolutions", [](QJsonObject &l, QJsonObject &) { l["version"] = 0; },
+            "sa version (« version ») n'est pas un nombre entier positif");
+        row("an unknown mode", "revolutions", [](QJsonObject &l, QJsonObject &) { l["mode"] = "saturnales"; },
+            "le mode « saturnales » est inconnu");
+        row("an unknown planet", "revolutions",
+            [](QJsonObject &, QJsonObject &s) { s["planetes"] = QJsonArray{"Mercure", "Vulcain"}; },
+            "la planète « Vulcain » (« planete ») est inconnue");
+        row("an unknown planet of Visibilité", "visibilite",
+            [](QJsonObject &, QJsonObject &s) {
+                QJsonObject p = s["planetes"].toObject();
+                p["Vulcain"] = p["Mars"];
+                s["planetes"] = p;
+            },
+            "la planète « Vulcain » (dans « planetes ») est inconnue");
+        row("a day that does not exist", "visibilite", [](QJsonObject &, QJsonObject &s) { s["jour"] = 32; },
+            "« jour » vaut 32 : il faut un nombre entier de 1 à 31");
+        row("a month that does not exist", "zodiaque", [](QJsonObject &, QJsonObject &s) { s["mois"] = 13; },
+            "« mois » vaut 13");
+        row("a year outside the dialog's list", "visibilite", [](QJsonObject &, QJsonObject &s) { s["annee"] = 1999; },
+            "« annee » vaut 1999 : il faut un nombre entier de 2000 à 2040");
+        row("year 10^30", "zodiaque", [](QJsonObject &, QJsonObject &s) { s["annee"] = 1e30; }, "« annee » vaut 1e+30");
+        row("-1 steps", "positions", [](QJsonObject &, QJsonObject &s) { s["pas"] = -1; }, "« pas » vaut -1");
+        row("half a step", "revolutions", [](QJsonObject &, QJsonObject &s) { s["pas"] = 1.5; }, "« pas » vaut 1,5");
+        row("steps as text", "positions", [](QJsonObject &, QJsonObject &s) { s["pas"] = "dix"; },
+            "« pas » devrait être un nombre entier, c'est un texte");
+        row("an unknown speed", "positions", [](QJsonObject &, QJsonObject &s) { s["vitesse"] = "Folle"; },
+            "la vitesse « Folle » (« vitesse ») est inconnue ; Orbelune connaît Très lente, Lente, Moyenne ou Rapide");
+        row("a missing field", "zodiaque", [](QJsonObject &, QJsonObject &s) { s.remove("signes_antiques"); },
+            "le champ « signes_antiques » manque");
+        row("a missing situation", "visibilite", [](QJsonObject &l, QJsonObject &) { l.remove("situation"); },
+            "le champ « situation » manque");
+        row("the signs with the observer", "zodiaque",
+            [](QJsonObject &, QJsonObject &s) {
+                s["signes_antiques"] = true;
+                s["observateur"] = true;
+            },
+            "les signes antiques et l'observateur ne se montrent pas ensemble");
+        row("a title that is not text", "revolutions", [](QJsonObject &l, QJsonObject &) { l["titre"] = 3; },
+            "« titre » devrait être un texte, c'est un nombre");
+    }
+    void badFile()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, mode);
+        QFETCH(Edit, edit);
+        QFETCH(QString, says);
+        if (edit) {
+            // a sound lesson of that mode, spoilt
+            const QString sound = QFINDTESTDATA(QStringLiteral("lessons/%1.orbelune").arg(mode));
+            QFile in(sound);
+            QVERIFY2(in.open(QIODevice::ReadOnly), qPrintable(sound));
+            QJsonObject lesson = QJsonDocument::fromJson(in.readAll()).object();
+            QJsonObject situation = lesson["situation"].toObject();
+            edit(lesson, situation);
+            if (lesson.contains("situation"))
+                lesson["situation"] = situation;
+            bytes = QJsonDocument(lesson).toJson();
+        }
+        const QString file = scratch_.filePath(QStringLiteral("Ma leçon.orbelune"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes);
+        out.close();
+        refusedAndNothingChanged(file, says);
+    }
+
+    // What is not a lesson file at all, on the disk.
+    void notAFile()
+    {
+        const QString folder = scratch_.filePath(QStringLiteral("Un dossier.orbelune"));
+        QVERIFY(QDir().mkpath(folder));
+        refusedAndNothingChanged(folder, QStringLiteral("c'est un dossier, pas un fichier"));
+        refusedAndNothingChanged(scratch_.filePath(QStringLiteral("Absente.orbelune")),
+                                 QStringLiteral("ce fichier n'existe pas"));
+        // a named pipe is never opened: reading it would wait for a writer forever
+        const QString pipe = scratch_.filePath(QStringLiteral("Tube.orbelune"));
+        QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        refusedAndNothingChanged(pipe, QStringLiteral("ce n'est pas un fichier ordinaire"));
+        // 50 MB of garbage is refused by its size, before it is read
+        const QString huge = scratch_.filePath(QStringLiteral("Énorme.orbelune"));
+        QFile big(huge);
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(50 * 1024 * 1024));
+        big.close();
+        refusedAndNothingChanged(huge, QStringLiteral("le fichier est bien trop gros pour être une leçon"));
+        // a truncated lesson
+        QFile sound(QFINDTESTDATA("lessons/zodiaque.orbelune"));
+        QVERIFY(sound.open(QIODevice::ReadOnly));
+        const QByteArray whole = sound.readAll();
+        const QString cut = scratch_.filePath(QStringLiteral("Coupée.orbelune"));
+        QFile half(cut);
+        QVERIFY(half.open(QIODevice::WriteOnly));
+        half.write(whole.left(whole.size() / 2));
+        half.close();
+        refusedAndNothingChanged(cut, QStringLiteral("le fichier est abîmé ou incomplet"));
+        // a file the user may not read (root reads it all the same)
+        const QString locked = scratch_.filePath(QStringLiteral("Fermée.orbelune"));
+        QVERIFY(QFile::copy(sound.fileName(), locked));
+        QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
+        if (::geteuid() != 0)
+            refusedAndNothingChanged(locked, QStringLiteral("vous n'avez pas le droit de lire ce fichier"));
+    }
+
+private:
+    void refusedAndNothingChanged(const QString &file, const QString &says)
+    {
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        testkit::enterRevolutions(fx, false);
+        press(f.b_pas_a_pas, 5);
+        const QJsonObject state = stateOf(f);
+        const Shown before = shown(f);
+        const int choix = f.choix;
+        bool opened = true;
+        const QString said = openAnswering(f, file, &opened);
+        QVERIFY(!opened);
+        QVERIFY2(said.startsWith(QStringLiteral("La leçon « %1 »").arg(QFileInfo(file).fileName())), qPrintable(said));
+        QVERIFY2(said.contains(says), qPrintable(said));
+        QCOMPARE(int(f.choix), choix);
+        QCOMPARE(stateOf(f), state);
+        const Shown after = shown(f);
+        QCOMPARE(after.controls, before.controls);
+        QCOMPARE(after.captions, before.captions);
+        QVERIFY(after.screen == before.screen);
+    }
+};
+
+QTEST_MAIN(TestLessons)
+#include "test_lessons.moc"
