@@ -70,6 +70,9 @@ private slots:
                 fx.animation.Timer1_Timer();
                 showPending();
             }
+            // the days counted are the run's own: the fresh stage below counts none
+            QCOMPARE(fx.animation.af_jour.Caption(), QStringLiteral("Jour %1").arg(std::lround(kSteps * 365.256 / 40)));
+            fx.animation.af_jour.hide();
             after = shown(f);
             for (orb::Planet p : orb::kAllPlanets)
                 angles[std::size_t(p)] = fx.revolutions.orbits().angleOf(p);
@@ -83,6 +86,7 @@ private slots:
         for (orb::Planet p : orb::kAllPlanets)
             fresh.revolutions.setAngle(p, orb::GrowingAngle(angles[std::size_t(p)]));
         fresh.revolutions.Place_Planètes();
+        fresh.animation.af_jour.hide();
         const QImage expected = shown(g);
 
         QCOMPARE(after.size(), expected.size());

@@ -47,7 +47,7 @@ std::vector<NamePlace> placeNames(QPointF sun, const std::vector<NameToPlace> &b
         const QPointF centre = b.body.center();
         const QPointF out = centre - sun;
         const double length = std::hypot(out.x(), out.y());
-        // a body whose centre lies within its own picture of the Sun's is the Sun
+        // a body centred within half its own picture of the Sun's place is the Sun
         const bool atSun = length <= std::min(b.body.width(), b.body.height()) / 2;
         const double away = atSun ? std::numbers::pi / 2 : std::atan2(out.y(), out.x());
 
