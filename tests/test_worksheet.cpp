@@ -634,7 +634,9 @@ private slots:
                 entries << a->text() + QLatin1Char('|') + a->shortcut().toString();
         QCOMPARE(entries, (QStringList{QStringLiteral("Enregistrer l'image…|Ctrl+S"),
                                        QStringLiteral("Copier l'image|Ctrl+C"), QStringLiteral("Imprimer…|Ctrl+P"),
-                                       QStringLiteral("Imprimer sur fond blanc|")}));
+                                       QStringLiteral("Imprimer sur fond blanc|"),
+                                       QStringLiteral("Enregistrer la leçon…|Ctrl+Shift+S"),
+                                       QStringLiteral("Ouvrir une leçon…|Ctrl+O")}));
         QVERIFY(f.worksheet().whitePaperAction().isChecked());
 
         const QPoint free(f.width() - 5, f.height() - 5);
