@@ -270,6 +270,14 @@ private slots:
             QCOMPARE(d.row(Planet::Mercure).af.Caption(), QStringLiteral("225°"));
             d.c_exactes.box()->click();
             QCOMPARE(values(), (QList<int>{221, 112, 106, 138, 300}));
+            // the choice as a lesson keeps it and gives it back: the rows
+            // "Auto" gave still follow the box, the others keep their values
+            const SkyChoice kept = d.choice();
+            d.setChoice(SkyChoice{});
+            d.setChoice(kept);
+            QCOMPARE(values(), (QList<int>{221, 112, 106, 138, 300}));
+            d.c_exactes.box()->click();
+            QCOMPARE(values(), (QList<int>{225, 111, 106, 137, 300}));
         });
     }
 

@@ -635,9 +635,9 @@ private slots:
         QCOMPARE(entries, (QStringList{QStringLiteral("Enregistrer l'image…|Ctrl+S"),
                                        QStringLiteral("Copier l'image|Ctrl+C"), QStringLiteral("Imprimer…|Ctrl+P"),
                                        QStringLiteral("Imprimer sur fond blanc|"),
-                                       QStringLiteral("Noms des planètes|N"), QStringLiteral("Pas en arrière|<"),
                                        QStringLiteral("Enregistrer la leçon…|Ctrl+Shift+S"),
-                                       QStringLiteral("Ouvrir une leçon…|Ctrl+O")}));
+                                       QStringLiteral("Ouvrir une leçon…|Ctrl+O"),
+                                       QStringLiteral("Noms des planètes|N"), QStringLiteral("Pas en arrière|<")}));
         QVERIFY(f.worksheet().whitePaperAction().isChecked());
 
         const QPoint free(f.width() - 5, f.height() - 5);

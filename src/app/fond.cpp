@@ -129,11 +129,12 @@ Fond::Fond(QRect screen)
 
     bodies_ = {&Entrée, &Soleil, &Mercure, &Vénus, &Terre, &Mars, &jupiter, &saturne, &uranus, &neptune, &pluton};
     worksheet_ = std::make_unique<Worksheet>(*this);
+    // the stage menu's parts in their order: the picture, the lesson, the stage
+    lessons_ = std::make_unique<Lessons>(*this);
     bodyNames_ = std::make_unique<BodyNames>(*this);
     bodyNames_->setName(Soleil.widget(), QStringLiteral("Soleil"));
     for (Planet p : kAllPlanets)
         bodyNames_->setName(picture(p).widget(), QString::fromUtf8(facts(p).name));
-    lessons_ = std::make_unique<Lessons>(*this);
 
     // The buttons every mode shares; the modes wire their own.
     b_sommaire.onClick(this, &Fond::b_sommaire_Click);

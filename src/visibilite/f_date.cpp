@@ -183,6 +183,7 @@ SkyChoice F_Date::choice() const
     for (int k = 0; k < kNakedEyeCount; ++k) {
         c.chosen[std::size_t(k)] = rows[std::size_t(k)].c.Value() == 1;
         c.longitude[std::size_t(k)] = rows[std::size_t(k)].HS.Value();
+        c.fromAuto[std::size_t(k)] = rows[std::size_t(k)].fromAuto;
     }
     c.exact = c_exactes.Value() == 1;
     return c;
@@ -197,13 +198,16 @@ void F_Date::setChoice(const SkyChoice &c)
     Combo1.setListIndex(c.day - 1);
     Combo2.setListIndex(c.month - 1);
     Combo3.setListIndex(Combo3.indexOf(QString::number(c.year)));
+    // the box first: checking it recomputes the rows "Auto" gave, and the
+    // rows below are then set as the choice has them
+    c_exactes.setValue(c.exact ? 1 : 0);
     for (int k = 0; k < kNakedEyeCount; ++k) {
         Row &w = rows[std::size_t(k)];
         w.c.setValue(c.chosen[std::size_t(k)] ? 1 : 0);
         w.HS.setValue(c.longitude[std::size_t(k)]);
         Active(kNakedEyePlanets[std::size_t(k)]);
+        w.fromAuto = c.chosen[std::size_t(k)] && c.fromAuto[std::size_t(k)];
     }
-    c_exactes.setValue(c.exact ? 1 : 0);
 }
 
 void F_Date::Command1_Click()

@@ -18,6 +18,9 @@ struct SkyChoice {
     std::array<bool, orb::kNakedEyeCount> chosen{};
     std::array<int, orb::kNakedEyeCount> longitude{};
     bool exact = false; // "Positions exactes (orbites elliptiques)": the Earth at its true longitude
+    // by kNakedEyePlanets: whether each longitude is the one "Auto" gave, so
+    // that "Positions exactes" checked or unchecked recomputes it
+    std::array<bool, orb::kNakedEyeCount> fromAuto{};
 };
 
 class F_Date : public orb::Form {

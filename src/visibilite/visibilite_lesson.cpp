@@ -3,7 +3,7 @@
 // half-hours turned and the clock.
 //
 //   "situation": { "jour": 14, "mois": 12, "annee": 2026, "positions_exactes": true,
-//                  "planetes": { "Mercure": { "placee": true, "longitude": 277 }, ... },
+//                  "planetes": { "Mercure": { "placee": true, "longitude": 277, "auto": true }, ... },
 //                  "observateur": true, "demi_heures": 0, "horloge": true }
 //
 // The date is one the dialog can give: a day 1 to 31 of a month 1 to 12 (the
@@ -29,6 +29,7 @@ QJsonObject Visibilite::lesson() const
         QJsonObject one;
         one.insert(QStringLiteral("placee"), choice_.chosen[std::size_t(k)]);
         one.insert(QStringLiteral("longitude"), choice_.longitude[std::size_t(k)]);
+        one.insert(QStringLiteral("auto"), choice_.fromAuto[std::size_t(k)]);
         planets.insert(QString::fromUtf8(facts(kNakedEyePlanets[std::size_t(k)]).name), one);
     }
     o.insert(QStringLiteral("planetes"), planets);
@@ -65,6 +66,8 @@ LessonReading Visibilite::readLesson(const QJsonObject &situation) const
         LessonFields in(row, names.at(k));
         choice.chosen[std::size_t(k)] = in.flag(QStringLiteral("placee"));
         choice.longitude[std::size_t(k)] = int(in.whole(QStringLiteral("longitude"), 0, 360));
+        // whether the longitude came from "Auto"; a file without it has it set by hand
+        choice.fromAuto[std::size_t(k)] = row.contains(QStringLiteral("auto")) && in.flag(QStringLiteral("auto"));
         if (!planets.value(names.at(k)).isObject())
             fields.refuse(QStringLiteral("« %1 » (dans « planetes ») devrait être un objet { … }").arg(names.at(k)));
         else if (!in.ok())
