@@ -295,6 +295,60 @@ private slots:
         QVERIFY2(matched >= lit * 95 / 100, qPrintable(QStringLiteral("%1 of %2").arg(matched).arg(lit)));
     }
 
+    // Making a sheet draws the stage again off screen: what the stage shows,
+    // then and after more steps, is what it shows without a sheet made.
+    void sheetLeavesTheStageAsItWas_data()
+    {
+        using Road = std::function<void(testkit::StageFixture &)>;
+        QTest::addColumn<Road>("before");
+        QTest::addColumn<Road>("after");
+        auto press = [](Button &b, int times) {
+            for (int i = 0; i < times; ++i)
+                b.click();
+        };
+        QTest::newRow("Révolutions, the viewer") << Road([=](auto &fx) {
+            testkit::enterRevolutions(fx, false);
+            press(fx.fond.b_pas_a_pas, 9);
+            fx.revolutions.b_angle.click();
+            fx.revolutions.HSAngle.setValue(120);
+        }) << Road([=](auto &fx) {
+            press(fx.fond.b_pas_a_pas, 5);
+            fx.revolutions.HSAngle.setValue(200);
+        });
+        QTest::newRow("Positions particulières") << Road([=](auto &fx) {
+            testkit::enterPositions(fx, true);
+            press(fx.fond.b_pas_a_pas, 20);
+        }) << Road([=](auto &fx) { press(fx.fond.b_pas_a_pas, 7); });
+        QTest::newRow("Visibilité, the horizon") << Road([=](auto &fx) {
+            testkit::enterVisibilite(fx);
+            fx.fond.b_visibilité.click();
+            press(fx.fond.b_tourne, 2);
+        }) << Road([=](auto &fx) { press(fx.fond.b_tourne, 3); });
+        QTest::newRow("Zodiaque, the centuries") << Road([=](auto &fx) {
+            testkit::enterZodiaque(fx);
+            fx.zodiaque.b_zod.click();
+            press(fx.zodiaque.b_avance, 2);
+        }) << Road([=](auto &fx) { press(fx.zodiaque.b_recul, 3); });
+    }
+    void sheetLeavesTheStageAsItWas()
+    {
+        using Road = std::function<void(testkit::StageFixture &)>;
+        QFETCH(Road, before);
+        QFETCH(Road, after);
+        testkit::StageFixture plain, printed;
+        before(plain);
+        before(printed);
+        QVERIFY(testkit::modalActionsDone());
+        const QImage sheet = printed.fond.worksheet().picture(true);
+        QVERIFY(!sheet.isNull());
+        QCOMPARE(printed.fond.screenLayer(), plain.fond.screenLayer());
+        QCOMPARE(printed.fond.persistentLayer(), plain.fond.persistentLayer());
+        after(plain);
+        after(printed);
+        QCOMPARE(printed.fond.screenLayer(), plain.fond.screenLayer());
+        QCOMPARE(printed.fond.persistentLayer(), plain.fond.persistentLayer());
+    }
+
     // Ctrl+S, the file dialog in French with the focus in the name field, and
     // the PNG file holding the picture.
     void saveThroughTheDialog()
