@@ -396,58 +396,56 @@ void Worksheet::drawItem(QPainter &p, QWidget *child, const Look &look, double r
                 return b;
         return nullptr;
     };
-    {
-        if (const Picture *body = bodyOf(child)) {
-            // drawn for the sheet's ratio, as sharp as on a screen of it
-            QPixmap pixmap = body->pictureAt(ratio);
-            if (look.paper && !pixmap.isNull()) {
-                QImage clear = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
-                for (int y = 0; y < clear.height(); ++y) {
-                    auto *line = reinterpret_cast<QRgb *>(clear.scanLine(y));
-                    for (int x = 0; x < clear.width(); ++x)
-                        if (line[x] == qRgba(0, 0, 0, 255))
-                            line[x] = 0; // its own black ground is the paper's white
-                }
-                clear.setDevicePixelRatio(pixmap.devicePixelRatio());
-                pixmap = QPixmap::fromImage(clear);
+    if (const Picture *body = bodyOf(child)) {
+        // drawn for the sheet's ratio, as sharp as on a screen of it
+        QPixmap pixmap = body->pictureAt(ratio);
+        if (look.paper && !pixmap.isNull()) {
+            QImage clear = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+            for (int y = 0; y < clear.height(); ++y) {
+                auto *line = reinterpret_cast<QRgb *>(clear.scanLine(y));
+                for (int x = 0; x < clear.width(); ++x)
+                    if (line[x] == qRgba(0, 0, 0, 255))
+                        line[x] = 0; // its own black ground is the paper's white
             }
-            paintPicture(p, child->geometry(), pixmap, body->bordered());
-            return;
+            clear.setDevicePixelRatio(pixmap.devicePixelRatio());
+            pixmap = QPixmap::fromImage(clear);
         }
-        auto *label = qobject_cast<QLabel *>(child);
-        if (!label) {
-            if (look.paper)
-                p.drawImage(QRectF(child->geometry()), paperPainting(child, ratio));
-            else
-                child->render(&p, child->pos(), QRegion(), itemFlags(child));
-            return;
-        }
-        const QPalette shown = label->palette();
-        if (look.paper) {
-            const LabelColours c = paperLabel(shown.color(QPalette::WindowText),
-                                              label->autoFillBackground() ? shown.color(QPalette::Window) : QColor());
-            QPalette turned = shown;
-            turned.setColor(QPalette::WindowText, c.text);
-            if (c.box.isValid())
-                turned.setColor(QPalette::Window, c.box);
-            label->setPalette(turned);
-        }
-        p.save();
-        const int font = label->font().pixelSize();
-        if (font > 0 && font < look.smallestLabel) {
-            // too small to read on paper: enlarged, box and all, about the
-            // point its alignment holds it to
-            const double k = look.smallestLabel / font;
-            const QPointF anchor = anchorOf(QRectF(label->geometry()), label->alignment());
-            p.translate(anchor);
-            p.scale(k, k);
-            p.translate(-anchor);
-        }
-        label->render(&p, label->pos(), QRegion(), itemFlags(label));
-        p.restore();
-        if (look.paper)
-            label->setPalette(shown);
+        paintPicture(p, child->geometry(), pixmap, body->bordered());
+        return;
     }
+    auto *label = qobject_cast<QLabel *>(child);
+    if (!label) {
+        if (look.paper)
+            p.drawImage(QRectF(child->geometry()), paperPainting(child, ratio));
+        else
+            child->render(&p, child->pos(), QRegion(), itemFlags(child));
+        return;
+    }
+    const QPalette shown = label->palette();
+    if (look.paper) {
+        const LabelColours c = paperLabel(shown.color(QPalette::WindowText),
+                                          label->autoFillBackground() ? shown.color(QPalette::Window) : QColor());
+        QPalette turned = shown;
+        turned.setColor(QPalette::WindowText, c.text);
+        if (c.box.isValid())
+            turned.setColor(QPalette::Window, c.box);
+        label->setPalette(turned);
+    }
+    p.save();
+    const int font = label->font().pixelSize();
+    if (font > 0 && font < look.smallestLabel) {
+        // too small to read on paper: enlarged, box and all, about the
+        // point its alignment holds it to
+        const double k = look.smallestLabel / font;
+        const QPointF anchor = anchorOf(QRectF(label->geometry()), label->alignment());
+        p.translate(anchor);
+        p.scale(k, k);
+        p.translate(-anchor);
+    }
+    label->render(&p, label->pos(), QRegion(), itemFlags(label));
+    p.restore();
+    if (look.paper)
+        label->setPalette(shown);
 }
 
 QString Worksheet::writeFile(const QString &fileName, const QByteArray &bytes)
