@@ -315,6 +315,14 @@ private slots:
             press(fx.fond.b_pas_a_pas, 5);
             fx.revolutions.HSAngle.setValue(200);
         });
+        QTest::newRow("Révolutions, the viewer on the starting picture") << Road([=](auto &fx) {
+            testkit::enterRevolutions(fx, false);
+            fx.revolutions.b_angle.click();
+            fx.revolutions.HSAngle.setValue(80);
+        }) << Road([=](auto &fx) {
+            fx.revolutions.HSAngle.setValue(150);
+            press(fx.fond.b_pas_a_pas, 2);
+        });
         QTest::newRow("Positions particulières") << Road([=](auto &fx) {
             testkit::enterPositions(fx, true);
             press(fx.fond.b_pas_a_pas, 20);
