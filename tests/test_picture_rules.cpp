@@ -9,35 +9,64 @@
 #include <QSet>
 #include <QTest>
 #include <cerrno>
+#include <cmath>
 
 using namespace orb;
 
 class TestPictureRules : public QObject {
     Q_OBJECT
 private slots:
+    // The name proposed for a picture or a page is the situation's title, as
+    // a name the program writes; the footer says when the sheet was printed.
     void names_data()
     {
-        QTest::addColumn<QString>("mode");
-        QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("title");
-        QTest::newRow("zodiaque") << "Zodiaque" << "Orbelune - Zodiaque - 2026-12-13 21h45.png"
-                                  << "Orbelune – Zodiaque – 13 décembre 2026, 21h45";
-        QTest::newRow("accents") << "Positions particulières"
-                                 << "Orbelune - Positions particulières - 2026-12-13 21h45.png"
-                                 << "Orbelune – Positions particulières – 13 décembre 2026, 21h45";
-        QTest::newRow("menu, no mode") << "" << "Orbelune - 2026-12-13 21h45.png" << "Orbelune – 13 décembre 2026, 21h45";
-        // a mode's name is the mode's own: what a folder's name cannot hold becomes a dash
-        QTest::newRow("a slash in a name") << "Lune/Terre: phases" << "Orbelune - Lune-Terre- phases - 2026-12-13 21h45.png"
-                                           << "Orbelune – Lune/Terre: phases – 13 décembre 2026, 21h45";
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("zodiaque") << "Zodiaque — 21 mars, année −500, signes antiques" << "png"
+                                  << "Zodiaque — 21 mars, année −500, signes antiques.png";
+        QTest::newRow("visibilité, a page") << "Visibilité — 14 décembre 2026, 0 h 00 (positions exactes)" << "pdf"
+                                            << "Visibilité — 14 décembre 2026, 0 h 00 (positions exactes).pdf";
+        QTest::newRow("degrees") << "Positions particulières — Mars, 180°" << "jpg"
+                                 << "Positions particulières — Mars, 180°.jpg";
+        QTest::newRow("the menu, no title") << "" << "png" << "Orbelune.png";
+        // a mode names its situation itself: what a name cannot hold becomes a dash
+        QTest::newRow("refused characters") << "Lune/Terre: phases?" << "png" << "Lune-Terre- phases-.png";
+        QTest::newRow("a leading dot") << ". Lune" << "png" << "Lune.png";
+        QTest::newRow("dots only") << "..." << "pdf" << "Orbelune.pdf";
     }
     void names()
     {
-        QFETCH(QString, mode);
-        const QDateTime when(QDate(2026, 12, 13), QTime(21, 45, 59));
-        QTEST(proposedImageName(mode, when), "name");
-        QTEST(printTitle(mode, when), "title");
-        QVERIFY(!proposedImageName(mode, when).contains(QLatin1Char(':')));
-        QCOMPARE(imageFormat(proposedImageName(mode, when)), QByteArray("png"));
+        QFETCH(QString, title);
+        QFETCH(QString, suffix);
+        QFETCH(QString, name);
+        QCOMPARE(sheetFileName(title, suffix), name);
+        QCOMPARE(nameProblem(name), QString());
+    }
+
+    // A title too long for a disk is cut at a whole character, its suffix
+    // kept: a name the program writes.
+    void longTitles()
+    {
+        const QString planets = QStringLiteral("Révolutions — ") + QStringLiteral("Mercure, Vénus, ").repeated(20);
+        const QString name = sheetFileName(planets, QStringLiteral("png"));
+        QVERIFY(name.endsWith(QStringLiteral(".png")));
+        QVERIFY(name.toUtf8().size() <= 255);
+        QVERIFY(name.toUtf8().size() >= 250);
+        QCOMPARE(nameProblem(name), QString());
+        // a character outside the first plane is never cut in two
+        const QString stars = QString(200, QLatin1Char('a')) + QString::fromUtf8("\U0001F31F").repeated(20);
+        const QString cut = sheetFileName(stars, QStringLiteral("png"));
+        QCOMPARE(nameProblem(cut), QString());
+        QCOMPARE(QString::fromUtf8(cut.toUtf8()), cut);
+    }
+
+    void footer()
+    {
+        QCOMPARE(sheetFooter(QDateTime(QDate(2026, 12, 14), QTime(4, 38, 59))),
+                 QStringLiteral("Orbelune — imprimé le 14 décembre 2026 à 4 h 38"));
+        QCOMPARE(sheetFooter(QDateTime(QDate(2027, 3, 1), QTime(21, 5))),
+                 QStringLiteral("Orbelune — imprimé le 1 mars 2027 à 21 h 05"));
     }
 
     void formats_data()
@@ -65,7 +94,7 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("said"); // empty: accepted
-        QTest::newRow("proposed") << "Orbelune - Zodiaque - 2026-12-13 21h45.png" << "";
+        QTest::newRow("proposed") << "Zodiaque — 21 mars, année −500, signes antiques.png" << "";
         QTest::newRow("accents") << "Révolutions été.jpg" << "";
         QTest::newRow("dots inside") << "v1.2.png" << "";
         QTest::newRow("empty") << "" << "Donnez un nom";
@@ -171,28 +200,58 @@ private slots:
         QVERIFY2(sentence.contains(said), qPrintable(sentence));
     }
 
+    // On white paper black is the paper, greys are turned over, and every
+    // colour keeps its hue and reads on white as ink: pale tints included.
     void paper_data()
     {
         QTest::addColumn<QColor>("stage");
-        QTest::addColumn<QColor>("paper");
+        QTest::addColumn<QColor>("paper"); // exact, or invalid: dark ink of the same hue
         QTest::newRow("black ground") << QColor(Qt::black) << QColor(Qt::white);
         QTest::newRow("white line") << QColor(Qt::white) << QColor(Qt::black);
-        QTest::newRow("light grey frame") << QColor(0xC0, 0xC0, 0xC0) << QColor(0x3F, 0x3F, 0x3F);
-        QTest::newRow("pale yellow box") << QColor(0xFF, 0xFF, 0xC0) << QColor(0xFF, 0xFF, 0xC0);
-        QTest::newRow("red") << QColor(0xFF, 0, 0) << QColor(150, 0, 0);
-        QTest::newRow("yellow") << QColor(0xFF, 0xFF, 0) << QColor(150, 150, 0);
-        QTest::newRow("cyan") << QColor(0, 0xFF, 0xFF) << QColor(0, 150, 150);
-        QTest::newRow("dark blue stays") << QColor(0, 0, 0x80) << QColor(0, 0, 0x80);
+        QTest::newRow("light grey ring") << QColor(0xC0, 0xC0, 0xC0) << QColor(0x3F, 0x3F, 0x3F);
+        QTest::newRow("pale yellow signs") << QColor(0xFF, 0xFF, 0xC0) << QColor();
+        QTest::newRow("light red constellations") << QColor(0xFF, 0x80, 0x80) << QColor();
+        QTest::newRow("red") << QColor(0xFF, 0, 0) << QColor();
+        QTest::newRow("yellow") << QColor(0xFF, 0xFF, 0) << QColor();
+        QTest::newRow("cyan") << QColor(0, 0xFF, 0xFF) << QColor();
+        QTest::newRow("teal sight lines") << QColor(0, 0x80, 0x80) << QColor(0, 0x80, 0x80);
+        QTest::newRow("dark red orbit") << QColor(0x80, 0, 0) << QColor(0x80, 0, 0);
     }
     void paper()
     {
         QFETCH(QColor, stage);
         QFETCH(QColor, paper);
         const QColor printed = QColor::fromRgb(paperColour(stage.rgb()));
-        QCOMPARE(printed, paper);
-        // a colour keeps its hue
-        if (stage.hsvHue() >= 0 && stage.hsvSaturation() > 100)
-            QCOMPARE(printed.hsvHue(), stage.hsvHue());
+        if (paper.isValid()) {
+            QCOMPARE(printed, paper);
+            return;
+        }
+        QCOMPARE(printed.hsvHue(), stage.hsvHue());
+        // as dark as ink: at least 4.5 times less luminous than white paper
+        auto luminance = [](const QColor &c) {
+            auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+        };
+        QVERIFY2((1.05) / (luminance(printed) + 0.05) >= 4.5, qPrintable(printed.name()));
+        QVERIFY(printed.hsvSaturation() >= 150);
+    }
+
+    // A label's colours on white: dark text on a pale box stays as it is (the
+    // clock's digits); light text on the black stage turns dark, its box too.
+    void paperLabels()
+    {
+        const QColor paleYellow(0xFF, 0xFF, 0xC0);
+        const LabelColours clock = paperLabel(Qt::black, paleYellow);
+        QCOMPARE(clock.text, QColor(Qt::black));
+        QCOMPARE(clock.box, paleYellow);
+        const LabelColours degrees = paperLabel(Qt::white, QColor());
+        QCOMPARE(degrees.text, QColor(Qt::black));
+        QVERIFY(!degrees.box.isValid());
+        const LabelColours scale = paperLabel(Qt::white, Qt::black);
+        QCOMPARE(scale.text, QColor(Qt::black));
+        QCOMPARE(scale.box, QColor(Qt::white));
+        const LabelColours signs = paperLabel(paleYellow, QColor());
+        QVERIFY(qGray(signs.text.rgb()) < 128);
     }
 
     // The whole picture turned, an opaque one of the same size.
@@ -200,11 +259,11 @@ private slots:
     {
         QImage stage(4, 2, QImage::Format_RGB32);
         stage.fill(Qt::black);
-        stage.setPixel(1, 1, qRgb(0xFF, 0xFF, 0));
+        stage.setPixel(1, 1, qRgb(0xFF, 0xFF, 0xFF));
         const QImage printed = onPaper(stage);
         QCOMPARE(printed.size(), stage.size());
         QCOMPARE(printed.pixel(0, 0), qRgb(255, 255, 255));
-        QCOMPARE(printed.pixel(1, 1), qRgb(150, 150, 0));
+        QCOMPARE(printed.pixel(1, 1), qRgb(0, 0, 0));
     }
 
     void fitting_data()
@@ -224,6 +283,106 @@ private slots:
         QFETCH(QSizeF, picture);
         QFETCH(QRectF, area);
         QTEST(fitCentred(picture, area), "fitted");
+    }
+
+    // The drawing's box is that of its circles: a horizon that runs off the
+    // stage does not stretch it, black erasing circles and what was cleared
+    // count for nothing.
+    void drawnExtents()
+    {
+        const QRgb red = qRgb(0x80, 0, 0), grey = qRgb(0xC0, 0xC0, 0xC0), black = qRgb(0, 0, 0);
+        const std::vector<Drawn> drawn{
+            {Drawn::Circle, 100, 100, 5000, 0, red, true},    // cleared afterwards
+            {Drawn::Cls, 0, 0, 0, 0, black, true},
+            {Drawn::Circle, 20000, 8000, 6000, 0, red, true},
+            {Drawn::Circle, 20000, 8000, 9000, 0, black, true}, // an erased circle
+            {Drawn::Circle, 21000, 8000, 1000, 0, grey, true},
+            {Drawn::Line, 21000, 8000, -11100, 30000, grey, true}, // the horizon
+        };
+        QCOMPARE(drawnExtent(drawn), QRectF(14000, 2000, 12000, 12000));
+        QCOMPARE(drawnExtent({{Drawn::Line, 0, 0, 100, 100, red, true}}), QRectF());
+    }
+
+    // The crop: the drawing with the labels on and near it, a margin round
+    // it; what lies far off (the clock in the corner of a wide screen) is
+    // moved onto the drawing's corner, as it stands to the other items moved.
+    void layouts_data()
+    {
+        QTest::addColumn<QRectF>("drawing");
+        QTest::addColumn<QList<QRectF>>("items");
+        QTest::addColumn<QRect>("crop");
+        QTest::addColumn<QList<int>>("moved");
+        QTest::addColumn<QPointF>("shift");
+        const QSize stage(1920, 1080);
+        QTest::newRow("labels on the rings, a margin of 3 %")
+            << QRectF(820, 0, 1080, 1080) << QList<QRectF>{{800, 500, 60, 20}, {1880, 500, 60, 20}}
+            << QRect(766, 0, 1154, 1080) << QList<int>{} << QPointF();
+        // to the corner beyond the label left of the rings
+        QTest::newRow("the clock and its frame far off, moved together")
+            << QRectF(820, 40, 1000, 1000)
+            << QList<QRectF>{{288, 40, 117, 57}, {292, 44, 49, 49}, {900, 500, 20, 20}, {790, 500, 40, 20}}
+            << QRect(759, 9, 1092, 1062) << QList<int>{0, 1} << QPointF(502, 0);
+        QTest::newRow("no drawing: the items") << QRectF() << QList<QRectF>{{100, 100, 100, 100}}
+                                               << QRect(92, 92, 116, 116) << QList<int>{} << QPointF();
+        QTest::newRow("nothing at all: the stage") << QRectF() << QList<QRectF>{} << QRect(0, 0, 1920, 1080)
+                                                   << QList<int>{} << QPointF();
+    }
+    void layouts()
+    {
+        QFETCH(QRectF, drawing);
+        QFETCH(QList<QRectF>, items);
+        const SheetLayout layout = sheetLayout(drawing, items, QSize(1920, 1080));
+        QTEST(layout.crop, "crop");
+        QTEST(layout.moved, "moved");
+        QTEST(layout.shift, "shift");
+    }
+
+    // A picture is printed in the orientation that gives it the larger size,
+    // at a ratio that gives 300 dots per inch or more, its labels at 8 pt.
+    void pages_data()
+    {
+        QTest::addColumn<QSizeF>("picture");
+        QTest::addColumn<int>("orientation");
+        QTest::newRow("a wide stage's drawing") << QSizeF(1600, 1000) << int(QPageLayout::Landscape);
+        QTest::newRow("rings, about square") << QSizeF(1100, 1080) << int(QPageLayout::Portrait);
+        QTest::newRow("tall") << QSizeF(600, 1000) << int(QPageLayout::Portrait);
+    }
+    void pages()
+    {
+        QFETCH(QSizeF, picture);
+        const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
+                             QPageLayout::Millimeter);
+        const auto orientation = bestOrientation(picture, a4);
+        QTEST(int(orientation), "orientation");
+        const QSizeF area = referenceArea(picture);
+        QCOMPARE(area.width() > area.height(), orientation == QPageLayout::Landscape);
+        const double points = pointsPerPixel(picture, area);
+        // the picture fills the area one way and fits the other
+        QVERIFY(qFuzzyCompare(picture.width() * points, area.width())
+                || qFuzzyCompare(picture.height() * points, area.height()));
+        QVERIFY(picture.width() * points <= area.width() + 1e-9 && picture.height() * points <= area.height() + 1e-9);
+        const double ratio = sharpRatio(points);
+        QVERIFY(ratio * 72 / points >= 300);
+        QVERIFY(ratio * 72 / points < 305);
+        QVERIFY(qFuzzyCompare(smallestLabelPixels(points) * points, 8.0));
+    }
+
+    void sharpRatios()
+    {
+        QCOMPARE(sharpRatio(0.1), 1.0);  // a huge stage: never under the screen's pixels
+        QCOMPARE(sharpRatio(10), 8.0);   // a tiny one: capped
+        QCOMPARE(sharpRatio(0.5), 2.09); // 300 dpi at 0.5 pt a pixel: 2.083..., rounded up
+    }
+
+    // The box of the lit pixels, for a stage without rings.
+    void litBoxes()
+    {
+        QImage picture(10, 8, QImage::Format_RGB32);
+        picture.fill(Qt::black);
+        QCOMPARE(litBox(picture), QRect());
+        picture.setPixel(2, 3, qRgb(1, 0, 0));
+        picture.setPixel(7, 5, qRgb(255, 255, 255));
+        QCOMPARE(litBox(picture), QRect(QPoint(2, 3), QPoint(7, 5)));
     }
 };
 

@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -217,8 +218,10 @@ private slots:
         QVERIFY(QDir(home_.path()).mkpath(QStringLiteral("Pictures")));
     }
 
-    // The picture is the stage's drawing with the labels and bodies over it:
-    // under the buttons and the viewer's scroll bar it is the drawing itself.
+    // The picture is the part of the stage where something is drawn, the
+    // drawing itself with the labels and bodies over it: under the buttons and
+    // the viewer's scroll bar it is the drawing, and the buttons' corner is
+    // not in it.
     void pictureLeavesControlsOut()
     {
         testkit::StageFixture fx;
@@ -226,29 +229,28 @@ private slots:
         Fond &f = fx.fond;
         fx.revolutions.b_angle.click(); // the angle viewer and its scroll bar shown
         QVERIFY(fx.revolutions.HSAngle.widget()->isVisible());
-        const QImage picture = f.worksheet().picture();
-        const QImage drawing = rgb(f.screenLayer());
-        QCOMPARE(picture.size(), drawing.size());
+        Worksheet &w = f.worksheet();
+        QList<QWidget *> items;
+        const SheetLayout layout = w.layout(&items);
+        const QRect box = layout.crop;
+        QVERIFY(!box.intersects(f.b_sommaire.widget()->geometry()));
+        QVERIFY(box.contains(f.Soleil.widget()->geometry()));
+        const QImage picture = w.picture(Worksheet::Look{false, 1, 0});
+        const QImage drawing = rgb(f.screenLayer()).copy(box);
+        QCOMPARE(picture.size(), box.size());
 
-        QImage covered(picture.size(), QImage::Format_Grayscale8);
+        // where no item lies, at its place or at the place it is moved to
+        QImage covered(box.size(), QImage::Format_Grayscale8);
         covered.fill(0);
-        int controls = 0;
         {
             QPainter p(&covered);
-            for (QWidget *w : f.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-                if (!w->isVisible() || w->isWindow())
-                    continue;
-                if (qobject_cast<QAbstractButton *>(w) || qobject_cast<QAbstractSlider *>(w)) {
-                    ++controls;
-                    continue; // left out: the drawing must show there
-                }
-                p.fillRect(w->geometry(), Qt::white);
+            p.translate(-box.topLeft());
+            for (int i = 0; i < items.size(); ++i) {
+                QVERIFY(!qobject_cast<QAbstractButton *>(items[i]) && !qobject_cast<QAbstractSlider *>(items[i]));
+                p.fillRect(items[i]->geometry(), Qt::white);
+                p.fillRect(QRectF(items[i]->geometry()).translated(layout.shift), Qt::white);
             }
         }
-        QVERIFY(controls >= 5);
-        const QImage shown = rgb(f.grab().toImage());
-        const QRect sommaire = f.b_sommaire.widget()->geometry();
-        QVERIFY(shown.copy(sommaire) != drawing.copy(sommaire)); // the button is really on the screen
         int differing = 0;
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x)
@@ -256,9 +258,103 @@ private slots:
                     ++differing;
         QCOMPARE(differing, 0);
         // the Sun is in it
-        const QRect earth = f.Soleil.widget()->geometry();
-        QVERIFY(f.Soleil.widget()->isVisible());
-        QVERIFY(picture.copy(earth) != drawing.copy(earth));
+        const QRect sun = f.Soleil.widget()->geometry().translated(-box.topLeft());
+        QVERIFY(picture.copy(sun) != drawing.copy(sun));
+    }
+
+    // Drawn again for the page: at a finer ratio the drawing's lines are as
+    // many device pixels wider, in the same places; the stage as shown is
+    // left as it was.
+    void sharpPicture()
+    {
+        testkit::StageFixture fx;
+        testkit::enterZodiaque(fx);
+        Fond &f = fx.fond;
+        const QImage before = f.screenLayer().copy();
+        Worksheet &w = f.worksheet();
+        const QRect box = w.box();
+        const QImage fine = w.picture(Worksheet::Look{false, 3, 0});
+        QCOMPARE(fine.size(), box.size() * 3);
+        QCOMPARE(f.screenLayer(), before);
+        // a lit pixel of the stage's drawing is a lit 3 x 3 square at ratio 3,
+        // give or take a pixel where the rasteriser rounds
+        const QImage coarse = rgb(before).copy(box);
+        int lit = 0, matched = 0;
+        for (int y = 4; y < coarse.height() - 4; y += 7)
+            for (int x = 4; x < coarse.width() - 4; x += 7) {
+                if (!(coarse.pixel(x, y) & 0xFFFFFF))
+                    continue;
+                ++lit;
+                bool found = false;
+                for (int dy = -3; dy <= 5 && !found; ++dy)
+                    for (int dx = -3; dx <= 5 && !found; ++dx)
+                        found = (fine.pixel(3 * x + dx, 3 * y + dy) & 0xFFFFFF) != 0;
+                matched += found;
+            }
+        QVERIFY(lit > 100);
+        QVERIFY2(matched >= lit * 95 / 100, qPrintable(QStringLiteral("%1 of %2").arg(matched).arg(lit)));
+    }
+
+    // Making a sheet draws the stage again off screen: what the stage shows,
+    // then and after more steps, is what it shows without a sheet made.
+    void sheetLeavesTheStageAsItWas_data()
+    {
+        using Road = std::function<void(testkit::StageFixture &)>;
+        QTest::addColumn<Road>("before");
+        QTest::addColumn<Road>("after");
+        auto press = [](Button &b, int times) {
+            for (int i = 0; i < times; ++i)
+                b.click();
+        };
+        QTest::newRow("Révolutions, the viewer") << Road([=](auto &fx) {
+            testkit::enterRevolutions(fx, false);
+            press(fx.fond.b_pas_a_pas, 9);
+            fx.revolutions.b_angle.click();
+            fx.revolutions.HSAngle.setValue(120);
+        }) << Road([=](auto &fx) {
+            press(fx.fond.b_pas_a_pas, 5);
+            fx.revolutions.HSAngle.setValue(200);
+        });
+        QTest::newRow("Révolutions, the viewer on the starting picture") << Road([=](auto &fx) {
+            testkit::enterRevolutions(fx, false);
+            fx.revolutions.b_angle.click();
+            fx.revolutions.HSAngle.setValue(80);
+        }) << Road([=](auto &fx) {
+            fx.revolutions.HSAngle.setValue(150);
+            press(fx.fond.b_pas_a_pas, 2);
+        });
+        QTest::newRow("Positions particulières") << Road([=](auto &fx) {
+            testkit::enterPositions(fx, true);
+            press(fx.fond.b_pas_a_pas, 20);
+        }) << Road([=](auto &fx) { press(fx.fond.b_pas_a_pas, 7); });
+        QTest::newRow("Visibilité, the horizon") << Road([=](auto &fx) {
+            testkit::enterVisibilite(fx);
+            fx.fond.b_visibilité.click();
+            press(fx.fond.b_tourne, 2);
+        }) << Road([=](auto &fx) { press(fx.fond.b_tourne, 3); });
+        QTest::newRow("Zodiaque, the centuries") << Road([=](auto &fx) {
+            testkit::enterZodiaque(fx);
+            fx.zodiaque.b_zod.click();
+            press(fx.zodiaque.b_avance, 2);
+        }) << Road([=](auto &fx) { press(fx.zodiaque.b_recul, 3); });
+    }
+    void sheetLeavesTheStageAsItWas()
+    {
+        using Road = std::function<void(testkit::StageFixture &)>;
+        QFETCH(Road, before);
+        QFETCH(Road, after);
+        testkit::StageFixture plain, printed;
+        before(plain);
+        before(printed);
+        QVERIFY(testkit::modalActionsDone());
+        const QImage sheet = printed.fond.worksheet().picture(true);
+        QVERIFY(!sheet.isNull());
+        QCOMPARE(printed.fond.screenLayer(), plain.fond.screenLayer());
+        QCOMPARE(printed.fond.persistentLayer(), plain.fond.persistentLayer());
+        after(plain);
+        after(printed);
+        QCOMPARE(printed.fond.screenLayer(), plain.fond.screenLayer());
+        QCOMPARE(printed.fond.persistentLayer(), plain.fond.persistentLayer());
     }
 
     // Ctrl+S, the file dialog in French with the focus in the name field, and
@@ -279,13 +375,14 @@ private slots:
         QVERIFY(text.open(QIODevice::WriteOnly));
         text.write("Ophiuchus, 29 novembre - 17 décembre\n");
         text.close();
-        QString title, folder, saveCaption, disguisedType;
+        QString title, folder, saveCaption, disguisedType, proposed;
         bool nameFocused = false;
         testkit::whenModal([&](QWidget *d) {
             auto *dialog = qobject_cast<QFileDialog *>(d);
             if (!dialog)
                 return d->close(), void();
             disguisedType = dialog->iconProvider()->type(QFileInfo(disguised));
+            proposed = QFileInfo(dialog->selectedFiles().value(0)).fileName();
             title = dialog->windowTitle();
             folder = dialog->directory().absolutePath();
             nameFocused = qobject_cast<QLineEdit *>(dialog->focusWidget()) != nullptr;
@@ -307,7 +404,9 @@ private slots:
 
         QImageReader reader(file);
         QCOMPARE(reader.format(), QByteArray("png"));
-        QCOMPARE(rgb(reader.read()), f.worksheet().picture());
+        QVERIFY(f.worksheet().sharpPictures()); // "Haute résolution", checked at start
+        QCOMPARE(rgb(reader.read()), f.worksheet().picture(true));
+        QCOMPARE(proposed, QStringLiteral("Révolutions — la Terre, Mars.png"));
         QCOMPARE(QDir(scratch.path()).entryList(QDir::Files),
                  (QStringList{QStringLiteral("feuille.png"), QStringLiteral("notes")}));
     }
@@ -387,7 +486,7 @@ private slots:
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(file);
             printer.setPageOrientation(QPageLayout::Landscape);
-            return Worksheet::printToFile(printer, image, QStringLiteral("Orbelune – essai"));
+            return Worksheet::printToFile(printer, {image, QStringLiteral("Essai"), QStringLiteral("Orbelune")});
         };
         QImage small(8, 8, QImage::Format_RGB32);
         small.fill(Qt::white);
@@ -576,34 +675,50 @@ private slots:
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(&f, Qt::Key_C, Qt::ControlModifier);
         const QImage copied = QGuiApplication::clipboard()->image();
-        QCOMPARE(copied.size(), f.worksheet().picture().size());
-        QCOMPARE(rgb(copied), f.worksheet().picture());
+        QCOMPARE(copied.size(), f.worksheet().picture(false).size());
+        QCOMPARE(rgb(copied), f.worksheet().picture(false));
+        // on white, as "Fond blanc" is checked at start
+        QCOMPARE(copied.pixel(2, 2), qRgb(255, 255, 255));
     }
 
-    // Printed to a PDF file: one landscape page, white where the stage is black,
-    // and black where it is printed as shown.
+    // Printed to a PDF file: one page, in the orientation that fits the
+    // drawing larger, white where the stage is black unless "Fond blanc" is
+    // unchecked, the picture embedded without loss at 300 dots per inch or
+    // more, the situation's title on top.
     void printToPdf()
     {
         const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-        if (pdftoppm.isEmpty())
-            QSKIP("pdftoppm (poppler-utils) is needed to read the page back");
+        const QString pdfimages = QStandardPaths::findExecutable(QStringLiteral("pdfimages"));
+        if (pdftoppm.isEmpty() || pdfimages.isEmpty())
+            QSKIP("pdftoppm and pdfimages (poppler-utils) are needed to read the page back");
         testkit::StageFixture fx;
         enterRevolutions(fx);
         Worksheet &w = fx.fond.worksheet();
-        // the Sun's picture keeps its colours, on white instead of its black ground
-        const QPoint corner = fx.fond.Soleil.widget()->geometry().topLeft() + QPoint(1, 1);
-        const QPoint middle = fx.fond.Soleil.widget()->geometry().center();
-        QCOMPARE(w.picture().pixel(corner) & 0xFFFFFF, 0u);
-        QCOMPARE(w.picture(true).pixel(corner), qRgb(255, 255, 255));
-        QCOMPARE(w.picture(true).pixel(middle), w.picture().pixel(middle));
         QTemporaryDir scratch;
         for (bool white : {true, false}) {
+            w.whitePaperAction().setChecked(white);
             const QString pdf = scratch.filePath(white ? QStringLiteral("blanc.pdf") : QStringLiteral("noir.pdf"));
             QPrinter printer(QPrinter::HighResolution);
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
-            printer.setPageOrientation(QPageLayout::Landscape);
-            QCOMPARE(Worksheet::printToFile(printer, w.picture(white), QStringLiteral("Orbelune – essai")), QString());
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            printer.setPageOrientation(bestOrientation(w.box().size(), printer.pageLayout()));
+            const Worksheet::Sheet sheet = w.sheetFor(printer.pageLayout());
+            QCOMPARE(sheet.title, QStringLiteral("Révolutions — la Terre, Mars"));
+            QVERIFY(sheet.footer.startsWith(QStringLiteral("Orbelune — imprimé le ")));
+            QCOMPARE(Worksheet::printToFile(printer, sheet), QString());
+            const QByteArray bytes = contents(pdf);
+            QVERIFY(!bytes.contains("/DCTDecode")); // no JPEG
+
+            QProcess list;
+            list.start(pdfimages, {QStringLiteral("-list"), pdf});
+            QVERIFY(list.waitForFinished(30000));
+            const QStringList rows = QString::fromUtf8(list.readAllStandardOutput()).split(QLatin1Char('\n'),
+                                                                                            Qt::SkipEmptyParts);
+            QCOMPARE(rows.size(), 3); // the heading, its rule, one picture
+            const QStringList image = rows.last().simplified().split(QLatin1Char(' '));
+            QVERIFY2(image.value(12).toInt() >= 300 && image.value(13).toInt() >= 300, qPrintable(rows.last()));
+
             const QString base = QFileInfo(pdf).completeBaseName();
             QProcess render;
             render.setWorkingDirectory(scratch.path());
@@ -613,10 +728,144 @@ private slots:
             const QStringList pages = QDir(scratch.path()).entryList({base + QStringLiteral("*.png")});
             QCOMPARE(pages.size(), 1);
             const QImage page = rgb(QImage(scratch.filePath(pages.first())));
-            QVERIFY(page.width() > page.height());
-            // the middle of the page is the stage's middle, black on the screen
-            const QRgb middle = page.pixel(page.width() * 3 / 4, page.height() * 3 / 4);
-            QVERIFY2(white ? qGray(middle) > 240 : qGray(middle) < 15, qPrintable(QString::number(middle, 16)));
+            QCOMPARE(page.width() > page.height(), printer.pageLayout().orientation() == QPageLayout::Landscape);
+            // a point of the drawing's ground, near the picture's corner
+            const QRgb ground = page.pixel(page.width() / 2, page.height() / 2 - page.height() / 4);
+            QVERIFY2(white ? qGray(ground) > 240 : qGray(ground) < 15, qPrintable(QString::number(ground, 16)));
+        }
+        w.whitePaperAction().setChecked(true);
+    }
+
+    // The printed page read back by OCR: the clock's time and the degree
+    // labels of "Visibilité", the months, signs, constellations and year of
+    // "Zodiaque" are legible, dark on white, none of them hollow. OCR errs on
+    // a letter here and there: words are matched loosely, and a few of each
+    // kind are enough.
+    void printedPageReadsBack()
+    {
+        const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+        const QString tesseract = QStandardPaths::findExecutable(QStringLiteral("tesseract"));
+        if (pdftoppm.isEmpty() || tesseract.isEmpty())
+            QSKIP("pdftoppm (poppler-utils) and tesseract (tesseract-ocr, tesseract-ocr-fra) are needed to read "
+                  "the page back: scripts/deps test installs them");
+        QProcess languages;
+        languages.start(tesseract, {QStringLiteral("--list-langs")});
+        QVERIFY(languages.waitForFinished(30000));
+        if (!languages.readAllStandardOutput().contains("fra"))
+            QSKIP("tesseract has no French (tesseract-ocr-fra): scripts/deps test installs it");
+        QTemporaryDir scratch;
+        auto readBack = [&](Worksheet &w, const QString &name) {
+            const QString pdf = scratch.filePath(name + QStringLiteral(".pdf"));
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            printer.setPageOrientation(bestOrientation(w.box().size(), printer.pageLayout()));
+            if (!Worksheet::printToFile(printer, w.sheetFor(printer.pageLayout())).isEmpty())
+                return QString();
+            QProcess render;
+            render.setWorkingDirectory(scratch.path());
+            render.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-gray"),
+                                    QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, name});
+            if (!render.waitForFinished(60000) || render.exitCode() != 0)
+                return QString();
+            // the whole page, then in nine overlapping parts: the rings' ticks
+            // and lines lead the reader astray on a whole page, and it finds
+            // more of the small labels in parts
+            const QImage page(scratch.filePath(name + QStringLiteral(".png")));
+            QStringList files{scratch.filePath(name + QStringLiteral(".png"))};
+            const int partWidth = page.width() / 3, partHeight = page.height() / 3, over = page.width() / 20;
+            for (int row = 0; row < 3; ++row)
+                for (int column = 0; column < 3; ++column) {
+                    const QString part = scratch.filePath(QStringLiteral("%1-%2%3.png").arg(name).arg(row).arg(column));
+                    page.copy(QRect(column * partWidth - over, row * partHeight - over, partWidth + 2 * over,
+                                    partHeight + 2 * over)
+                                  & page.rect())
+                        .save(part);
+                    files << part;
+                }
+            QString text;
+            for (const QString &file : std::as_const(files)) {
+                QProcess ocr;
+                ocr.start(tesseract, {file, QStringLiteral("stdout"), QStringLiteral("-l"), QStringLiteral("fra"),
+                                      QStringLiteral("--psm"), QStringLiteral("11")});
+                if (!ocr.waitForFinished(120000))
+                    return QString();
+                text += QString::fromUtf8(ocr.readAllStandardOutput()) + QLatin1Char('\n');
+            }
+            return text;
+        };
+        // the words read, lower case and without accents
+        auto words = [](const QString &text) {
+            QString plain = text.normalized(QString::NormalizationForm_D).toLower();
+            plain.remove(QRegularExpression(QStringLiteral("[\\x{0300}-\\x{036f}]")));
+            return plain.split(QRegularExpression(QStringLiteral("[^a-z0-9:]+")), Qt::SkipEmptyParts);
+        };
+        // one letter wrong, missing or too many in a long word, or a long
+        // word cut short where the page was cut
+        auto near = [](const QString &a, const QString &b) {
+            if (a == b || (a.size() >= 6 && b.startsWith(a)))
+                return true;
+            if (a.size() < 5 || std::abs(int(a.size() - b.size())) > 1)
+                return false;
+            std::vector<int> row(b.size() + 1);
+            for (int j = 0; j <= int(b.size()); ++j)
+                row[j] = j;
+            for (int i = 1; i <= int(a.size()); ++i) {
+                int diagonal = row[0];
+                row[0] = i;
+                for (int j = 1; j <= int(b.size()); ++j) {
+                    const int above = row[j];
+                    row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+                    diagonal = above;
+                }
+            }
+            return row[b.size()] <= 1;
+        };
+        auto found = [&](const QStringList &read, const QStringList &wanted) {
+            QStringList seen;
+            for (const QString &w : wanted)
+                if (std::any_of(read.begin(), read.end(), [&](const QString &r) { return near(r, w); }))
+                    seen << w;
+            return seen;
+        };
+
+        {
+            testkit::StageFixture fx;
+            testkit::enterVisibilite(fx);
+            fx.fond.b_visibilité.click();
+            fx.fond.b_horloge.click();
+            for (int i = 0; i < 3; ++i)
+                fx.fond.b_tourne.click();
+            QCOMPARE(fx.fond.horloge.Caption() + fx.fond.horloge1.Caption() + fx.fond.horloge2.Caption(),
+                     QStringLiteral("1:30"));
+            const QString text = readBack(fx.fond.worksheet(), QStringLiteral("visibilite"));
+            QVERIFY2(!text.isEmpty(), "the page was not printed or read");
+            // the clock, not the title's "1 h 30": its colon read as a colon or a dot
+            QVERIFY2(text.contains(QRegularExpression(QStringLiteral("1\\s*[:.;]\\s*30"))), qPrintable(text));
+            const QStringList degrees = found(words(text), {QStringLiteral("90"), QStringLiteral("180"),
+                                                            QStringLiteral("270")});
+            QVERIFY2(degrees.size() >= 2, qPrintable(text));
+        }
+        {
+            testkit::StageFixture fx;
+            testkit::enterZodiaque(fx);
+            fx.zodiaque.b_zod.click();
+            for (int i = 0; i < 25; ++i)
+                fx.zodiaque.b_recul.click();
+            const QString text = readBack(fx.fond.worksheet(), QStringLiteral("zodiaque"));
+            QVERIFY2(!text.isEmpty(), "the page was not printed or read");
+            const QStringList read = words(text);
+            const QStringList months = found(read, {"jan", "fev", "mar", "avr", "mai", "jun", "jul", "aou", "sep",
+                                                    "oct", "nov", "dec"});
+            QVERIFY2(months.size() >= 4, qPrintable(text));
+            const QStringList names = found(read, {"belier", "taureau", "gemeaux", "cancer", "lion", "vierge",
+                                                   "balance", "scorpion", "sagittaire", "capricorne", "verseau",
+                                                   "poissons"});
+            QVERIFY2(names.size() >= 6, qPrintable(text));
+            QVERIFY2(!found(read, {"ophiuchus"}).isEmpty(), qPrintable(text));
+            // the year's label as well as the title
+            QVERIFY2(text.count(QStringLiteral("500")) >= 2, qPrintable(text));
         }
     }
 
@@ -634,7 +883,7 @@ private slots:
                 entries << a->text() + QLatin1Char('|') + a->shortcut().toString();
         QCOMPARE(entries, (QStringList{QStringLiteral("Enregistrer l'image…|Ctrl+S"),
                                        QStringLiteral("Copier l'image|Ctrl+C"), QStringLiteral("Imprimer…|Ctrl+P"),
-                                       QStringLiteral("Imprimer sur fond blanc|"),
+                                       QStringLiteral("Fond blanc (économise l'encre)|"),
                                        QStringLiteral("Enregistrer la leçon…|Ctrl+Shift+S"),
                                        QStringLiteral("Ouvrir une leçon…|Ctrl+O"),
                                        QStringLiteral("Noms des planètes|N"), QStringLiteral("Pas en arrière|<")}));

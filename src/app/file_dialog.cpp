@@ -96,6 +96,16 @@ FileDialog::FileDialog(QWidget *parent, const QString &title, const QString &fil
             connect(edit, &QLineEdit::textChanged, this, [this] { say(problem()); });
 }
 
+void FileDialog::addOption(QWidget &option)
+{
+    auto *grid = qobject_cast<QGridLayout *>(layout());
+    if (!grid)
+        return;
+    grid->removeWidget(&problem_);
+    grid->addWidget(&option, grid->rowCount(), 0, 1, -1);
+    grid->addWidget(&problem_, grid->rowCount(), 0, 1, -1);
+}
+
 void FileDialog::accept()
 {
     if (acceptMode() != AcceptSave) {

@@ -33,6 +33,9 @@ public:
                const QString &suffix, AcceptMode mode);
 
     void accept() override;
+    // Adds a choice of the dialog's own (a check box) under the file's name
+    // and type, above what is said of the name.
+    void addOption(QWidget &option);
 
 private:
     QLineEdit *nameEdit() const;

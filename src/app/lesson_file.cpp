@@ -1,4 +1,5 @@
 #include "app/lesson_file.h"
+#include "app/picture_rules.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -189,20 +190,12 @@ QString proposedLessonName(const QString &mode, const QString &situationTitle)
         }
     if (situation == mode)
         situation.clear();
-    auto clean = [](QString part) {
-        for (QChar &c : part)
-            if (QStringLiteral("/\\:*?\"<>|").contains(c) || c.unicode() < 32 || c.unicode() == 0x7F)
-                c = QLatin1Char('-');
-        return part.trimmed();
-    };
-    const QString head = mode.isEmpty() ? QStringLiteral("Orbelune") : QStringLiteral("Orbelune - ") + clean(mode);
-    const QString tail = QStringLiteral(".") + QLatin1String(kLessonSuffix);
-    situation = clean(situation);
-    // within the 255 bytes a disk takes, the situation shortened if need be
-    auto name = [&](const QString &s) { return s.isEmpty() ? head + tail : head + QStringLiteral(" - ") + s + tail; };
-    while (!situation.isEmpty() && name(situation).toUtf8().size() > 255)
-        situation.chop(1);
-    return name(situation.trimmed());
+    QString name = QStringLiteral("Orbelune");
+    for (const QString &part : {mode.trimmed(), situation})
+        if (!part.isEmpty())
+            name += QStringLiteral(" - ") + part;
+    // cleaned and kept within a disk's 255 bytes as the pictures' names are
+    return sheetFileName(name, QLatin1String(kLessonSuffix));
 }
 
 LessonFields::LessonFields(const QJsonObject &object, const QString &where) : object_(object), where_(where) {}

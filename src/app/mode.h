@@ -30,8 +30,8 @@ struct LessonReading {
 class Mode {
 public:
     virtual ~Mode() = default;
-    // The mode's name, as the menu, the names of saved pictures and the printed
-    // titles write it: "Révolutions", "Zodiaque".
+    // The mode's name, as the menu and the start of its situation's title
+    // write it: "Révolutions", "Zodiaque".
     virtual QString name() const = 0;
     // Its line in the menu; by default its name at the common place.
     virtual MenuEntry menuEntry() const { return {name()}; }
@@ -52,8 +52,9 @@ public:
     // just cleared because its window went to a screen of another ratio; false
     // when it cannot, and the stage keeps its old picture, scaled.
     virtual bool redraw() { return false; }
-    // The situation the stage shows, as a worksheet titles it: "Zodiaque — 21
-    // mars, année −500, signes antiques". The name alone before the first "Ok".
+    // The situation the stage shows, as a worksheet titles it and names its
+    // files: "Zodiaque — 21 mars, année −500, signes antiques". The name alone
+    // before the first "Ok". The one place of this wording.
     virtual QString situationTitle() const = 0;
 
     // ---- lessons (app/lesson_file.h): the mode's state in a file of its own

@@ -2,11 +2,14 @@
 
 #include "app/fond.h"
 #include "app/file_dialog.h"
+#include "app/mode.h"
 #include "app/picture_rules.h"
+#include "core/numbers.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QApplication>
+#include <QCheckBox>
 #include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -66,7 +69,7 @@ Worksheet::Worksheet(Fond &fond)
       save_(QStringLiteral("Enregistrer l'image…")),
       copy_(QStringLiteral("Copier l'image")),
       print_(QStringLiteral("Imprimer…")),
-      whitePaper_(QStringLiteral("Imprimer sur fond blanc"))
+      whitePaper_(QStringLiteral("Fond blanc (économise l'encre)"))
 {
     save_.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     copy_.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
@@ -117,65 +120,210 @@ bool Worksheet::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-QImage Worksheet::picture(bool paper) const
+QString Worksheet::title() const
 {
-    const double ratio = fond_.ratio();
-    const QSize size(int(std::lround(fond_.width() * ratio)), int(std::lround(fond_.height() * ratio)));
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    image.setDevicePixelRatio(ratio);
+    const Mode *mode = fond_.currentMode();
+    return mode ? mode->situationTitle() : QStringLiteral("Orbelune");
+}
 
-    // the bodies' pictures go on last when printed on white, as they are
-    const std::vector<Picture *> &bodies = fond_.bodies();
-    auto isBody = [&](const QWidget *w) {
-        return std::any_of(bodies.begin(), bodies.end(), [w](const Picture *b) { return b->widget() == w; });
-    };
-    // what one works the stage with: the buttons, the viewer's scroll bar and its scale
-    auto leftOut = [&](const QWidget *w) {
-        return isControl(w) || fond_.workingControl(w);
-    };
-    const QList<QWidget *> children = fond_.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    auto renderChildren = [&](QPainter &p, bool bodiesToo, bool othersToo) {
-        for (QWidget *child : children) {
-            if (!child->isVisible() || child->isWindow() || leftOut(child))
-                continue;
-            const bool body = isBody(child);
-            if ((body && bodiesToo) || (!body && othersToo))
-                child->render(&p, child->pos(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-        }
-    };
+namespace {
 
+// Where a label's text stands still when its font grows: the side or middle
+// its alignment holds it to.
+QPointF anchorOf(const QRectF &box, Qt::Alignment align)
+{
+    const double x = align & Qt::AlignLeft ? box.left() : align & Qt::AlignRight ? box.right() : box.center().x();
+    const double y = align & Qt::AlignTop ? box.top() : align & Qt::AlignBottom ? box.bottom() : box.center().y();
+    return {x, y};
+}
+
+// How an item of the stage paints itself on a sheet: its children, and its
+// background only when it fills one (a label's box); a transparent label or a
+// shape shows what lies under it, as on the stage.
+QWidget::RenderFlags itemFlags(const QWidget *item)
+{
+    return item->autoFillBackground() ? QWidget::DrawWindowBackground | QWidget::DrawChildren
+                                      : QWidget::RenderFlags(QWidget::DrawChildren);
+}
+
+// A widget's painting in colours for white paper: drawn alone on a clear
+// picture at `ratio`, each colour turned (paperColour), its edges' blending kept.
+QImage paperPainting(QWidget *widget, double ratio)
+{
+    const QSize size(int(std::ceil(widget->width() * ratio)), int(std::ceil(widget->height() * ratio)));
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
     {
         QPainter p(&image);
-        fond_.render(&p, QPoint(), QRegion(), QWidget::DrawWindowBackground);
-        renderChildren(p, !paper, true);
+        p.scale(ratio, ratio);
+        widget->render(&p, QPoint(), QRegion(), itemFlags(widget));
     }
-    if (paper) {
-        image = onPaper(image);
-        image.setDevicePixelRatio(ratio);
-        {
-            QPainter p(&image);
-            renderChildren(p, true, false);
-        }
-        // a picture's own black ground (the Sun's) is the paper's white
-        for (const Picture *body : bodies) {
-            const QWidget *w = body->widget();
-            if (!w->isVisible())
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int alpha = qAlpha(line[x]);
+            if (alpha == 0)
                 continue;
-            const QRect r = QRect(QPoint(int(std::floor(w->x() * ratio)), int(std::floor(w->y() * ratio))),
-                                  QPoint(int(std::ceil((w->x() + w->width()) * ratio)) - 1,
-                                         int(std::ceil((w->y() + w->height()) * ratio)) - 1))
-                                .intersected(image.rect());
-            for (int y = r.top(); y <= r.bottom(); ++y) {
-                auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-                for (int x = r.left(); x <= r.right(); ++x)
-                    if ((line[x] & 0xFFFFFF) == 0)
-                        line[x] = qRgb(255, 255, 255);
-            }
+            const QRgb turned = paperColour(line[x]);
+            line[x] = qRgba(qRed(turned), qGreen(turned), qBlue(turned), alpha);
         }
     }
-    image.setDevicePixelRatio(1);
     return image;
+}
+
+} // namespace
+
+SheetLayout Worksheet::layout(QList<QWidget *> *shown) const
+{
+    std::vector<Drawn> drawn;
+    const QImage drawing = fond_.drawnAgain(fond_.ratio(), &drawn);
+    const QRectF extent = drawnExtent(drawn);
+    QRectF box;
+    if (!extent.isEmpty()) {
+        box = QRectF(pixelsFromTwips(extent.left()), pixelsFromTwips(extent.top()), pixelsFromTwips(extent.width()),
+                     pixelsFromTwips(extent.height()));
+    } else {
+        // no ring nor orbit to go by: what the layers show
+        const QImage layer = drawing.isNull() ? fond_.screenLayer() : drawing;
+        const QRect lit = litBox(layer);
+        const double ratio = fond_.ratio();
+        if (!lit.isEmpty())
+            box = QRectF(lit.left() / ratio, lit.top() / ratio, lit.width() / ratio, lit.height() / ratio);
+    }
+    QList<QWidget *> items;
+    QList<QRectF> places;
+    for (QWidget *child : fond_.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible() && !child->isWindow() && !leftOut(child)) {
+            items << child;
+            places << QRectF(child->geometry());
+        }
+    if (shown)
+        *shown = items;
+    return sheetLayout(box, places, fond_.size());
+}
+
+bool Worksheet::leftOut(const QWidget *widget) const
+{
+    return isControl(widget) || fond_.workingControl(widget);
+}
+
+Worksheet::Look Worksheet::lookFor(const QSizeF &area, bool sharp) const
+{
+    const double points = pointsPerPixel(box().size(), area);
+    Look look;
+    look.paper = whitePaper_.isChecked();
+    look.ratio = sharp ? std::max(sharpRatio(points), fond_.ratio()) : fond_.ratio();
+    look.smallestLabel = smallestLabelPixels(points);
+    return look;
+}
+
+QImage Worksheet::picture(bool sharp) const
+{
+    return picture(lookFor(referenceArea(box().size()), sharp));
+}
+
+QImage Worksheet::picture(const Look &look) const
+{
+    QList<QWidget *> items;
+    const SheetLayout sheet = layout(&items);
+    const QRect crop = sheet.crop;
+    const double ratio = look.ratio > 0 ? look.ratio : fond_.ratio();
+    const QRect device(QPoint(int(std::lround(crop.left() * ratio)), int(std::lround(crop.top() * ratio))),
+                       QSize(int(std::lround(crop.width() * ratio)), int(std::lround(crop.height() * ratio))));
+    QImage image(device.size(), QImage::Format_RGB32);
+    image.fill(look.paper ? Qt::white : Qt::black);
+
+    // the drawing, made again at the sheet's ratio; as the layers show it
+    // when the mode cannot draw it again
+    QImage drawing = fond_.drawnAgain(ratio);
+    if (drawing.isNull()) {
+        drawing = fond_.screenLayer();
+        const QSize size(int(std::lround(fond_.width() * ratio)), int(std::lround(fond_.height() * ratio)));
+        if (drawing.size() != size)
+            drawing = drawing.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    }
+    QImage part = drawing.copy(device).convertToFormat(QImage::Format_RGB32);
+    if (look.paper)
+        part = onPaper(part);
+
+    QPainter p(&image);
+    p.drawImage(0, 0, part);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.scale(ratio, ratio);
+    p.translate(-crop.topLeft());
+    for (int i = 0; i < items.size(); ++i) {
+        QWidget *child = items[i];
+        // an item laid beside the drawing is drawn on its corner
+        const bool moved = sheet.moved.contains(i);
+        p.save();
+        if (moved)
+            p.translate(sheet.shift);
+        drawItem(p, child, look, ratio);
+        p.restore();
+    }
+    p.end();
+    return image;
+}
+
+void Worksheet::drawItem(QPainter &p, QWidget *child, const Look &look, double ratio) const
+{
+    const std::vector<Picture *> &bodies = fond_.bodies();
+    auto bodyOf = [&](const QWidget *w) -> const Picture * {
+        for (const Picture *b : bodies)
+            if (b->widget() == w)
+                return b;
+        return nullptr;
+    };
+    if (const Picture *body = bodyOf(child)) {
+        // drawn for the sheet's ratio, as sharp as on a screen of it
+        QPixmap pixmap = body->pictureAt(ratio);
+        if (look.paper && !pixmap.isNull()) {
+            QImage clear = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+            for (int y = 0; y < clear.height(); ++y) {
+                auto *line = reinterpret_cast<QRgb *>(clear.scanLine(y));
+                for (int x = 0; x < clear.width(); ++x)
+                    if (line[x] == qRgba(0, 0, 0, 255))
+                        line[x] = 0; // its own black ground is the paper's white
+            }
+            clear.setDevicePixelRatio(pixmap.devicePixelRatio());
+            pixmap = QPixmap::fromImage(clear);
+        }
+        paintPicture(p, child->geometry(), pixmap, body->bordered());
+        return;
+    }
+    auto *label = qobject_cast<QLabel *>(child);
+    if (!label) {
+        if (look.paper)
+            p.drawImage(QRectF(child->geometry()), paperPainting(child, ratio));
+        else
+            child->render(&p, child->pos(), QRegion(), itemFlags(child));
+        return;
+    }
+    const QPalette shown = label->palette();
+    if (look.paper) {
+        const LabelColours c = paperLabel(shown.color(QPalette::WindowText),
+                                          label->autoFillBackground() ? shown.color(QPalette::Window) : QColor());
+        QPalette turned = shown;
+        turned.setColor(QPalette::WindowText, c.text);
+        if (c.box.isValid())
+            turned.setColor(QPalette::Window, c.box);
+        label->setPalette(turned);
+    }
+    p.save();
+    const int font = label->font().pixelSize();
+    if (font > 0 && font < look.smallestLabel) {
+        // too small to read on paper: enlarged, box and all, about the
+        // point its alignment holds it to
+        const double k = look.smallestLabel / font;
+        const QPointF anchor = anchorOf(QRectF(label->geometry()), label->alignment());
+        p.translate(anchor);
+        p.scale(k, k);
+        p.translate(-anchor);
+    }
+    label->render(&p, label->pos(), QRegion(), itemFlags(label));
+    p.restore();
+    if (look.paper)
+        label->setPalette(shown);
 }
 
 QString Worksheet::writeFile(const QString &fileName, const QByteArray &bytes)
@@ -271,21 +419,27 @@ void Worksheet::save()
 {
     if (!free())
         return;
-    // the picture of the moment the command was given
-    const QImage image = picture();
     const QString folder = startFolder(
         QStandardPaths::writableLocation(QStandardPaths::PicturesLocation), qEnvironmentVariable("HOME"),
         QDir::currentPath(), QDir::tempPath(), [](const QString &f) { return QFileInfo(f).isDir(); });
-    QString file = QDir(folder).filePath(proposedImageName(fond_.modeName(), QDateTime::currentDateTime()));
+    QString file = QDir(folder).filePath(sheetFileName(title(), QStringLiteral("png")));
+    // the picture of the moment the command was given, in both resolutions
+    // the dialog offers
+    const QImage shown = picture(false), sharp = picture(true);
     // after a failure, the dialog again with the same name, for another place
     for (;;) {
         FileDialog dialog(&fond_, kSaveTitle, file,
                           {QStringLiteral("Image PNG (*.png)"), QStringLiteral("Image JPEG (*.jpg *.jpeg)")},
                           QStringLiteral("png"), QFileDialog::AcceptSave);
+        QCheckBox sharpBox(QStringLiteral("Haute résolution (300 points par pouce sur une feuille A4)"));
+        sharpBox.setObjectName(QStringLiteral("sharp"));
+        sharpBox.setChecked(sharp_);
+        dialog.addOption(sharpBox);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return;
+        sharp_ = sharpBox.isChecked();
         file = dialog.selectedFiles().constFirst();
-        const QString error = writeImage(image, file);
+        const QString error = writeImage(sharp_ ? sharp : shown, file);
         if (error.isEmpty())
             return;
         QMessageBox::warning(&fond_, kSaveTitle, error);
@@ -296,31 +450,75 @@ void Worksheet::copy()
 {
     if (!free())
         return;
-    QGuiApplication::clipboard()->setImage(picture());
+    QGuiApplication::clipboard()->setImage(picture(false));
 }
 
-bool Worksheet::printImage(QPagedPaintDevice &device, const QImage &image, const QString &title)
+namespace {
+// The sheet's parts on a page whose printable area is `page` (device units,
+// `unit` of them to a point): the title on top, as many lines as it takes,
+// the footer at the foot, and the picture's area between.
+struct PageParts {
+    QRectF title, picture, footer;
+};
+PageParts layOut(const QRectF &page, double unit, const QFont &titleFont, const QFont &footerFont,
+                 const QString &title, QPaintDevice *device)
+{
+    const QFontMetricsF titleMetrics(titleFont, device), footerMetrics(footerFont, device);
+    const QRectF titleText = titleMetrics.boundingRect(page, Qt::AlignHCenter | Qt::TextWordWrap, title);
+    const double titleHeight = std::max(titleText.height(), kTitlePoints * 1.3 * unit);
+    const double footerHeight = std::max(footerMetrics.height(), kFooterPoints * 1.3 * unit);
+    PageParts parts;
+    parts.title = QRectF(page.left(), page.top(), page.width(), titleHeight);
+    parts.footer = QRectF(page.left(), page.bottom() - footerHeight, page.width(), footerHeight);
+    const double top = parts.title.bottom() + kTitlePoints * 0.6 * unit;
+    const double bottom = parts.footer.top() - kFooterPoints * 0.6 * unit;
+    parts.picture = QRectF(page.left(), top, page.width(), std::max(0.0, bottom - top));
+    return parts;
+}
+
+QFont sheetFont(double points, bool bold)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+} // namespace
+
+QSizeF Worksheet::pictureArea(const QPageLayout &layout)
+{
+    return layout.paintRect(QPageLayout::Point).size() - QSizeF(0, reservedPoints());
+}
+
+Worksheet::Sheet Worksheet::sheetFor(const QPageLayout &layout) const
+{
+    return {picture(lookFor(pictureArea(layout), true)), title(), sheetFooter(QDateTime::currentDateTime())};
+}
+
+bool Worksheet::printSheet(QPagedPaintDevice &device, const Sheet &sheet)
 {
     QPainter p;
     if (!p.begin(&device))
         return false;
     // the painter's origin is the page's printable area's corner
     const QRectF page(0, 0, device.width(), device.height());
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSizeF(12);
-    p.setFont(font);
-    const QFontMetricsF metrics(font, &device);
-    const QRectF titleLine(page.left(), page.top(), page.width(), metrics.height());
+    const double unit = device.logicalDpiY() / 72.0;
+    const QFont titleFont = sheetFont(kTitlePoints, true), footerFont = sheetFont(kFooterPoints, false);
+    const PageParts parts = layOut(page, unit, titleFont, footerFont, sheet.title, &device);
     p.setPen(Qt::black);
-    p.drawText(titleLine, Qt::AlignHCenter | Qt::AlignTop, title);
-    const double gap = metrics.height() * 0.8;
-    const QRectF area(page.left(), titleLine.bottom() + gap, page.width(), page.bottom() - titleLine.bottom() - gap);
+    p.setFont(titleFont);
+    p.drawText(parts.title, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, sheet.title);
+    p.setFont(footerFont);
+    p.setPen(QColor(90, 90, 90));
+    p.drawText(parts.footer, Qt::AlignHCenter | Qt::AlignBottom, sheet.footer);
+    // the picture's every pixel kept: no lossy compression in the page
+    p.setRenderHint(QPainter::LosslessImageRendering);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(fitCentred(image.size(), area), image);
+    p.drawImage(fitCentred(sheet.picture.size(), parts.picture), sheet.picture);
     return p.end();
 }
 
-QString Worksheet::printToFile(const QPrinter &printer, const QImage &image, const QString &title)
+QString Worksheet::printToFile(const QPrinter &printer, const Sheet &sheet)
 {
     const QString fileName = printer.outputFileName();
     QByteArray pdf;
@@ -333,10 +531,10 @@ QString Worksheet::printToFile(const QPrinter &printer, const QImage &image, con
         writer.setPageLayout(printer.pageLayout());
         writer.setTitle(printer.docName());
         writer.setCreator(printer.creator());
-        made = printImage(writer, printer.colorMode() == QPrinter::GrayScale
-                                      ? image.convertToFormat(QImage::Format_Grayscale8)
-                                      : image,
-                          title);
+        Sheet page = sheet;
+        if (printer.colorMode() == QPrinter::GrayScale)
+            page.picture = sheet.picture.convertToFormat(QImage::Format_Grayscale8);
+        made = printSheet(writer, page);
     }
     if (!made || !wholePdf(pdf))
         return QStringLiteral("Le fichier « %1 » n'a pas été enregistré : la page n'a pas pu être préparée.")
@@ -348,11 +546,13 @@ void Worksheet::print()
 {
     if (!free())
         return;
-    const QImage image = picture(whitePaper_.isChecked());
-    const QString title = printTitle(fond_.modeName(), QDateTime::currentDateTime());
+    const QString heading = title();
+    const QRect crop = box();
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setDocName(title);
+    printer.setPageOrientation(bestOrientation(crop.size(), printer.pageLayout()));
+    // the print dialog proposes the document's name for a PDF file: the
+    // situation's title, as a name the program writes
+    printer.setDocName(QFileInfo(sheetFileName(heading, QStringLiteral("pdf"))).completeBaseName());
     printer.setCreator(QStringLiteral("Orbelune"));
     // after a refused name or a failed file, the dialog again with its
     // choices, for another name or place
@@ -361,8 +561,10 @@ void Worksheet::print()
         dialog.setWindowTitle(kPrintTitle);
         if (dialog.exec() != QDialog::Accepted)
             return;
+        // drawn for the page chosen: its paper, orientation and margins
+        const Sheet sheet = sheetFor(printer.pageLayout());
         if (printer.outputFormat() != QPrinter::PdfFormat) {
-            if (!printImage(printer, image, title))
+            if (!printSheet(printer, sheet))
                 QMessageBox::warning(&fond_, kPrintTitle,
                                      QStringLiteral("L'impression n'a pas pu commencer : l'imprimante choisie "
                                                     "n'est pas disponible."));
@@ -370,7 +572,7 @@ void Worksheet::print()
         }
         QString error = nameProblem(QFileInfo(printer.outputFileName()).fileName());
         if (error.isEmpty())
-            error = printToFile(printer, image, title);
+            error = printToFile(printer, sheet);
         if (error.isEmpty())
             return;
         QMessageBox::warning(&fond_, kPrintTitle, error);

@@ -1,16 +1,24 @@
 // The stage's picture for a worksheet: a right click on the stage (not on a
 // control) opens a small menu to save it as a PNG or JPEG file, copy it, or
 // print it; its shortcuts Ctrl+S, Ctrl+C and Ctrl+P work on the stage in every
-// mode. The picture is the stage as shown, at the screen's device pixels, with
-// neither the command buttons nor the angle viewer's controls. The rules it
-// follows (the name, the format, the paper's colours, the page) are in
+// mode. The picture is the part of the stage where something is drawn, made
+// again at the resolution it is printed at, with neither the command buttons
+// nor the angle viewer's controls, on white paper unless "Fond blanc" is
+// unchecked; a printed sheet has the situation's title on top and the moment
+// of printing at its foot. The rules it follows (the names, the format, the
+// paper's colours, the crop, the page and its resolution) are in
 // picture_rules.h.
 #pragma once
+
+#include "app/picture_rules.h"
 
 #include <QAction>
 #include <QImage>
 #include <QMenu>
 #include <QObject>
+#include <QPageLayout>
+#include <QRect>
+#include <QSizeF>
 #include <QString>
 
 class Fond;
@@ -23,10 +31,36 @@ class Worksheet : public QObject {
 public:
     explicit Worksheet(Fond &fond);
 
-    // The stage as shown, without the controls one works it with; `paper`
-    // prints it on white (onPaper), with the bodies' pictures as they are.
-    // At the screen's device pixels, with a device pixel ratio of 1.
-    QImage picture(bool paper = false) const;
+    // How a picture of the stage is made for a sheet.
+    struct Look {
+        bool paper = true;        // on white paper (paperLabel, paperColour), else as shown
+        double ratio = 0;         // device pixels per pixel of the stage; 0: the screen's
+        double smallestLabel = 0; // no label's font under so many pixels of the stage
+    };
+    // The part of the stage a sheet shows, in the stage's pixels (cropBox):
+    // what is drawn, the labels, the pictures and the clock, never the
+    // buttons one works the stage with; the items shown far from the drawing
+    // are moved onto its corner (sheetLayout).
+    QRect box() const { return layout().crop; }
+    // The sheet's layout of the stage as it stands, with the items it places:
+    // the children of the stage shown on it, in their order.
+    SheetLayout layout(QList<QWidget *> *items = nullptr) const;
+    // The picture of box() made in `look`: the mode's drawing made again at
+    // the look's ratio (its pens widened with it), the labels and pictures
+    // drawn at that ratio over it, a label whose font is smaller than the
+    // look's smallest enlarged about its anchor, the buttons and the viewer's
+    // scale left out. Its device pixel ratio is 1.
+    QImage picture(const Look &look) const;
+    // The look of a picture that fills `area` (points of a page): labels of
+    // 8 pt at least, and at least 300 dots per inch when `sharp` (else the
+    // screen's ratio); on white as "Fond blanc" says.
+    Look lookFor(const QSizeF &area, bool sharp) const;
+    // The picture as saved and copied: its look for an A4 page, `sharp` or at
+    // the screen's ratio.
+    QImage picture(bool sharp = false) const;
+    // The title of the situation shown, from the mode ("Zodiaque — 21 mars"),
+    // "Orbelune" in the menu.
+    QString title() const;
 
     // "Enregistrer l'image…": the file dialog, then the file.
     void save();
@@ -34,6 +68,12 @@ public:
     void copy();
     // "Imprimer…": the print dialog, then the page.
     void print();
+
+    // A printed sheet: the situation's title over the picture, the footer under it.
+    struct Sheet {
+        QImage picture;
+        QString title, footer;
+    };
 
     // Writes `bytes` to `fileName` whole or not at all: into a new file in
     // the same folder, renamed over the name once every byte is on the disk;
@@ -45,23 +85,35 @@ public:
     // not at all: encoded in memory first, then written by writeFile.
     // Empty when it was written; else what happened and where, in French.
     static QString writeImage(const QImage &image, const QString &fileName);
-    // Prints `image` on one page of `device` (a printer, a PDF) under a title
-    // line, fitted and centred. False when the page could not be made.
-    static bool printImage(QPagedPaintDevice &device, const QImage &image, const QString &title);
-    // The page of printImage as the PDF file `printer` is set to write (its
+    // Prints `sheet` on one page of `device` (a printer, a PDF): its title on
+    // top, its picture fitted and centred below, embedded without loss, its
+    // footer at the foot. False when the page could not be made.
+    static bool printSheet(QPagedPaintDevice &device, const Sheet &sheet);
+    // The page of printSheet as the PDF file `printer` is set to write (its
     // name, paper, margins, resolution, colours), made whole in memory and
     // written by writeFile. Empty when it was written; else why, in French.
-    static QString printToFile(const QPrinter &printer, const QImage &image, const QString &title);
+    static QString printToFile(const QPrinter &printer, const Sheet &sheet);
+    // The points of `layout`'s page the picture may fill under the title and
+    // over the footer.
+    static QSizeF pictureArea(const QPageLayout &layout);
+    // The sheet of the stage as it stands for a page of `layout`: the
+    // situation's title, the picture drawn at 300 dots per inch or more for
+    // that page with labels of 8 pt or more, and the moment of printing.
+    Sheet sheetFor(const QPageLayout &layout) const;
 
     QMenu &menu() { return menu_; }
     QAction &saveAction() { return save_; }
     QAction &copyAction() { return copy_; }
     QAction &printAction() { return print_; }
-    // "Imprimer sur fond blanc": checked at start; printing only.
+    // "Fond blanc (économise l'encre)": checked at start; saving, copying and
+    // printing alike. Unchecked, the three give the stage as shown.
     QAction &whitePaperAction() { return whitePaper_; }
     // Adds a command of the stage to the menu, in a part of its own below the
     // picture's commands; its shortcut works on the stage as theirs do.
     void addStageCommand(QAction &action);
+    // The save dialog's "Haute résolution" choice, kept for the next picture.
+    bool sharpPictures() const { return sharp_; }
+    void setSharpPictures(bool sharp) { sharp_ = sharp; }
 
     // Whether the commands may act now: not during the title, nor while a
     // dialog or a menu is open.
@@ -71,9 +123,18 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Whether a child of the stage is left out of its picture: what one works
+    // the stage with (the buttons, the viewer's scroll bar and its scale).
+    bool leftOut(const QWidget *widget) const;
+    // Draws one item of the stage on the sheet's painter, set to the stage's
+    // pixels: a body at the sheet's ratio, a label in its colours for the
+    // look and large enough for it, anything else as it paints itself.
+    void drawItem(QPainter &p, QWidget *item, const Look &look, double ratio) const;
+
     Fond &fond_;
     QMenu menu_;
     QAction save_, copy_, print_, whitePaper_;
+    bool sharp_ = true;
     bool stageCommands_ = false; // their part of the menu begun
 };
 

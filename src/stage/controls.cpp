@@ -152,6 +152,9 @@ public:
     {
     }
 
+    QPixmap pixmapAt(double ratio) const { return maker_ ? maker_(ratio) : pixmap_; }
+    bool border() const { return border_; }
+
     void setPixmap(const QPixmap &pixmap)
     {
         pixmap_ = pixmap;
@@ -467,6 +470,16 @@ Picture::Picture(QWidget *parent, PictureMaker maker, TwipRect place, bool borde
 void Picture::setPicture(const QPixmap &pixmap)
 {
     static_cast<PictureWidget *>(widget())->setPixmap(pixmap);
+}
+
+QPixmap Picture::pictureAt(double ratio) const
+{
+    return static_cast<const PictureWidget *>(widget())->pixmapAt(ratio);
+}
+
+bool Picture::bordered() const
+{
+    return static_cast<const PictureWidget *>(widget())->border();
 }
 
 Shape::Shape(QWidget *parent, Kind kind, TwipRect place, QColor colour, int borderWidth)

@@ -169,6 +169,10 @@ public:
     Picture(QWidget *parent, PictureMaker maker, TwipRect place, bool border = false);
     // Shows another picture at the same place and size (a null one: nothing).
     void setPicture(const QPixmap &pixmap);
+    // The picture for a device pixel ratio: made again for it by its maker,
+    // else the one it shows.
+    QPixmap pictureAt(double ratio) const;
+    bool bordered() const;
 };
 
 // A shape: a rectangle outline of a colour and width (pixels), or a filled circle.

@@ -385,6 +385,58 @@ void Stage::redrawWhole()
     }
 }
 
+QImage Stage::drawnAgain(double ratio, std::vector<Drawn> *drawn)
+{
+    if (!redraw_ || ratio <= 0)
+        return QImage();
+    // everything the drawing touches, put aside and given back as it was
+    Layer persistent = std::move(persistent_), screen = std::move(screen_);
+    const Screen screenIs = screenIs_;
+    std::vector<Laid> overlay = std::move(overlay_);
+    const std::size_t overlayRuns = overlayRuns_;
+    const Palette palette = palette_;
+    QImage spare = std::move(spare_);
+    std::vector<bool> shownTiles = std::move(shownTiles_);
+    const int tileColumns = tileColumns_, tileRows = tileRows_;
+    const int pen = drawWidth_;
+    const bool autoRedraw = autoRedraw_;
+    const double screenRatio = ratio_;
+    std::vector<Drawn> *journal = journal_;
+
+    persistent_ = Layer();
+    screen_ = Layer();
+    overlay_.clear();
+    overlayRuns_ = 0;
+    spare_ = QImage();
+    screenIs_ = Screen::Persistent;
+    ratio_ = ratio;
+    persistent_.image = QImage(deviceSize(), Layer::kFormat);
+    persistent_.image.fill(0);
+    markAllShown();
+    autoRedraw_ = true;
+    journal_ = drawn;
+    ++drawing_;
+    const bool done = redraw_();
+    QImage picture = done ? coloured(persistent_.image, false) : QImage();
+
+    persistent_ = std::move(persistent);
+    screen_ = std::move(screen);
+    screenIs_ = screenIs;
+    overlay_ = std::move(overlay);
+    overlayRuns_ = overlayRuns;
+    palette_ = palette;
+    spare_ = std::move(spare);
+    shownTiles_ = std::move(shownTiles);
+    tileColumns_ = tileColumns;
+    tileRows_ = tileRows;
+    drawWidth_ = pen;
+    autoRedraw_ = autoRedraw;
+    ratio_ = screenRatio;
+    journal_ = journal;
+    ++drawing_;
+    return picture;
+}
+
 namespace {
 // The window's own picture behind the painter, when the stage can write its
 // colours straight into it: a picture of 32-bit colours on which the stage

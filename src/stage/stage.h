@@ -75,6 +75,12 @@ public:
     void setRedraw(std::function<bool()> redraw) { redraw_ = std::move(redraw); }
     // The device pixel ratio the layers are made at.
     double ratio() const { return ratio_; }
+    // The whole current picture drawn again off screen at the device pixel
+    // ratio `ratio` (a page's, finer than the screen's), as `setRedraw` draws
+    // it on a cleared stage, pens widened with the ratio; the shapes drawn go
+    // to `drawn` when given. The window's layers, pen and AutoRedraw are left
+    // as they were. Null when nothing can draw it.
+    QImage drawnAgain(double ratio, std::vector<Drawn> *drawn = nullptr);
 
     // The drawing journal: off unless a test switches it on.
     void setJournal(std::vector<Drawn> *journal) { journal_ = journal; }

@@ -125,11 +125,12 @@ private slots:
         });
         f.worksheet().save();
         QVERIFY(testkit::modalActionsDone());
-        QVERIFY2(proposed.startsWith(QStringLiteral("Orbelune - Phases de la Lune - ")), qPrintable(proposed));
+        QCOMPARE(proposed, QStringLiteral("Phases de la Lune — nouvelle lune.png"));
         const QImage saved = QImageReader(file).read().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(saved, f.worksheet().picture().convertToFormat(QImage::Format_RGB32));
-        const QPoint moon = placeOf(fx.lune.lune).center();
-        QCOMPARE(f.worksheet().picture(true).pixel(moon), qRgb(0xD8, 0xD8, 0xD0));
+        QCOMPARE(saved, f.worksheet().picture(f.worksheet().sharpPictures()).convertToFormat(QImage::Format_RGB32));
+        const QRect box = f.worksheet().box();
+        const QPoint moon = placeOf(fx.lune.lune).center() - box.topLeft();
+        QCOMPARE(f.worksheet().picture(orb::Worksheet::Look{true, 1, 0}).pixel(moon), qRgb(0xD8, 0xD8, 0xD0));
     }
 
     // Each of the four modes draws the same stage, to the pixel, with the
@@ -153,7 +154,7 @@ private slots:
         QVERIFY(testkit::modalActionsDone());
         QCOMPARE(five.fond.choix, four.fond.choix);
         // the picture without the buttons, whose look follows which window is active
-        QCOMPARE(five.fond.worksheet().picture(), four.fond.worksheet().picture());
+        QCOMPARE(five.fond.worksheet().picture(false), four.fond.worksheet().picture(false));
         // and the buttons: the same ones, at the same places, with the same captions
         const auto buttons = [](Fond &f) {
             QStringList list;
