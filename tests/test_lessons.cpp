@@ -329,7 +329,7 @@ private slots:
         bytes("not JSON", "Bonjour la classe", "ce n'est pas un fichier de leçon d'Orbelune");
         bytes("empty", "", "le fichier est vide");
         bytes("JSON, not an object", "[1, 2, 3]", "ce n'est pas un fichier de leçon d'Orbelune");
-        bytes("another format", R"({"format": "geogebra", "version": 1})", "n'annonce pas le format « orbelune-lecon »");
+        bytes("another format", R"({"format": "carte-du-ciel", "version": 1})", "n'annonce pas le format « orbelune-lecon »");
         bytes("NaN", R"({"format": "orbelune-lecon", "version": 1, "pas": NaN})", "abîmé ou incomplet");
         row("a newer version", "revolutions", [](QJsonObject &l, QJsonObject &) { l["version"] = 2; },
             "vient d'une version plus récente d'Orbelune");

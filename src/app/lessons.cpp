@@ -216,8 +216,13 @@ void Lessons::openHanded()
 {
     if (handed_.isEmpty() || fond_.titleShown())
         return;
+    if (QApplication::activePopupWidget()) {
+        // a menu open on the stage: the lesson waits for it to close
+        QTimer::singleShot(100, this, [this] { openHanded(); });
+        return;
+    }
     QWidget *modal = QApplication::activeModalWidget();
-    if (QApplication::activePopupWidget() || (modal && !menuShown(modal))) {
+    if (modal && !menuShown(modal)) {
         // the teacher is answering a dialog: the lesson waits for it
         whenNoDialog(this, [this] { openHanded(); });
         return;

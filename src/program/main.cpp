@@ -32,6 +32,18 @@ int main(int argc, char *argv[])
     }
 
     const auto app = openScreen(argc, argv);
+    // The desktop entry the windows belong to, for the task bar and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("orbelune"));
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    QStringList described;
+    for (const QScreen *s : screens)
+        described << orb::describeScreen(s->name(), s->geometry().width(), s->geometry().height(),
+                                         s == QGuiApplication::primaryScreen());
+    if (const QString refusal = orb::refuseScreen(line.options.screen, described); !refusal.isEmpty()) {
+        std::fputs(refusal.toLocal8Bit().constData(), stderr);
+        return orb::kRefusedStatus;
+    }
+
     // One program per user and display: a later start hands its lesson to the
     // one running, which shows it, and ends.
     orb::Instance instance;
@@ -46,17 +58,6 @@ int main(int argc, char *argv[])
             if (!instance.listen(key) && orb::Instance::handOver(key, line.options.lesson))
                 return 0;
         }
-    }
-    // The desktop entry the windows belong to, for the task bar and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("orbelune"));
-    const QList<QScreen *> screens = QGuiApplication::screens();
-    QStringList described;
-    for (const QScreen *s : screens)
-        described << orb::describeScreen(s->name(), s->geometry().width(), s->geometry().height(),
-                                         s == QGuiApplication::primaryScreen());
-    if (const QString refusal = orb::refuseScreen(line.options.screen, described); !refusal.isEmpty()) {
-        std::fputs(refusal.toLocal8Bit().constData(), stderr);
-        return orb::kRefusedStatus;
     }
 
     QScreen *screen = line.options.screen > 0 ? screens.at(line.options.screen - 1) : nullptr;

@@ -1,7 +1,7 @@
 // The random-event test: starts the real orbelune on an X display and sends it
 // seeded random clicks, double clicks, right clicks (on controls and on the
-// bare stage), wheel turns, drags, keys (the stage's Ctrl+S, Ctrl+C and Ctrl+P
-// among them), held keys and close requests, aimed at the controls it finds on
+// bare stage), wheel turns, drags, keys (the stage's Ctrl+S, Ctrl+C and Ctrl+P,
+// the lessons' Ctrl+Shift+S and Ctrl+O among them), held keys and close requests, aimed at the controls it finds on
 // screen (the probe preloaded into the program lists them) and elsewhere. In
 // the toolkit's save and print dialogs it types names, presses their buttons
 // and Escape, and keeps away from what would leave the scratch folder the run
@@ -435,9 +435,11 @@ private:
                 note("right click on the title " + at(x, y));
                 input_.click(x, y, 3);
             } else if (roll == 1) {
-                const char k = "scp"[pick(3)];
-                note(std::string("key Ctrl+") + char(k - 32) + " during the title");
-                input_.tap(KeySym(k), false, true);
+                const char k = "scpoS"[pick(5)];
+                const bool shift = k == 'S';
+                note(std::string("key Ctrl+") + (shift ? "Shift+S" : std::string(1, char(k - 32))) +
+                     " during the title");
+                input_.tap(KeySym(shift ? 's' : k), shift, true);
             } else if (roll == 2) {
                 note("click on the title " + at(x, y));
                 input_.click(x, y);
@@ -778,11 +780,12 @@ private:
     void typeKey()
     {
         count("key");
-        if (pick(6) == 0) { // the stage's commands: save, copy, print
-            const char k = "scp"[pick(3)];
-            note(std::string("key Ctrl+") + char(k - 32));
+        if (pick(6) == 0) { // the stage's commands: save, copy, print; save and open a lesson
+            const char k = "scpoS"[pick(5)];
+            const bool shift = k == 'S';
+            note(std::string("key Ctrl+") + (shift ? "Shift+S" : std::string(1, char(k - 32))));
             count("shortcut");
-            input_.tap(KeySym(k), false, true);
+            input_.tap(KeySym(shift ? 's' : k), shift, true);
             return;
         }
         if (pick(4) == 0) { // a letter or a digit
