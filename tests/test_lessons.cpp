@@ -2,6 +2,7 @@
 // and opened in a new program, gives the same state and the same picture (to
 // the pixel at the same size); a bad file is refused with a French message
 // naming it and its fault, and the stage stays as it was; the commands.
+#include "app/body_names.h"
 #include "app/lesson_file.h"
 #include "app/lessons.h"
 #include "app/sommaire.h"
@@ -17,6 +18,7 @@
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -148,7 +150,8 @@ private slots:
 
         testkit::enterZodiaque(fx);
         fx.zodiaque.b_zod.click();
-        QString folder, proposed, title;
+        f.bodyNames().setShown(true);
+        QString folder, proposed, title, proposedTitle;
         const QString documents = QDir(scratch_.filePath(QStringLiteral("Documents"))).absolutePath();
         testkit::whenModal([&](QWidget *d) {
             auto *dialog = qobject_cast<QFileDialog *>(d);
@@ -158,6 +161,13 @@ private slots:
             folder = dialog->directory().absolutePath();
             if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
                 proposed = edit->text();
+            // the lesson's title, proposed as the situation's, and a comment, both given here
+            if (auto *titre = dialog->findChild<QLineEdit *>(QStringLiteral("lessonTitle"))) {
+                proposedTitle = titre->text();
+                titre->setText(QStringLiteral("  Les signes antiques "));
+            }
+            if (auto *comment = dialog->findChild<QPlainTextEdit *>(QStringLiteral("lessonComment")))
+                comment->setPlainText(QStringLiteral("Le Soleil n'est plus dans le Bélier.\nPourquoi ?"));
             static_cast<QDialog *>(dialog)->accept();
         });
         save.trigger();
@@ -168,7 +178,10 @@ private slots:
         const QString file = QDir(documents).filePath(proposed);
         const Lessons::Reading written = f.lessons().read(file);
         QVERIFY2(written.failure.isEmpty(), qPrintable(written.failure));
-        QCOMPARE(written.lesson.titre, f.currentMode()->situationTitle());
+        QCOMPARE(proposedTitle, f.currentMode()->situationTitle());
+        QCOMPARE(written.lesson.titre, QStringLiteral("Les signes antiques"));
+        QCOMPARE(written.lesson.commentaire, QStringLiteral("Le Soleil n'est plus dans le Bélier.\nPourquoi ?"));
+        QCOMPARE(written.lesson.names, std::optional<bool>(true));
 
         // from the menu, in another program
         testkit::StageFixture other;
@@ -189,6 +202,7 @@ private slots:
         QVERIFY(!g.sommaire().isVisible());
         QCOMPARE(g.modeName(), QStringLiteral("Zodiaque"));
         QCOMPARE(g.currentMode()->lesson(), f.currentMode()->lesson());
+        QVERIFY(g.bodyNames().shown());
 
         // during the title, nothing
         testkit::StageFixture starting;

@@ -17,11 +17,11 @@ const QString kModeKey = QStringLiteral("mode");
 const QString kTitleKey = QStringLiteral("titre");
 const QString kCommentKey = QStringLiteral("commentaire");
 const QString kPenKey = QStringLiteral("epaisseur_trait");
+const QString kNamesKey = QStringLiteral("noms_des_planetes");
 const QString kSituationKey = QStringLiteral("situation");
 
 // Titles and comments are text for people: a bound keeps a hostile file from
 // filling the memory with them, far above anything a teacher writes.
-constexpr qsizetype kLongestText = 10000;
 
 LessonRead fault(const QString &why)
 {
@@ -76,6 +76,8 @@ QByteArray lessonBytes(const Lesson &lesson)
     field(kTitleKey, lesson.titre);
     field(kCommentKey, lesson.commentaire);
     field(kPenKey, lesson.trait);
+    if (lesson.names)
+        field(kNamesKey, *lesson.names);
     field(kSituationKey, lesson.situation, true);
     out += "}\n";
     return out;
@@ -129,12 +131,14 @@ LessonRead readLessonBytes(const QByteArray &bytes)
             continue;
         if (!value.isString())
             return fault(QStringLiteral("« %1 » devrait être un texte, c'est %2").arg(key, kindOf(value)));
-        if (value.toString().size() > kLongestText)
+        if (value.toString().size() > kLongestLessonText)
             return fault(QStringLiteral("« %1 » est trop long (plus de %2 caractères)")
-                             .arg(key, number(double(kLongestText))));
+                             .arg(key, number(double(kLongestLessonText))));
         *text = value.toString();
     }
     lesson.trait = int(fields.whole(kPenKey, 1, 2));
+    if (o.contains(kNamesKey))
+        lesson.names = fields.flag(kNamesKey);
     lesson.situation = fields.object(kSituationKey);
     if (!fields.ok())
         return fault(fields.fault());

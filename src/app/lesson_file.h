@@ -28,12 +28,17 @@ inline constexpr char kLessonSuffix[] = "orbelune";
 // refused before it is read into memory.
 inline constexpr qint64 kLessonMaxBytes = 1 << 20;
 
+// The longest title or comment a lesson file may hold, in characters.
+constexpr qsizetype kLongestLessonText = 10000;
+
 struct Lesson {
     QString mode;           // the mode's name in lesson files ("revolutions")
     QJsonObject situation;  // the mode's own object
     QString titre;          // what the teacher calls the lesson; may be empty
     QString commentaire;    // free text; may be empty
     int trait = 2;          // the stage's pen (pixels) the picture was drawn with
+    // "Noms des planètes" shown; a file without it leaves the names as they are
+    std::optional<bool> names;
 };
 
 // The file's bytes: indented JSON in UTF-8, fields in a fixed order.

@@ -1,5 +1,6 @@
 #include "app/lessons.h"
 
+#include "app/body_names.h"
 #include "app/file_dialog.h"
 #include "app/fond.h"
 #include "app/mode.h"
@@ -11,6 +12,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTimer>
@@ -73,6 +77,7 @@ Lesson Lessons::current() const
     lesson.mode = mode->lessonName();
     lesson.situation = mode->lesson();
     lesson.trait = mode->lessonPen(fond_.DrawWidth());
+    lesson.names = fond_.bodyNames().shown();
     // the title and comment of the lesson opened, while its mode is shown
     const bool same = lessonMode_ == lesson.mode;
     lesson.titre = same && !titre_.isEmpty() ? titre_ : mode->situationTitle();
@@ -90,19 +95,38 @@ void Lessons::save()
     if (!free() || QApplication::activeModalWidget() || !fond_.currentMode())
         return;
     // the situation of the moment the command was given
-    const Lesson lesson = current();
+    Lesson lesson = current();
     const Mode &mode = *fond_.currentMode();
     QString file = QDir(documentsFolder()).filePath(proposedLessonName(mode.name(), mode.situationTitle()));
-    // after a failure, the dialog again with the same name, for another place
+    // after a failure, the dialog again with the same name, title and
+    // comment, for another place
     for (;;) {
         FileDialog dialog(&fond_, kSaveTitle, file, {kFilter}, QLatin1String(kLessonSuffix), QFileDialog::AcceptSave);
+        // the lesson's title and comment, given here by the teacher
+        QWidget about;
+        auto *form = new QFormLayout(&about);
+        form->setContentsMargins(0, 0, 0, 0);
+        auto *titre = new QLineEdit(lesson.titre);
+        titre->setObjectName(QStringLiteral("lessonTitle"));
+        titre->setMaxLength(int(kLongestLessonText));
+        auto *commentaire = new QPlainTextEdit(lesson.commentaire);
+        commentaire->setObjectName(QStringLiteral("lessonComment"));
+        commentaire->setTabChangesFocus(true);
+        commentaire->setFixedHeight(commentaire->fontMetrics().lineSpacing() * 3 + 12);
+        form->addRow(QStringLiteral("Titre de la leçon :"), titre);
+        form->addRow(QStringLiteral("Commentaire :"), commentaire);
+        dialog.addOption(about);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return;
         file = dialog.selectedFiles().constFirst();
+        lesson.titre = titre->text().trimmed();
+        lesson.commentaire = commentaire->toPlainText().left(kLongestLessonText);
         const QString error = write(file, lesson);
         if (error.isEmpty()) {
             lessonMode_ = lesson.mode;
-            titre_ = lesson.titre;
+            // a title of the teacher's own stays for the next save; the
+            // situation's, which the next situation changes, does not
+            titre_ = lesson.titre == mode.situationTitle() ? QString() : lesson.titre;
             commentaire_ = lesson.commentaire;
             return;
         }
@@ -190,6 +214,8 @@ bool Lessons::openFile(const QString &fileName, QWidget *parent)
     fond_.sommaire().prepare(choix);
     fond_.setDrawWidth(reading.lesson.trait);
     reading.open();
+    if (reading.lesson.names)
+        fond_.bodyNames().setShown(*reading.lesson.names);
     lessonMode_ = reading.lesson.mode;
     titre_ = reading.lesson.titre;
     commentaire_ = reading.lesson.commentaire;
