@@ -55,6 +55,18 @@ void Revolutions::Montre_curseur_angle()
 {
     Fond &f = fond_;
     ang_rev = 180;
+    showAngleBar();
+    const QPointF start = rayPoint(f.Soleil.Width() / 2);
+    const QPointF tip = rayPoint(R_ang);
+    Xa1 = start.x();
+    Ya1 = start.y();
+    Xang = tip.x();
+    Yang = tip.y();
+    f.Line(Xa1, Ya1, Xang, Yang, QBColor(4));
+}
+
+void Revolutions::showAngleBar()
+{
     HSAngle.show();
     {
         // The bar is set without its change handler: the ray is drawn below,
@@ -70,13 +82,6 @@ void Revolutions::Montre_curseur_angle()
     af_360.show();
     af_angle.show();
     af_angle.setCaption(degreesCaption(ang_rev));
-    const QPointF start = rayPoint(f.Soleil.Width() / 2);
-    const QPointF tip = rayPoint(R_ang);
-    Xa1 = start.x();
-    Ya1 = start.y();
-    Xang = tip.x();
-    Yang = tip.y();
-    f.Line(Xa1, Ya1, Xang, Yang, QBColor(4));
 }
 
 // Runs for every new value of the bar, the thumb's drag included, so that the

@@ -58,6 +58,9 @@ public:
     // the angle viewer
     void b_angle_Click();
     void HSAngle_Change();
+    // The viewer's bar at ang_rev, its scale and its value shown; the ray is
+    // not drawn.
+    void showAngleBar();
     void Montre_curseur_angle();
     void Retrace_Planetes();
     // The ray by hand: pressed and dragged on the stage while the angles are

@@ -16,8 +16,6 @@
 #include "stage/services.h"
 
 #include <QJsonArray>
-#include <QScrollBar>
-#include <QSignalBlocker>
 
 using namespace orb;
 
@@ -102,19 +100,7 @@ void Revolutions::open(const Opened &lesson)
         // the viewer as "Voir les angles" and its bar left it
         f.placeSun();
         R_ang = 0.41 * f.drawingHeight();
-        HSAngle.show();
-        {
-            const QSignalBlocker quiet(HSAngle.bar());
-            HSAngle.setMin(0);
-            HSAngle.setMax(360);
-            HSAngle.setLargeChange(10);
-            HSAngle.setSmallChange(1);
-            HSAngle.setValue(ang_rev);
-        }
-        af_0.show();
-        af_360.show();
-        af_angle.show();
-        af_angle.setCaption(QString::number(ang_rev) + QStringLiteral("°"));
+        showAngleBar();
         captions::angles.setOn(b_angle);
     }
     f.setAutoRedraw(true);
