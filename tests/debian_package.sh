@@ -29,9 +29,12 @@ for size in 16 32 48 64 128 256; do
   expected+=$'\n'"./usr/share/icons/hicolor/${size}x${size}/mimetypes/application-x-orbelune-lecon.png"
 done
 # the evening sky carries the date of the build in its name
-files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }' \
+# (the listing is read whole first: a reader that stops at its first match
+# would end dpkg-deb with a broken pipe, which pipefail counts as a failure)
+listing=$(dpkg-deb -c "$deb")
+files=$(awk '$1 !~ /^d/ { $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }' <<<"$listing" \
   | grep -v '^./usr/share/orbelune/lecons/Le ciel du soir du .*\.orbelune$' | sort)
-dpkg-deb -c "$deb" | grep -q "/usr/share/orbelune/lecons/Le ciel du soir du .*\.orbelune" || fail "no evening sky"
+grep -q "/usr/share/orbelune/lecons/Le ciel du soir du .*\.orbelune" <<<"$listing" || fail "no evening sky"
 if ! diff <(echo "$expected" | sort) <(echo "$files"); then fail "the package's files differ (< expected, > found)"; fi
 
 # Every icon is a PNG of its own size.

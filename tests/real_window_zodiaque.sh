@@ -13,8 +13,12 @@ source "$(dirname "$0")/real_window_lib.sh"
 # true if the square of side 2r+1 round (x, y) in the last shot holds the colour "r,g,b"
 holds() {
   local x=$1 y=$2 r=$3 colour=$4
-  convert "$tmp/shot.png" -crop "$((2 * r + 1))x$((2 * r + 1))+$((x - r))+$((y - r))" +repage \
-    -unique-colors -depth 8 txt:- | grep -q "($colour)"
+  # the colours read whole before they are searched: a search that stops at
+  # its first match would break convert's pipe, a failure under pipefail
+  local colours
+  colours=$(convert "$tmp/shot.png" -crop "$((2 * r + 1))x$((2 * r + 1))+$((x - r))+$((y - r))" +repage \
+    -unique-colors -depth 8 txt:-)
+  grep -q "($colour)" <<<"$colours"
 }
 
 "$exe" &
