@@ -14,6 +14,13 @@ class QApplication;
 
 namespace testkit {
 
+// Clicks a button `times` times, as the user would one after another.
+inline void press(orb::Button &b, int times)
+{
+    for (int i = 0; i < times; ++i)
+        b.click();
+}
+
 // Sets up what main() sets up (style, fonts) and keeps the program from ending
 // the test when a "Fin" is pressed: ends() counts them instead.
 void prepareApplication();

@@ -29,14 +29,9 @@
 #include <unistd.h>
 
 using namespace orb;
+using testkit::press;
 
 namespace {
-
-void press(Button &b, int times)
-{
-    for (int i = 0; i < times; ++i)
-        b.click();
-}
 
 // What the stage shows: its screen layer and the places of its visible controls.
 struct Shown {

@@ -9,6 +9,7 @@
 #include <functional>
 
 using namespace orb;
+using testkit::press;
 
 using testkit::enterPositions;
 using testkit::enterRevolutions;
@@ -37,11 +38,6 @@ bool sameShapes(const QImage &a, const QImage &b)
     return true;
 }
 
-void press(Button &b, int times)
-{
-    for (int i = 0; i < times; ++i)
-        b.click();
-}
 } // namespace
 
 using Road = std::function<void(testkit::StageFixture &)>;

@@ -19,6 +19,7 @@
 #include <QTimer>
 
 using namespace orb;
+using testkit::press;
 
 namespace {
 const QRgb kCalendar = 0x646464;       // RGB(100, 100, 100)
@@ -48,12 +49,6 @@ void changeDate(testkit::StageFixture &fx)
     testkit::whenModal([&fx](QWidget *) { fx.zodiaque.f_date2().Command1.click(); });
     fx.fond.b_terre.click();
     QVERIFY(testkit::modalActionsDone());
-}
-
-void press(Button &b, int times)
-{
-    for (int i = 0; i < times; ++i)
-        b.click();
 }
 
 QPointF labelCentre(const Label &l)
