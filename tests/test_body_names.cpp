@@ -123,7 +123,7 @@ private slots:
             for (const BodyNames::Placed &p : f.bodyNames().placed()) {
                 const Picture *own = p.name == "Soleil" ? &f.Soleil : nullptr;
                 for (Planet planet : kAllPlanets)
-                    if (p.name == QString::fromUtf8(facts(planet).name))
+                    if (p.name == planetName(planet))
                         own = &f.picture(planet);
                 QVERIFY(own);
                 QVERIFY2(apart(p.box, QRectF(own->widget()->geometry())) <= 3 + p.box.height() * 2 + 1e-9,

@@ -156,7 +156,7 @@ private slots:
             *row(QStringLiteral("giants")) << st.W << st.H << giants << Planet::Mercure;
             *row(QStringLiteral("nine planets")) << st.W << st.H << nine << Planet::Mercure;
             for (Planet p : kNakedEyePlanets)
-                *row(QString::fromUtf8(facts(p).name)) << st.W << st.H << std::vector<Planet>{} << p;
+                *row(planetName(p)) << st.W << st.H << std::vector<Planet>{} << p;
         }
     }
     void everyBodyStaysOnTheStage()

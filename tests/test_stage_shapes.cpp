@@ -30,7 +30,7 @@ void enter(testkit::StageFixture &fx, const QString &set, Planet planet)
             // the option that reads the planet's name, as the user finds it
             for (OptionButton *o :
                  {&d.coche_mercure, &d.coche_venus, &d.coche_mars, &d.coche_jupiter, &d.coche_saturne})
-                if (o->option()->text() == QString::fromUtf8(facts(planet).name))
+                if (o->option()->text() == planetName(planet))
                     o->option()->click();
             d.Valide_planetes.click();
         });

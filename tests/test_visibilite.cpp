@@ -514,7 +514,7 @@ private slots:
                 const QPointF d = u2 - u1;
                 const double t = std::clamp(-(u1.x() * d.x() + u1.y() * d.y()) / (d.x() * d.x() + d.y() * d.y()), 0.0, 1.0);
                 const QPointF nearest = u1 + t * d;
-                const QString name = QString::fromUtf8(facts(p).name);
+                const QString name = planetName(p);
                 if (std::hypot(nearest.x(), nearest.y()) <= 1) {
                     onHorizon << name;
                     ++horizonSeen;

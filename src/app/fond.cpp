@@ -134,7 +134,7 @@ Fond::Fond(QRect screen)
     bodyNames_ = std::make_unique<BodyNames>(*this);
     bodyNames_->setName(Soleil.widget(), QStringLiteral("Soleil"));
     for (Planet p : kAllPlanets)
-        bodyNames_->setName(picture(p).widget(), QString::fromUtf8(facts(p).name));
+        bodyNames_->setName(picture(p).widget(), planetName(p));
 
     // The buttons every mode shares; the modes wire their own.
     b_sommaire.onClick(this, &Fond::b_sommaire_Click);

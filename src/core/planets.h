@@ -3,6 +3,7 @@
 // indexes its own arrays (check boxes, rows, angles) by Planet.
 #pragma once
 
+#include <QString>
 #include <array>
 
 namespace orb {
@@ -31,7 +32,7 @@ inline constexpr int nakedEyeIndex(Planet p)
 }
 
 struct PlanetFacts {
-    const char *name;      // its French name, as every caption writes it
+    const char *name;      // its French name, the source of planetName()
     const char *picture;   // the picture's file in the resources, without ".png"
     double left, top, width, height; // the picture's place on the stage at start-up, twips
     double period;         // orbital period in Earth years, as the lessons round it: the motion of
@@ -44,5 +45,8 @@ struct PlanetFacts {
 };
 
 const PlanetFacts &facts(Planet p);
+
+// The planet's name in the language the program speaks, as every caption writes it.
+QString planetName(Planet p);
 
 } // namespace orb

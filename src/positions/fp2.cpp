@@ -7,7 +7,7 @@ using namespace orb;
 
 namespace {
 QFont optionFont() { return sansFont(9.75); }
-QString nameOf(Planet p) { return QString::fromUtf8(facts(p).name); }
+QString nameOf(Planet p) { return planetName(p); }
 } // namespace
 
 FP2::FP2(QWidget *stage)

@@ -47,7 +47,7 @@ QString Positions::situationTitle() const
 {
     if (af_ang.Caption().isEmpty())
         return name();
-    return QStringLiteral("%1 — %2, %3").arg(name(), QString::fromUtf8(facts(chosen_).name), af_ang.Caption());
+    return QStringLiteral("%1 — %2, %3").arg(name(), planetName(chosen_), af_ang.Caption());
 }
 
 // The planet is chosen in FP2, which opens on Mercure and whose "Ok" hands it
@@ -159,7 +159,7 @@ void Positions::Montre_Angle()
     af_ang.show();
     ang_bord.show();
     // its caption just above the frame: the angle's vertex is the Earth
-    af_ang_titre.setCaption(QStringLiteral("Angle Soleil – Terre – %1 :").arg(QString::fromUtf8(facts(chosen_).name)));
+    af_ang_titre.setCaption(QStringLiteral("Angle Soleil – Terre – %1 :").arg(planetName(chosen_)));
     Fond::place(af_ang_titre, ang_bord.Top() - af_ang_titre.Height() - 45, ang_bord.Left());
 }
 

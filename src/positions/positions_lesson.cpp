@@ -20,7 +20,7 @@ QStringList planetNames()
 {
     QStringList names;
     for (Planet p : kNakedEyePlanets)
-        names << QString::fromUtf8(facts(p).name);
+        names << planetName(p);
     return names;
 }
 } // namespace
@@ -28,7 +28,7 @@ QStringList planetNames()
 QJsonObject Positions::lesson() const
 {
     QJsonObject o;
-    o.insert(QStringLiteral("planete"), QString::fromUtf8(facts(chosen_).name));
+    o.insert(QStringLiteral("planete"), planetName(chosen_));
     o.insert(QStringLiteral("pas"), qint64(orbits_.steps));
     animation_.writeLesson(o);
     return o;

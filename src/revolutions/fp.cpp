@@ -8,7 +8,7 @@ using namespace orb;
 namespace {
 QFont boxFont() { return sansFont(9.75); }
 QFont boldFont() { return sansFont(9.75, true); }
-QString nameOf(Planet p) { return QString::fromUtf8(facts(p).name); }
+QString nameOf(Planet p) { return planetName(p); }
 } // namespace
 
 // Controls are created in tab order: Mercure, Vénus, Terre, Mars, "Ok", the inner

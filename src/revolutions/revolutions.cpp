@@ -51,7 +51,7 @@ QString Revolutions::situationTitle() const
     QStringList planets;
     for (Planet p : kAllPlanets)
         if (chosen_[index(p)])
-            planets << (p == Planet::Terre ? QStringLiteral("la Terre") : QString::fromUtf8(facts(p).name));
+            planets << (p == Planet::Terre ? QStringLiteral("la Terre") : planetName(p));
     if (planets.isEmpty())
         return name();
     return name() + QStringLiteral(" — ") + planets.join(QStringLiteral(", "));

@@ -39,7 +39,7 @@ QJsonObject Revolutions::lesson() const
     QJsonArray planets;
     for (Planet p : kAllPlanets)
         if (chosen_[index(p)])
-            planets.append(QString::fromUtf8(facts(p).name));
+            planets.append(planetName(p));
     o.insert(QStringLiteral("planetes"), planets);
     animation_.writeLesson(o);
     o.insert(QStringLiteral("pas"), qint64(orbits_.steps));
@@ -55,7 +55,7 @@ LessonReading Revolutions::readLesson(const QJsonObject &situation) const
     Opened lesson;
     QStringList names;
     for (Planet p : kAllPlanets)
-        names << QString::fromUtf8(facts(p).name);
+        names << planetName(p);
     const QJsonArray planets = fields.array(QStringLiteral("planetes"));
     for (const QJsonValue &v : planets) {
         LessonFields one(QJsonObject{{QStringLiteral("planete"), v}});

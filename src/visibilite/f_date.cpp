@@ -25,7 +25,7 @@ F_Date::Row makeRow(QWidget *dialog, int k)
 {
     const Planet p = kNakedEyePlanets[std::size_t(k)];
     const double t = 3480 + 480 * k;
-    const QString name = QString::fromUtf8(facts(p).name);
+    const QString name = planetName(p);
     return F_Date::Row{
         CheckBox(dialog, name, {120, t - 60, 1095, 375}, text(), kPaleYellow),
         Label(dialog, QStringLiteral("0°"), {1320, t, 195, 315}, plain(), Qt::black),

@@ -63,7 +63,7 @@ QString Visibilite::sightingCaption() const
             continue;
         const Picture &picture = fond_.picture(p);
         const QPointF centre(picture.Left() + halfSize(picture.Width()), picture.Top() + halfSize(picture.Height()));
-        const QString name = QString::fromUtf8(facts(p).name);
+        const QString name = planetName(p);
         switch (sighting(o, centre, picture.Width() / 2, picture.Height() / 2)) {
         case Sighting::Visible: visible << name; break;
         case Sighting::OnHorizon: onHorizon << name; break;

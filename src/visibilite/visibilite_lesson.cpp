@@ -30,7 +30,7 @@ QJsonObject Visibilite::lesson() const
         one.insert(QStringLiteral("placee"), choice_.chosen[std::size_t(k)]);
         one.insert(QStringLiteral("longitude"), choice_.longitude[std::size_t(k)]);
         one.insert(QStringLiteral("auto"), choice_.fromAuto[std::size_t(k)]);
-        planets.insert(QString::fromUtf8(facts(kNakedEyePlanets[std::size_t(k)]).name), one);
+        planets.insert(planetName(kNakedEyePlanets[std::size_t(k)]), one);
     }
     o.insert(QStringLiteral("planetes"), planets);
     rotation_.writeLesson(o);
@@ -48,7 +48,7 @@ LessonReading Visibilite::readLesson(const QJsonObject &situation) const
     const QJsonObject planets = fields.object(QStringLiteral("planetes"));
     QStringList names;
     for (Planet p : kNakedEyePlanets)
-        names << QString::fromUtf8(facts(p).name);
+        names << planetName(p);
     if (fields.ok())
         for (const QString &key : planets.keys())
             if (!names.contains(key)) {
