@@ -831,7 +831,8 @@ QPainterPath textPath(const QFont& font, const QString& text, double centreX, do
     return path;
 }
 
-QImage drawSplash(double ratio)
+// The title, with its subtitle in the program's language.
+QImage drawSplash(double ratio, const QString& subtitleText)
 {
     constexpr int w = 809, h = 607;
 
@@ -845,7 +846,7 @@ QImage drawSplash(double ratio)
     subFont.setStyleHint(QFont::SansSerif);
     subFont.setPixelSize(34);
     subFont.setLetterSpacing(QFont::AbsoluteSpacing, 5.0);
-    const QPainterPath subtitle = textPath(subFont, QStringLiteral("Le système solaire"), w / 2.0, 392);
+    const QPainterPath subtitle = textPath(subFont, subtitleText, w / 2.0, 392);
 
     Canvas sky(static_cast<int>(std::lround(w * ratio)), static_cast<int>(std::lround(h * ratio)));
     paintSky(sky, w, h, ratio);
@@ -934,7 +935,7 @@ namespace pictures {
 const QStringList& names()
 {
     static const QStringList all{
-        QStringLiteral("entree"), QStringLiteral("soleil"), QStringLiteral("mercure"), QStringLiteral("venus"),
+        QStringLiteral("entree"), QStringLiteral("entree-en"), QStringLiteral("soleil"), QStringLiteral("mercure"), QStringLiteral("venus"),
         QStringLiteral("terre"), QStringLiteral("mars"), QStringLiteral("jupiter"), QStringLiteral("saturne"),
         QStringLiteral("uranus"), QStringLiteral("neptune"), QStringLiteral("pluton"), QStringLiteral("icon32"),
         QStringLiteral("icon16"), QStringLiteral("icon48"), QStringLiteral("icon64"), QStringLiteral("icon128"),
@@ -946,7 +947,8 @@ const QStringList& names()
 QImage draw(const QString& name, double ratio)
 {
     const std::vector<std::pair<QString, std::function<QImage(double)>>> drawings{
-        {QStringLiteral("entree"), drawSplash},
+        {QStringLiteral("entree"), [](double ratio) { return drawSplash(ratio, QStringLiteral("Le système solaire")); }},
+        {QStringLiteral("entree-en"), [](double ratio) { return drawSplash(ratio, QStringLiteral("The solar system")); }},
         {QStringLiteral("soleil"), drawSun},
         {QStringLiteral("mercure"), drawMercury},
         {QStringLiteral("venus"), drawVenus},

@@ -50,9 +50,10 @@ int main(int argc, char* argv[])
         if (!save(pictures::draw(name), folder, name + QStringLiteral(".png"), err))
             return 1;
     }
-    // The splash at twice its size, for screens of ratio 2: too large to be
-    // drawn while the program opens.
-    if (!save(pictures::draw(QStringLiteral("entree"), 2), folder, QStringLiteral("entree@2x.png"), err))
-        return 1;
+    // The splash, French and English, at twice its size, for screens of ratio
+    // 2: too large to be drawn while the program opens.
+    for (const QString& title : {QStringLiteral("entree"), QStringLiteral("entree-en")})
+        if (!save(pictures::draw(title, 2), folder, title + QStringLiteral("@2x.png"), err))
+            return 1;
     return 0;
 }

@@ -3,6 +3,7 @@
 
 #include "app/body_names.h"
 #include "app/captions.h"
+#include "app/language.h"
 #include "app/mode.h"
 #include "app/sommaire.h"
 #include "app/title_pixels.h"
@@ -51,17 +52,22 @@ QImage titlePixels(double ratio)
 // The picture of that name for a screen of that ratio. At ratio 1 it is the
 // file; at others it is drawn at the device pixels it is shown at, by the
 // drawings the files come from, except the title at ratio 2, which has raw
-// pixels of its own: drawing it would delay the opening.
+// pixels of its own (the English title, a file of its own): drawing it would
+// delay the opening.
 PictureMaker pictureFile(const char *name)
 {
     return [name](double ratio) {
         registerPictures();
         // read as an image, so that no copy stays in the toolkit's picture cache:
         // each picture is held by the one control that shows it
-        const QString file = QLatin1String(name);
+        // the title's subtitle is in the program's language
+        const bool english = QLatin1String(name) == QLatin1String("entree") && currentLanguage() == Language::English;
+        const QString file = english ? QStringLiteral("entree-en") : QLatin1String(name);
         QImage image;
         if (file == QLatin1String("entree") && (ratio == 1 || ratio == 2))
             image = titlePixels(ratio);
+        else if (file == QLatin1String("entree-en") && ratio == 2)
+            image = QImage(QStringLiteral(":/pictures/entree-en@2x.png"));
         else if (ratio == 1)
             image = QImage(QStringLiteral(":/pictures/%1.png").arg(file));
         else
