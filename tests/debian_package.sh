@@ -23,7 +23,8 @@ expected="./usr/bin/orbelune
 ./usr/share/metainfo/$id.metainfo.xml
 ./usr/share/mime/packages/orbelune.xml
 ./usr/share/orbelune/lecons/Le zodiaque il y a 2000 ans.orbelune
-./usr/share/orbelune/lecons/Vénus à sa plus grande élongation.orbelune"
+./usr/share/orbelune/lecons/Vénus à sa plus grande élongation.orbelune
+./usr/share/orbelune/translations/orbelune_en.qm"
 for size in 16 32 48 64 128 256; do
   expected+=$'\n'"./usr/share/icons/hicolor/${size}x${size}/apps/orbelune.png"
   expected+=$'\n'"./usr/share/icons/hicolor/${size}x${size}/mimetypes/application-x-orbelune-lecon.png"
@@ -48,6 +49,9 @@ done
 file "$root/usr/bin/orbelune" | grep -q ', stripped' || fail "the program is not stripped"
 version=$("$root/usr/bin/orbelune" --version) || fail "the installed program does not run"
 [ "$version" = "Orbelune $(dpkg-deb -f "$deb" Version)" ] || fail "--version says \"$version\""
+# and speaks English from its installed catalogue
+usage=$(env -u LANGUAGE -u LC_ALL LANG=en_GB.UTF-8 "$root/usr/bin/orbelune" --help | head -1)
+[ "$usage" = "Usage: orbelune [options] [LESSON.orbelune]" ] || fail "in English, --help says \"$usage\""
 
 # Free software under the GPL, version 3 or later: said in Debian's machine-readable
 # copyright file and in the AppStream description.
