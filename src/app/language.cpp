@@ -7,9 +7,9 @@
 #include <QHash>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QTranslator>
-#include <memory>
 
 namespace orb {
 
@@ -66,12 +66,21 @@ private:
 
 struct Catalogues {
     Language language = Language::French;
-    std::unique_ptr<QTranslator> toolkit;  // the toolkit's catalogue of the language
-    std::unique_ptr<QTranslator> missing;  // what the toolkit's French catalogue lacks
-    std::unique_ptr<QTranslator> own;      // Orbelune's own, for a language other than French
+    // Held by holder() until the application exists, then by the application.
+    QPointer<QTranslator> toolkit; // the toolkit's catalogue of the language
+    QPointer<QTranslator> missing; // what the toolkit's French catalogue lacks
+    QPointer<QTranslator> own;     // Orbelune's own, for a language other than French
     bool installed = false;
     bool chosen = false;    // useLanguage has been called
 };
+
+// What holds the catalogues loaded before the application exists (the
+// command line is answered without one) until it takes them.
+QObject &holder()
+{
+    static QObject h;
+    return h;
+}
 
 Catalogues &catalogues()
 {
@@ -81,12 +90,11 @@ Catalogues &catalogues()
 
 void removeAll(Catalogues &c)
 {
-    for (QTranslator *t : {c.toolkit.get(), c.missing.get(), c.own.get()})
+    for (QTranslator *t : {c.toolkit.data(), c.missing.data(), c.own.data()}) {
         if (t && c.installed)
             QCoreApplication::removeTranslator(t);
-    c.toolkit.reset();
-    c.missing.reset();
-    c.own.reset();
+        delete t;
+    }
     c.installed = false;
 }
 
@@ -145,16 +153,16 @@ void useLanguage(Language language)
     if (language == Language::French) {
         // sizes, dates and decimal commas in the dialogs
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-        c.toolkit = std::make_unique<QTranslator>();
+        c.toolkit = new QTranslator(&holder());
         if (!c.toolkit->load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"), toolkitFolder))
-            c.toolkit.reset();
-        c.missing = std::make_unique<MissingFrench>(nullptr);
+            delete c.toolkit;
+        c.missing = new MissingFrench(&holder());
     } else {
         // the toolkit speaks English of itself
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-        c.own = std::make_unique<QTranslator>();
+        c.own = new QTranslator(&holder());
         if (!c.own->load(QStringLiteral("orbelune_en"), catalogueFolder()))
-            c.own.reset();
+            delete c.own;
     }
     if (QCoreApplication::instance())
         installLanguage();
@@ -175,9 +183,11 @@ void installLanguage()
         return;
     }
     // installed last, asked first
-    for (QTranslator *t : {c.toolkit.get(), c.own.get(), c.missing.get()})
-        if (t)
+    for (QTranslator *t : {c.toolkit.data(), c.own.data(), c.missing.data()})
+        if (t) {
+            t->setParent(QCoreApplication::instance());
             QCoreApplication::installTranslator(t);
+        }
     c.installed = true;
 }
 
