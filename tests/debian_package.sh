@@ -24,7 +24,8 @@ expected="./usr/bin/orbelune
 ./usr/share/metainfo/$id.metainfo.xml
 ./usr/share/mime/packages/orbelune.xml
 ./usr/share/orbelune/lecons/Le zodiaque il y a 2000 ans.orbelune
-./usr/share/orbelune/lecons/Vénus à sa plus grande élongation.orbelune"
+./usr/share/orbelune/lecons/Vénus à sa plus grande élongation.orbelune
+./usr/share/orbelune/translations/orbelune_en.qm"
 for size in 16 32 48 64 128 256; do
   expected+=$'\n'"./usr/share/icons/hicolor/${size}x${size}/apps/orbelune.png"
   expected+=$'\n'"./usr/share/icons/hicolor/${size}x${size}/mimetypes/application-x-orbelune-lecon.png"
