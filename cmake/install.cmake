@@ -19,8 +19,9 @@ execute_process(COMMAND date -u -R -d "${ORBELUNE_RELEASE_DATE} 12:00"
                 OUTPUT_VARIABLE ORBELUNE_CHANGELOG_DATE OUTPUT_STRIP_TRAILING_WHITESPACE)
 configure_file(${PROJECT_SOURCE_DIR}/data/changelog.in ${ORBELUNE_DATA}/changelog @ONLY)
 
-# Debian wants the manual page and the changelog compressed, reproducibly.
-foreach(source ${PROJECT_SOURCE_DIR}/data/orbelune.1 ${ORBELUNE_DATA}/changelog)
+# Debian wants the manual pages and the changelog compressed, reproducibly.
+foreach(source ${PROJECT_SOURCE_DIR}/data/orbelune.1 ${PROJECT_SOURCE_DIR}/data/orbelune.en.1
+               ${ORBELUNE_DATA}/changelog)
   get_filename_component(name ${source} NAME)
   add_custom_command(OUTPUT ${ORBELUNE_DATA}/${name}.gz
                      COMMAND gzip -9 -n -c ${source} > ${ORBELUNE_DATA}/${name}.gz
@@ -48,6 +49,8 @@ foreach(size 16 32 48 64 128 256)
           RENAME orbelune.png)
 endforeach()
 install(FILES ${ORBELUNE_DATA}/orbelune.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The English page, which `man` shows where the user's language is English.
+install(FILES ${ORBELUNE_DATA}/orbelune.en.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/en/man1 RENAME orbelune.1.gz)
 install(FILES data/copyright ${ORBELUNE_DATA}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/orbelune)
 # The lessons: their type for the desktop (a double click opens them), their
 # icon, and the three that come with the program.

@@ -19,6 +19,7 @@ expected="./usr/bin/orbelune
 ./usr/share/applications/orbelune.desktop
 ./usr/share/doc/orbelune/changelog.gz
 ./usr/share/doc/orbelune/copyright
+./usr/share/man/en/man1/orbelune.1.gz
 ./usr/share/man/man1/orbelune.1.gz
 ./usr/share/metainfo/$id.metainfo.xml
 ./usr/share/mime/packages/orbelune.xml
@@ -52,6 +53,25 @@ version=$("$root/usr/bin/orbelune" --version) || fail "the installed program doe
 # and speaks English from its installed catalogue
 usage=$(env -u LANGUAGE -u LC_ALL LANG=en_GB.UTF-8 "$root/usr/bin/orbelune" --help | head -1)
 [ "$usage" = "Usage: orbelune [options] [LESSON.orbelune]" ] || fail "in English, --help says \"$usage\""
+
+# The manual pages, French and English: each is the one `man` finds for its
+# language, is written in it, renders with no complaint from groff, and tells
+# how --langue and the user's languages choose the language.
+man=(env MANPATH="$root/usr/share/man" MANROFFSEQ='' MANWIDTH=80 LC_ALL=C.UTF-8 man)
+for lang in fr en; do
+  case $lang in
+    fr) where=man1 heading='CODE DE RETOUR' ;;
+    en) where=en/man1 heading='EXIT STATUS' ;;
+  esac
+  page=$("${man[@]}" -L "$lang" -w orbelune) || fail "man -L $lang finds no page"
+  [ "$page" = "$root/usr/share/man/$where/orbelune.1.gz" ] || fail "man -L $lang finds $page"
+  warnings=$("${man[@]}" --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null) || fail "man cannot render $page"
+  [ -z "$warnings" ] || { echo "$warnings"; fail "groff complains about $page"; }
+  text=$("${man[@]}" -E UTF-8 -l "$page" 2>/dev/null)
+  grep -qx "$heading" <<<"$text" || fail "the $lang page has no \"$heading\""
+  grep -q -- '--langue fr|en' <<<"$text" || fail "the $lang page has no --langue"
+  grep -q 'LANGUAGE, LC_ALL, LC_MESSAGES, LANG' <<<"$text" || fail "the $lang page names no user's languages"
+done
 
 # Free software under the GPL, version 3 or later: said in Debian's machine-readable
 # copyright file and in the AppStream description.
