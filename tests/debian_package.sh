@@ -51,7 +51,8 @@ file "$root/usr/bin/orbelune" | grep -q ', stripped' || fail "the program is not
 version=$("$root/usr/bin/orbelune" --version) || fail "the installed program does not run"
 [ "$version" = "Orbelune $(dpkg-deb -f "$deb" Version)" ] || fail "--version says \"$version\""
 # and speaks English from its installed catalogue
-usage=$(env -u LANGUAGE -u LC_ALL LANG=en_GB.UTF-8 "$root/usr/bin/orbelune" --help | head -1)
+usage=$(env -u LANGUAGE -u LC_ALL LANG=en_GB.UTF-8 "$root/usr/bin/orbelune" --help)
+usage=${usage%%$'\n'*}
 [ "$usage" = "Usage: orbelune [options] [LESSON.orbelune]" ] || fail "in English, --help says \"$usage\""
 
 # The manual pages, French and English: each is the one `man` finds for its
