@@ -64,4 +64,6 @@ void Positions::open(Planet planet, const AnimationLesson &animation, qint64 ste
     f.setAutoRedraw(true);
     f.Cls();
     redraw();
+    // the day the steps have reached, not the starting picture's
+    animation_.showDays();
 }

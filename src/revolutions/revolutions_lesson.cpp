@@ -108,4 +108,6 @@ void Revolutions::open(const Opened &lesson)
     f.setAutoRedraw(true);
     f.Cls();
     redraw();
+    // the day the steps have reached, not the starting picture's
+    animation_.showDays();
 }
