@@ -59,7 +59,7 @@
     <message>
         <source>Choix des planètes</source>
         <comment>the dialog&apos;s title</comment>
-        <translation>Choice of planet</translation>
+        <translation>Choose a planet</translation>
     </message>
     <message>
         <source>Choisir  l&apos;une des planètes</source>
@@ -92,7 +92,7 @@
     <message>
         <source>Choix de la vitesse</source>
         <comment>the dialog&apos;s title</comment>
-        <translation>Choice of speed</translation>
+        <translation>Speed</translation>
     </message>
     <message>
         <source>Ok</source>
