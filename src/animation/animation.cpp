@@ -11,7 +11,8 @@ using namespace orb;
 
 Animation::Animation(Fond &fond)
     : af_jour(&fond, QString(), {1380, 855, 1740, 435}, comicFont(13.5), Qt::white),
-      fond_(fond), fv_(fond), stepBack_(tr("Pas en arrière", "a command of the stage's menu: one step of the animation back")),
+      fond_(fond), fv_(fond),
+      stepBack_(tr("Pas en arrière", "a command of the stage's menu: one step of the animation back")),
       step_(tr("Pas à pas", "a command of the stage: one step of the animation"))
 {
     fond.addStageControl(af_jour);

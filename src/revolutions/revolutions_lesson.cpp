@@ -59,7 +59,8 @@ LessonReading Revolutions::readLesson(const QJsonObject &situation) const
     const QJsonArray planets = fields.array(QStringLiteral("planetes"));
     for (const QJsonValue &v : planets) {
         LessonFields one(QJsonObject{{QStringLiteral("planete"), v}});
-        const int k = one.word(QStringLiteral("planete"), names, tr("la planète", "names the field in a lesson file's fault"));
+        const int k =
+            one.word(QStringLiteral("planete"), names, tr("la planète", "names the field in a lesson file's fault"));
         if (!one.ok()) {
             //: %1: what is wrong with one planet of the lesson file's list "planetes"
             fields.refuse(tr("dans « planetes », %1").arg(one.fault()));
