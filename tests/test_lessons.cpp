@@ -270,7 +270,7 @@ private slots:
         QFETCH(bool, exact);
         const QString file = scratch_.filePath(QString::fromUtf8(QTest::currentDataTag()) + ".orbelune");
         QJsonObject state;
-        QString title;
+        QString title, day;
         int choix = 0;
         Shown before, redrawn;
         {
@@ -281,6 +281,7 @@ private slots:
             QCOMPARE(Lessons::write(file, f.lessons().current()), QString());
             state = stateOf(f);
             title = f.currentMode()->situationTitle();
+            day = fx.animation.af_jour.Visible() ? fx.animation.af_jour.Caption() : QString();
             choix = f.choix;
             before = shown(f);
             // the picture drawn again from the state, as the stage does at a new ratio
@@ -305,6 +306,7 @@ private slots:
                 expected.insert("en_marche", false);
             QCOMPARE(stateOf(f), expected);
             QCOMPARE(f.currentMode()->situationTitle(), title);
+            QCOMPARE(fx.animation.af_jour.Visible() ? fx.animation.af_jour.Caption() : QString(), day);
             // a running animation opens paused
             QVERIFY(!f.Timer1.Enabled());
             if (size != QSize(1024, 768))

@@ -20,6 +20,8 @@ private slots:
     void arrondi();
     void degreesText_data();
     void degreesText();
+    void degreesTextInTheLocaleGiven_data();
+    void degreesTextInTheLocaleGiven();
 };
 
 void TestMF::initTestCase()
@@ -141,6 +143,30 @@ void TestMF::degreesText()
     QFETCH(double, degrees);
     QFETCH(QString, text);
     QCOMPARE(MF::degreesText(degrees), text);
+}
+
+// The mode gives the locale of the language the program speaks: English writes
+// a decimal point, French its comma whatever the default locale.
+void TestMF::degreesTextInTheLocaleGiven_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<double>("degrees");
+    QTest::addColumn<QString>("text");
+    const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+    const QLocale french(QLocale::French, QLocale::France);
+    QTest::newRow("English tenths") << english << double(228.0f / 10.0f) << QStringLiteral("22.8°");
+    QTest::newRow("English 179.9") << english << double(1799.0f / 10.0f) << QStringLiteral("179.9°");
+    QTest::newRow("English whole") << english << 180.0 << QStringLiteral("180°");
+    QTest::newRow("English zero") << english << 0.0 << QStringLiteral("0°");
+    QTest::newRow("French tenths") << french << double(463.0f / 10.0f) << QStringLiteral("46,3°");
+}
+
+void TestMF::degreesTextInTheLocaleGiven()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(double, degrees);
+    QFETCH(QString, text);
+    QCOMPARE(MF::degreesText(degrees, locale), text);
 }
 
 QTEST_GUILESS_MAIN(TestMF)

@@ -1,11 +1,14 @@
 // "Positions particulières" on a 15360 x 11520-twip stage: the dialog, the
-// starting picture, the angle shown step after step, the Earth's year, and the
-// moving lines that must leave no trail on the screen.
+// starting picture, the angle shown step after step, the Earth's year, the
+// moving lines that must leave no trail on the screen, and the mode in English.
 #include "fixture.h"
 #include "fuzzy.h"
+#include "app/language.h"
+#include "app/sommaire.h"
 #include "positions/fp2.h"
 #include "stage/services.h"
 
+#include <QJsonObject>
 #include <QLocale>
 #include <QRadioButton>
 #include <QTest>
@@ -328,7 +331,39 @@ private slots:
         QCOMPARE(extra, 0);
         QVERIFY2(missing < wanted / 100, qPrintable(QStringLiteral("%1 of %2").arg(missing).arg(wanted)));
     }
+
+    void inEnglish();
 };
+
+// The mode in English: its name in the menu, the display's caption, the
+// angle's decimal point, the situation's title; the lesson keeps the planet's
+// French name, which files are read by in either language.
+void TestPositions::inEnglish()
+{
+    struct BackToFrench {
+        ~BackToFrench() { useLanguage(Language::French); }
+    } backToFrench;
+    useLanguage(Language::English);
+    testkit::StageFixture fx;
+    Fond &f = fx.fond;
+    int choix = 1;
+    while (f.mode(choix) != &fx.positions)
+        ++choix;
+    QCOMPARE(f.sommaire().label(choix).Caption(), QStringLiteral("Special positions"));
+    testkit::whenModal([&fx](QWidget *) {
+        option(fx.positions.fp2(), Planet::Venus).option()->click();
+        fx.positions.fp2().Valide_planetes.click();
+    });
+    f.sommaire().choose(fx.positions);
+    QVERIFY(testkit::modalActionsDone());
+    QCOMPARE(fx.positions.af_ang_titre.Caption(), QStringLiteral("Angle Sun – Earth – Venus:"));
+    fx.positions.Avance_Planetes2();
+    QCOMPARE(fx.positions.af_ang.Caption(), QStringLiteral("1.6°"));
+    QCOMPARE(fx.positions.situationTitle(), QStringLiteral("Special positions — Venus, 1.6°"));
+    const QJsonObject lesson = fx.positions.lesson();
+    QCOMPARE(lesson.value(QStringLiteral("planete")).toString(), QStringLiteral("Vénus"));
+    QVERIFY(fx.positions.readLesson(lesson).fault.isEmpty());
+}
 
 QTEST_MAIN(TestPositions)
 #include "test_positions.moc"

@@ -1,13 +1,16 @@
 // "Révolutions" on a 15360 x 11520-twip stage: the planet dialog and its two
 // sets, the starting picture, the step, "Go !"/"Pause", "Pas à pas",
-// "Réinitialiser" and the speed dialog.
+// "Réinitialiser" and the speed dialog; the mode in English.
 #include "fixture.h"
 #include "fuzzy.h"
 #include "revolutions/fp.h"
 #include "animation/fv.h"
+#include "app/language.h"
+#include "app/sommaire.h"
 #include "stage/services.h"
 
 #include <QCheckBox>
+#include <QJsonArray>
 #include <QRadioButton>
 #include <QTest>
 #include <cmath>
@@ -446,6 +449,50 @@ private slots:
         open(3, rapide); // the same choice again changes nothing
         QCOMPARE(f.Timer1.Interval(), 10);
         QCOMPARE(fx.animation.fv().num, std::int16_t(3));
+    }
+
+    // In English the menu, the dialogs, the days and the situation's title
+    // speak English, and the lesson keeps the French words files are read by
+    // in either language.
+    void inEnglish()
+    {
+        struct BackToFrench {
+            ~BackToFrench() { useLanguage(Language::French); }
+        } backToFrench;
+        useLanguage(Language::English);
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        FP &d = fx.revolutions.fp();
+        int choix = 1;
+        while (f.mode(choix) != &fx.revolutions)
+            ++choix;
+        QCOMPARE(f.sommaire().label(choix).Caption(), QStringLiteral("Revolutions"));
+        QString title, inner;
+        testkit::whenModal([&](QWidget *dialog) {
+            title = dialog->windowTitle();
+            inner = d.coche_telluriques.box()->text();
+            d.coche_telluriques.box()->click();
+            d.Valide_planetes.click();
+        });
+        f.sommaire().choose(fx.revolutions);
+        QVERIFY(testkit::modalActionsDone());
+        QCOMPARE(title, QStringLiteral("Choice of planets"));
+        QCOMPARE(inner, QStringLiteral("The 4 terrestrial planets"));
+        QCOMPARE(fx.revolutions.situationTitle(), QStringLiteral("Revolutions — Mercury, Venus, Earth, Mars"));
+        QCOMPARE(fx.animation.fv().Option1[2]->option()->text(), QStringLiteral("Medium"));
+        // 1000 steps of 365.256 / 360 days: a whole number, without a separator
+        testkit::press(f.b_pas_a_pas, 1000);
+        QCOMPARE(fx.animation.af_jour.Caption(), QStringLiteral("Day 1015"));
+
+        const QJsonObject lesson = fx.revolutions.lesson();
+        QCOMPARE(lesson.value(QStringLiteral("planetes")).toArray(),
+                 (QJsonArray{QStringLiteral("Mercure"), QStringLiteral("Vénus"), QStringLiteral("Terre"),
+                             QStringLiteral("Mars")}));
+        QCOMPARE(lesson.value(QStringLiteral("vitesse")).toString(), QStringLiteral("Moyenne"));
+        QVERIFY(fx.revolutions.readLesson(lesson).fault.isEmpty());
+        QJsonObject twice = lesson;
+        twice.insert(QStringLiteral("planetes"), QJsonArray{QStringLiteral("Mars"), QStringLiteral("Mars")});
+        QCOMPARE(fx.revolutions.readLesson(twice).fault, QStringLiteral("“planetes” names Mars twice"));
     }
 };
 

@@ -11,7 +11,9 @@ using namespace orb;
 
 Animation::Animation(Fond &fond)
     : af_jour(&fond, QString(), {1380, 855, 1740, 435}, comicFont(13.5), Qt::white),
-      fond_(fond), fv_(fond), stepBack_(QStringLiteral("Pas en arrière")), step_(QStringLiteral("Pas à pas"))
+      fond_(fond), fv_(fond),
+      stepBack_(tr("Pas en arrière", "a command of the stage's menu: one step of the animation back")),
+      step_(tr("Pas à pas", "a command of the stage: one step of the animation"))
 {
     fond.addStageControl(af_jour);
     af_jour.hide();
@@ -81,7 +83,8 @@ void Animation::showDays()
         af_jour.hide();
         return;
     }
-    af_jour.setCaption(QStringLiteral("Jour %1").arg(roundHalfEven(days)));
+    //: %1: the days since the start of the animation, a whole number
+    af_jour.setCaption(tr("Jour %1").arg(roundHalfEven(days)));
     Fond::place(af_jour, fond_.go.Top() - af_jour.Height() - 60, fond_.b_vitesses.Left());
 }
 
@@ -147,14 +150,15 @@ void Animation::b_vitesses_Click()
 
 void Animation::writeLesson(QJsonObject &situation) const
 {
-    situation.insert(QStringLiteral("vitesse"), FV::speedNames().at(fv_.speed()));
+    situation.insert(QStringLiteral("vitesse"), FV::speedWords().at(fv_.speed()));
     situation.insert(QStringLiteral("en_marche"), captions::go.isOn(fond_.go));
 }
 
 AnimationLesson Animation::readLesson(LessonFields &fields)
 {
     AnimationLesson lesson;
-    lesson.speed = std::max(0, fields.word(QStringLiteral("vitesse"), FV::speedNames(), QStringLiteral("la vitesse")));
+    lesson.speed = std::max(0, fields.word(QStringLiteral("vitesse"), FV::speedWords(),
+                                           tr("la vitesse", "names the field in a lesson file's fault")));
     lesson.running = fields.flag(QStringLiteral("en_marche"));
     return lesson;
 }

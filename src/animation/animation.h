@@ -11,6 +11,7 @@
 #include "core/planets.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QObject>
 #include <array>
 #include <numbers>
@@ -63,6 +64,8 @@ class LessonFields;
 }
 
 class Animation : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(Animation)
+
 public:
     explicit Animation(Fond &fond);
 

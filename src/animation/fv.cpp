@@ -10,10 +10,13 @@ using namespace orb;
 namespace {
 // Timer1's interval for each speed: 10, 25, 50 and 100 steps a second.
 constexpr std::array<int, 4> kIntervals{100, 40, 20, 10};
-constexpr std::array<const char *, 4> kCaptions{"Très lente", "Lente", "Moyenne", "Rapide"};
+// The speeds' names, in French as lesson files keep them, translated where the
+// options show them.
+constexpr std::array<const char *, 4> kCaptions{QT_TRANSLATE_NOOP("FV", "Très lente"), QT_TRANSLATE_NOOP("FV", "Lente"),
+                                                QT_TRANSLATE_NOOP("FV", "Moyenne"), QT_TRANSLATE_NOOP("FV", "Rapide")};
 } // namespace
 
-QStringList FV::speedNames()
+QStringList FV::speedWords()
 {
     QStringList names;
     for (const char *c : kCaptions)
@@ -30,13 +33,13 @@ void FV::setSpeed(int index)
 }
 
 FV::FV(Fond &fond)
-    : Form(&fond, QStringLiteral("Choix de la vitesse"), 2190, 2640, kPaleYellow, true),
-      Command1(this, QStringLiteral("Ok"), {1320, 1920, 675, 495}, sansFont(9.75, true)),
+    : Form(&fond, tr("Choix de la vitesse", "the dialog's title"), 2190, 2640, kPaleYellow, true),
+      Command1(this, tr("Ok", "the button that confirms the choice"), {1320, 1920, 675, 495}, sansFont(9.75, true)),
       fond_(fond)
 {
     const QFont font = sansFont(8.25);
     for (int i = 0; i < 4; ++i) {
-        Option1[i] = std::make_unique<OptionButton>(this, QString::fromUtf8(kCaptions[i]),
+        Option1[i] = std::make_unique<OptionButton>(this, tr(kCaptions[i]),
                                                     TwipRect{360, 120 + 480.0 * i, 1815, 495}, font, kPaleYellow);
         Option1[i]->onClick(this, [this, i] { Option1_Click(i); });
     }

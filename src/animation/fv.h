@@ -5,6 +5,7 @@
 #include "stage/controls.h"
 #include "stage/form.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <array>
 #include <cstdint>
@@ -13,14 +14,17 @@
 class Fond;
 
 class FV : public orb::Form {
+    Q_DECLARE_TR_FUNCTIONS(FV)
+
 public:
     explicit FV(Fond &fond);
 
     void Option1_Click(int index);
     void Command1_Click();
 
-    // The four speeds' names, as the options write them, "Très lente" first.
-    static QStringList speedNames();
+    // The four speeds' French names, "Très lente" first, as lesson files keep
+    // them whatever the language; the options show them translated.
+    static QStringList speedWords();
     // The speed in force, 0 to 3, and the speed set as if chosen and "Ok"
     // clicked, without resuming anything.
     int speed() const { return applied_; }

@@ -44,13 +44,12 @@ std::int16_t Arrondi(double v)
     return static_cast<std::int16_t>(v - f < 0.5 ? f : f + 1);
 }
 
-QString degreesText(double degrees)
+QString degreesText(double degrees, const QLocale &locale)
 {
     // 'g' with enough digits gives the shortest text that reads back as the value
-    // (22.8f widened to double prints as 22.8 at 7 significant digits).
-    QString text = QString::number(degrees, 'g', 7);
-    text.replace(QLatin1Char('.'), QLatin1Char(','));
-    return text + QStringLiteral("°");
+    // (22.8f widened to double prints as 22.8 at 7 significant digits). An angle
+    // is at most 360°: no thousands separator ever shows.
+    return locale.toString(degrees, 'g', 7) + QStringLiteral("°");
 }
 
 } // namespace MF

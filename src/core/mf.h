@@ -2,6 +2,7 @@
 // "Positions particulières" shows it at the Earth between the Sun and a planet.
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <cstdint>
 
@@ -20,9 +21,11 @@ double AngleVecteurs(double x1, double y1, double x2, double y2, std::int16_t pr
 // Rounds half up, towards plus infinity: 2.5 -> 3, -2.5 -> -2, -2.6 -> -3.
 std::int16_t Arrondi(double v);
 
-// The shortest decimal text of an angle with a comma and the degree sign:
-// 0 -> "0°", 22.8 -> "22,8°", 180 -> "180°". The comma does not depend on the
-// system's locale.
-QString degreesText(double degrees);
+// The shortest decimal text of an angle with the degree sign, its decimal
+// separator the one of `locale`: 0 -> "0°", 22.8 -> "22,8°" in French (the
+// program's own language, whatever the system's locale) and "22.8°" in
+// English, 180 -> "180°". The mode passes the locale of the language the
+// program speaks, QLocale().
+QString degreesText(double degrees, const QLocale &locale = QLocale(QLocale::French, QLocale::France));
 
 } // namespace MF

@@ -26,4 +26,9 @@ QString planetName(Planet p)
     return QCoreApplication::translate("Planets", facts(p).name);
 }
 
+QString frenchPlanetName(Planet p)
+{
+    return QString::fromUtf8(facts(p).name);
+}
+
 } // namespace orb

@@ -48,5 +48,8 @@ const PlanetFacts &facts(Planet p);
 
 // The planet's name in the language the program speaks, as every caption writes it.
 QString planetName(Planet p);
+// The planet's French name whatever the language: the word files the program
+// writes for itself keep ("Vénus" in a lesson), never translated.
+QString frenchPlanetName(Planet p);
 
 } // namespace orb

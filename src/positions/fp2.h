@@ -6,9 +6,12 @@
 #include "stage/controls.h"
 #include "stage/form.h"
 
+#include <QCoreApplication>
 #include <functional>
 
 class FP2 : public orb::Form {
+    Q_DECLARE_TR_FUNCTIONS(FP2)
+
 public:
     explicit FP2(QWidget *stage);
 

@@ -159,7 +159,8 @@ void Positions::Montre_Angle()
     af_ang.show();
     ang_bord.show();
     // its caption just above the frame: the angle's vertex is the Earth
-    af_ang_titre.setCaption(QStringLiteral("Angle Soleil – Terre – %1 :").arg(planetName(chosen_)));
+    //: %1: the planet's name; the angle's vertex is the Earth
+    af_ang_titre.setCaption(tr("Angle Soleil – Terre – %1 :").arg(planetName(chosen_)));
     Fond::place(af_ang_titre, ang_bord.Top() - af_ang_titre.Height() - 45, ang_bord.Left());
 }
 
@@ -256,7 +257,9 @@ void Positions::Place_Planètes2()
     Y1 = Yc_t - Y;
     X2 = Xc_t - centre.x;
     Y2 = Yc_t - centre.y;
-    af_ang.setCaption(MF::degreesText(MF::AngleVecteurs(X1, Y1, X2, Y2, positionsScale(chosen_).precision)));
+    // tenths with the decimal separator of the language the program speaks
+    af_ang.setCaption(
+        MF::degreesText(MF::AngleVecteurs(X1, Y1, X2, Y2, positionsScale(chosen_).precision), QLocale()));
     planet.show();
 
     f.Terre.show();

@@ -8,15 +8,18 @@
 #include "positions/fp2.h"
 #include "stage/controls.h"
 
+#include <QCoreApplication>
 #include <QObject>
 
 class Fond;
 
 class Positions : public QObject, public AnimatedMode {
+    Q_DECLARE_TR_FUNCTIONS(Positions)
+
 public:
     Positions(Fond &fond, Animation &animation);
 
-    QString name() const override { return QStringLiteral("Positions particulières"); }
+    QString name() const override { return tr("Positions particulières", "the mode's name"); }
     MenuEntry menuEntry() const override { return {name(), {600, 45, 3315, 330}}; }
     void chosenFromMenu() override { animation_.chosenFromMenu(); }
     void enter() override;

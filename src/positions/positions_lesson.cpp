@@ -20,7 +20,7 @@ QStringList planetNames()
 {
     QStringList names;
     for (Planet p : kNakedEyePlanets)
-        names << planetName(p);
+        names << frenchPlanetName(p);
     return names;
 }
 } // namespace
@@ -28,7 +28,7 @@ QStringList planetNames()
 QJsonObject Positions::lesson() const
 {
     QJsonObject o;
-    o.insert(QStringLiteral("planete"), planetName(chosen_));
+    o.insert(QStringLiteral("planete"), frenchPlanetName(chosen_));
     o.insert(QStringLiteral("pas"), qint64(orbits_.steps));
     animation_.writeLesson(o);
     return o;
@@ -37,7 +37,8 @@ QJsonObject Positions::lesson() const
 LessonReading Positions::readLesson(const QJsonObject &situation) const
 {
     LessonFields fields(situation);
-    const int k = fields.word(QStringLiteral("planete"), planetNames(), QStringLiteral("la planète"));
+    const int k = fields.word(QStringLiteral("planete"), planetNames(),
+                              tr("la planète", "names the field in a lesson file's fault"));
     const qint64 steps = fields.whole(QStringLiteral("pas"), 0, kMostSteps);
     const AnimationLesson animation = Animation::readLesson(fields);
     if (!fields.ok())
@@ -63,4 +64,6 @@ void Positions::open(Planet planet, const AnimationLesson &animation, qint64 ste
     f.setAutoRedraw(true);
     f.Cls();
     redraw();
+    // the day the steps have reached, not the starting picture's
+    animation_.showDays();
 }

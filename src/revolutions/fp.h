@@ -7,12 +7,15 @@
 #include "stage/controls.h"
 #include "stage/form.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <functional>
 
 class QWidget;
 
 class FP : public orb::Form {
+    Q_DECLARE_TR_FUNCTIONS(FP)
+
 public:
     explicit FP(QWidget *stage);
 

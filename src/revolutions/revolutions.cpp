@@ -51,7 +51,8 @@ QString Revolutions::situationTitle() const
     QStringList planets;
     for (Planet p : kAllPlanets)
         if (chosen_[index(p)])
-            planets << (p == Planet::Terre ? QStringLiteral("la Terre") : planetName(p));
+            planets << (p == Planet::Terre ? tr("la Terre", "the Earth in the list of the planets chosen")
+                                           : planetName(p));
     if (planets.isEmpty())
         return name();
     return name() + QStringLiteral(" — ") + planets.join(QStringLiteral(", "));

@@ -11,20 +11,24 @@
 #include "stage/controls.h"
 #include "stage/toggle.h"
 
+#include <QCoreApplication>
 #include <QObject>
 
 class Fond;
 
 namespace captions {
 // the angle viewer's button
-inline constexpr orb::Toggle angles{"Voir les angles", "Cacher les angles"};
+inline constexpr orb::Toggle angles{QT_TRANSLATE_NOOP("Toggles", "Voir les angles"),
+                                    QT_TRANSLATE_NOOP("Toggles", "Cacher les angles")};
 } // namespace captions
 
 class Revolutions : public QObject, public AnimatedMode {
+    Q_DECLARE_TR_FUNCTIONS(Revolutions)
+
 public:
     Revolutions(Fond &fond, Animation &animation);
 
-    QString name() const override { return QStringLiteral("Révolutions"); }
+    QString name() const override { return tr("Révolutions", "the mode's name"); }
     void chosenFromMenu() override { animation_.chosenFromMenu(); }
     void enter() override;
     // The planets back at the top of their orbits, the viewer closed.

@@ -39,7 +39,7 @@ QJsonObject Revolutions::lesson() const
     QJsonArray planets;
     for (Planet p : kAllPlanets)
         if (chosen_[index(p)])
-            planets.append(planetName(p));
+            planets.append(frenchPlanetName(p));
     o.insert(QStringLiteral("planetes"), planets);
     animation_.writeLesson(o);
     o.insert(QStringLiteral("pas"), qint64(orbits_.steps));
@@ -55,17 +55,20 @@ LessonReading Revolutions::readLesson(const QJsonObject &situation) const
     Opened lesson;
     QStringList names;
     for (Planet p : kAllPlanets)
-        names << planetName(p);
+        names << frenchPlanetName(p);
     const QJsonArray planets = fields.array(QStringLiteral("planetes"));
     for (const QJsonValue &v : planets) {
         LessonFields one(QJsonObject{{QStringLiteral("planete"), v}});
-        const int k = one.word(QStringLiteral("planete"), names, QStringLiteral("la planète"));
+        const int k =
+            one.word(QStringLiteral("planete"), names, tr("la planète", "names the field in a lesson file's fault"));
         if (!one.ok()) {
-            fields.refuse(QStringLiteral("dans « planetes », ") + one.fault());
+            //: %1: what is wrong with one planet of the lesson file's list "planetes"
+            fields.refuse(tr("dans « planetes », %1").arg(one.fault()));
             break;
         }
         if (lesson.chosen[std::size_t(k)]) {
-            fields.refuse(QStringLiteral("« planetes » nomme %1 deux fois").arg(names.at(k)));
+            //: %1: a planet's name as the lesson file writes it, in French
+            fields.refuse(tr("« planetes » nomme %1 deux fois").arg(names.at(k)));
             break;
         }
         lesson.chosen[std::size_t(k)] = true;
@@ -76,7 +79,7 @@ LessonReading Revolutions::readLesson(const QJsonObject &situation) const
     lesson.ray = int(fields.whole(QStringLiteral("rayon"), 0, 360));
     lesson.protractor = fields.flag(QStringLiteral("rapporteur"));
     if (fields.ok() && lesson.viewer && !lesson.protractor)
-        fields.refuse(QStringLiteral("les angles sont montrés (« angles ») sans le rapporteur (« rapporteur »)"));
+        fields.refuse(tr("les angles sont montrés (« angles ») sans le rapporteur (« rapporteur »)"));
     if (!fields.ok())
         return {fields.fault(), {}};
     auto *self = const_cast<Revolutions *>(this);
@@ -106,4 +109,6 @@ void Revolutions::open(const Opened &lesson)
     f.setAutoRedraw(true);
     f.Cls();
     redraw();
+    // the day the steps have reached, not the starting picture's
+    animation_.showDays();
 }
