@@ -11,6 +11,7 @@
 #include "stage/toggle.h"
 #include "zodiaque/f_date2.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <array>
 #include <memory>
@@ -18,17 +19,20 @@
 class Fond;
 namespace captions {
 // the ancient signs' button
-inline constexpr orb::Toggle ancientZodiac{"Zodiaque antique", "Cacher"};
+inline constexpr orb::Toggle ancientZodiac{QT_TRANSLATE_NOOP("Zodiaque", "Zodiaque antique"),
+                                           QT_TRANSLATE_NOOP("Zodiaque", "Cacher")};
 } // namespace captions
 namespace orb::zodiac {
 struct Rings;
 }
 
 class Zodiaque : public QObject, public TurningMode {
+    Q_DECLARE_TR_FUNCTIONS(Zodiaque)
+
 public:
     Zodiaque(Fond &fond, Rotation &rotation);
 
-    QString name() const override { return QStringLiteral("Zodiaque"); }
+    QString name() const override { return tr("Zodiaque", "the mode's name"); }
     MenuEntry menuEntry() const override { return {name(), {555, 15, 3255, 390}}; }
     void enter() override;
     // "Zodiaque — 21 mars, année −500, signes antiques": the date, and the year
