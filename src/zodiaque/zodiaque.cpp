@@ -23,8 +23,10 @@ const QColor kConstellationsColour = RGB(255, 100, 100);
 // tells a sign from a constellation of the same French name), left and width in
 // twips, as they lie before the zodiac first places them.
 struct ZodiacLabel {
-    const char *caption;
-    const char *comment;
+    struct {
+        const char *source;
+        const char *comment;
+    } caption;
     double left, width;
 };
 constexpr std::array<ZodiacLabel, 12> kSigns{{
@@ -74,7 +76,7 @@ constexpr std::array<ZodiacLabel, 12> kMonthLabels{{
 // A row of labels of the stage, hidden until placed.
 std::unique_ptr<Label> makeLabel(Fond &fond, const ZodiacLabel &l, double top, QColor colour)
 {
-    auto label = std::make_unique<Label>(&fond, Zodiaque::tr(l.caption, l.comment), TwipRect{l.left, top, l.width, 255},
+    auto label = std::make_unique<Label>(&fond, Zodiaque::tr(l.caption.source, l.caption.comment), TwipRect{l.left, top, l.width, 255},
                                          serifFont(11.25), colour, QColor(), Qt::AlignCenter);
     fond.addStageControl(*label);
     label->hide();
