@@ -210,6 +210,18 @@
     </message>
 </context>
 <context>
+    <name>Toggles</name>
+    <message>
+        <source>Zodiaque antique</source>
+        <translation>Ancient zodiac</translation>
+    </message>
+    <message>
+        <source>Cacher</source>
+        <extracomment>hides the ancient signs that &quot;Zodiaque antique&quot; showed</extracomment>
+        <translation>Hide</translation>
+    </message>
+</context>
+<context>
     <name>Visibilite</name>
     <message>
         <source>%1 — %2, %3 h %4</source>
@@ -298,14 +310,6 @@
         <source>%1 — %2, année %3, signes antiques</source>
         <comment>%1 the mode&apos;s name, %2 the day and the month, %3 the year of the ancient zodiac shown</comment>
         <translation>%1 — %2, year %3, ancient signs</translation>
-    </message>
-    <message>
-        <source>Zodiaque antique</source>
-        <translation>Ancient zodiac</translation>
-    </message>
-    <message>
-        <source>Cacher</source>
-        <translation>Hide</translation>
     </message>
     <message>
         <source>Zodiaque</source>

@@ -18,9 +18,10 @@
 
 class Fond;
 namespace captions {
-// the ancient signs' button
-inline constexpr orb::Toggle ancientZodiac{QT_TRANSLATE_NOOP("Zodiaque", "Zodiaque antique"),
-                                           QT_TRANSLATE_NOOP("Zodiaque", "Cacher")};
+// the ancient signs' button; translated where it is shown, as every toggle is
+inline constexpr orb::Toggle ancientZodiac{QT_TRANSLATE_NOOP("Toggles", "Zodiaque antique"),
+                                           //: hides the ancient signs that "Zodiaque antique" showed
+                                           QT_TRANSLATE_NOOP("Toggles", "Cacher")};
 } // namespace captions
 namespace orb::zodiac {
 struct Rings;
