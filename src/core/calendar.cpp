@@ -53,7 +53,8 @@ QString monthName(int month)
 
 QString dayAndMonthText(int day, int month)
 {
-    return QCoreApplication::translate("Calendar", "%1 %2", "a day and its month: 21 mars; %1 the day, %2 the month's name")
+    return QCoreApplication::translate("Calendar", "%1 %2",
+                                       "a day and its month: 21 mars; %1 the day, %2 the month's name")
         .arg(day)
         .arg(monthName(month));
 }

@@ -174,7 +174,8 @@ QString sightingText(const QStringList &visible, const QStringList &onHorizon)
     if (visible.isEmpty())
         text = QCoreApplication::translate("Visibility", "Aucune planète visible");
     else if (visible.size() == 1)
-        text = QCoreApplication::translate("Visibility", "Visible : %1", "%1 the one planet visible").arg(visible.front());
+        text = QCoreApplication::translate("Visibility", "Visible : %1", "%1 the one planet visible")
+                   .arg(visible.front());
     else
         text = QCoreApplication::translate("Visibility", "Visibles : %1", "%1 the planets visible, between commas")
                    .arg(visible.join(comma));

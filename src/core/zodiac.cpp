@@ -133,7 +133,8 @@ std::int64_t Constellations::end(int i) const
 QString yearCaption(float yearOffset)
 {
     const double year = static_cast<double>(yearOffset) + 2000;
-    return QCoreApplication::translate("Zodiac", "année %1", "the year shown over the zodiac; %1 the year, -500 for 500 BC")
+    return QCoreApplication::translate("Zodiac", "année %1",
+                                       "the year shown over the zodiac; %1 the year, -500 for 500 BC")
         .arg(static_cast<qint64>(wholeNumber(year)));
 }
 

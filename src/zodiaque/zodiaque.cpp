@@ -76,7 +76,8 @@ constexpr std::array<ZodiacLabel, 12> kMonthLabels{{
 // A row of labels of the stage, hidden until placed.
 std::unique_ptr<Label> makeLabel(Fond &fond, const ZodiacLabel &l, double top, QColor colour)
 {
-    auto label = std::make_unique<Label>(&fond, Zodiaque::tr(l.caption.source, l.caption.comment), TwipRect{l.left, top, l.width, 255},
+    auto label = std::make_unique<Label>(&fond, Zodiaque::tr(l.caption.source, l.caption.comment),
+                                         TwipRect{l.left, top, l.width, 255},
                                          serifFont(11.25), colour, QColor(), Qt::AlignCenter);
     fond.addStageControl(*label);
     label->hide();
@@ -114,7 +115,8 @@ QString Zodiaque::situationTitle() const
     if (month_ == 0)
         return name();
     if (!recul)
-        return tr("%1 — %2", "%1 the mode's name, %2 the day and the month").arg(name(), dayAndMonthText(day_, month_));
+        return tr("%1 — %2", "%1 the mode's name, %2 the day and the month")
+            .arg(name(), dayAndMonthText(day_, month_));
     // the year as its label writes it, with a true minus sign
     const int year = 2000 + int(std::lround(année_af));
     const QString shown = (year < 0 ? QStringLiteral("\u2212") : QString()) + QString::number(std::abs(year));
