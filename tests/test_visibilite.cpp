@@ -5,12 +5,17 @@
 #include "fixture.h"
 #include "fuzzy.h"
 
+#include "app/language.h"
+#include "app/sommaire.h"
 #include "core/calendar.h"
 #include "core/visibility.h"
 #include "stage/services.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QJsonObject>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScrollBar>
@@ -74,6 +79,12 @@ std::shared_ptr<Warning> answerNextWarning()
     QTimer::singleShot(0, *poll);
     return seen;
 }
+
+// English spoken while it lives, French again after.
+struct EnglishSpoken {
+    EnglishSpoken() { useLanguage(Language::English); }
+    ~EnglishSpoken() { useLanguage(Language::French); }
+};
 
 QPointF centreOf(const Control &c)
 {
@@ -535,6 +546,54 @@ private slots:
         // "cacher": the words go with the horizon
         f.b_visibilité.click();
         QVERIFY(!words.Visible());
+    }
+
+    // In English: the months of the list, "Today" choosing today's month in it,
+    // the date and the hour in the situation's title, and the sky in words;
+    // the lesson keeps the planets under their French names, the keys of every
+    // lesson file, and opens again.
+    void inEnglish()
+    {
+        const EnglishSpoken english;
+        testkit::StageFixture fx;
+        QString december, todays;
+        F_Date &d = fx.visibilite.f_date();
+        // chosen by the mode itself, its name being English
+        testkit::whenModal([&](QWidget *) {
+            december = d.Combo2.combo()->itemText(11);
+            d.Date_jour.click();
+            todays = d.Combo2.Text();
+            setDate(d, 14, 12, 2026);
+            for (Planet p : kNakedEyePlanets) {
+                check(d, p, true);
+                d.row(p).autoButton.click();
+            }
+            d.Command1.click();
+        });
+        fx.fond.sommaire().choose(fx.visibilite);
+        QVERIFY(testkit::modalActionsDone());
+        QCOMPARE(december, QStringLiteral("December"));
+        QCOMPARE(todays, QLocale(QLocale::English, QLocale::UnitedKingdom).standaloneMonthName(today().month()));
+        QCOMPARE(fx.visibilite.situationTitle(), QStringLiteral("Visibility — 14 December 2026, 0:00"));
+        fx.fond.b_visibilité.click();
+        const QString sky = QStringLiteral("Visible: %1, %2 — on the horizon: %3")
+                                .arg(planetName(Planet::Jupiter), planetName(Planet::Saturne), planetName(Planet::Mars));
+        QCOMPARE(fx.visibilite.af_visibles.Caption(), sky);
+        QCOMPARE(fx.visibilite.situationTitle(), QStringLiteral("Visibility — 14 December 2026, 0:00 — ") + sky);
+        QCOMPARE(sightingText({}, {}), QStringLiteral("No planet visible"));
+        QCOMPARE(sightingText({planetName(Planet::Venus)}, {}), QStringLiteral("Visible: ") + planetName(Planet::Venus));
+
+        const QJsonObject lesson = fx.visibilite.lesson();
+        QCOMPARE(lesson.value(QStringLiteral("planetes")).toObject().keys(),
+                 (QStringList{"Jupiter", "Mars", "Mercure", "Saturne", "Vénus"}));
+        const LessonReading reading = fx.visibilite.readLesson(lesson);
+        QCOMPARE(reading.fault, QString());
+        SkyChoice exact = fx.visibilite.choice();
+        exact.exact = true;
+        fx.visibilite.apply(exact);
+        QVERIFY2(fx.visibilite.situationTitle().startsWith(
+                     QStringLiteral("Visibility — 14 December 2026, 0:00 (exact positions)")),
+                 qPrintable(fx.visibilite.situationTitle()));
     }
 
     // "Visibilité" on 21 mars: the observer on the Earth's left, the horizon

@@ -7,6 +7,7 @@
 #include "fixture.h"
 #include "fuzzy.h"
 #include "stage/services.h"
+#include "app/language.h"
 #include "app/sommaire.h"
 #include "zodiaque/f_date2.h"
 
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -33,13 +35,15 @@ const double kTwip = 1.0;
 void enter(testkit::StageFixture &fx, int day = 0, int month = 0)
 {
     F_Date2 &d = fx.zodiaque.f_date2();
-    testkit::enterZodiaque(fx.fond, [&d, day, month](QWidget *) {
+    // chosen by the mode itself, whatever language its name is in
+    testkit::whenModal([&d, day, month](QWidget *) {
         if (day)
             d.Combo1.setListIndex(day - 1);
         if (month)
             d.Combo2.setListIndex(month - 1);
         d.Command1.click();
     });
+    fx.fond.sommaire().choose(fx.zodiaque);
     QVERIFY(testkit::modalActionsDone());
 }
 
@@ -70,6 +74,21 @@ void verifyConstellationsFor(const testkit::StageFixture &fx, float yearOffset)
         QCOMPARE_NEAR(shown.y(), expected.y(), 0.01);
     }
 }
+
+// English spoken while it lives, French again after.
+struct EnglishSpoken {
+    explicit EnglishSpoken(bool on = true) : on(on)
+    {
+        if (on)
+            useLanguage(Language::English);
+    }
+    ~EnglishSpoken()
+    {
+        if (on)
+            useLanguage(Language::French);
+    }
+    bool on;
+};
 
 bool anyLine(const std::vector<Drawn> &journal, QRgb colour, QPointF from, QPointF to)
 {
@@ -265,28 +284,45 @@ private slots:
             QVERIFY(!l->Visible());
     }
 
-    // The captions of the two rings and of the months, each shown whole.
+    // The captions of the two rings and of the months, each shown whole, in
+    // French and in English: a word wider than its place spreads evenly over
+    // both sides of it.
     void captions_data()
     {
+        QTest::addColumn<bool>("english");
         QTest::addColumn<QString>("row");
         QTest::addColumn<QStringList>("captions");
-        QTest::newRow("constellations") << "zod"
+        QTest::newRow("constellations") << false << "zod"
                                         << QStringList{"Bélier", "Taureau", "Gémeaux", "Cancer", "Lion", "Vierge",
                                                        "Balance", "Scorpion", "Ophiuchus", "Sagittaire",
                                                        "Capricorne", "Verseau", "Poissons"};
-        QTest::newRow("ancient signs") << "zodF"
+        QTest::newRow("ancient signs") << false << "zodF"
                                        << QStringList{"Bélier", "Taureau", "Gémeaux", "Cancer", "Lion", "Vierge",
                                                       "Balance", "Scorpion", "Sagittaire", "Capricorne", "Verseau",
                                                       "Poissons"};
-        QTest::newRow("months") << "mois"
+        QTest::newRow("months") << false << "mois"
                                 << QStringList{"janv.", "févr.", "mars", "avr.", "mai", "juin", "juil.", "août", "sept.",
                                                "oct.", "nov.", "déc."};
+        QTest::newRow("constellations in English")
+            << true << "zod"
+            << QStringList{"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra", "Scorpius", "Ophiuchus",
+                           "Sagittarius", "Capricornus", "Aquarius", "Pisces"};
+        QTest::newRow("ancient signs in English")
+            << true << "zodF"
+            << QStringList{"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra", "Scorpio", "Sagittarius",
+                           "Capricorn", "Aquarius", "Pisces"};
+        QTest::newRow("months in English") << true << "mois"
+                                           << QStringList{"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug",
+                                                          "Sep", "Oct", "Nov", "Dec"};
     }
     void captions()
     {
+        QFETCH(bool, english);
         QFETCH(QString, row);
         QFETCH(QStringList, captions);
+        const EnglishSpoken spoken(english);
         testkit::StageFixture fx;
+        enter(fx, 21, 3);
         const Zodiaque &f = fx.zodiaque;
         std::vector<const Label *> labels;
         if (row == QLatin1String("zod"))
@@ -309,6 +345,34 @@ private slots:
             QVERIFY2(metrics.height() <= shown.height(), qPrintable(l.Caption()));
             QCOMPARE_NEAR(shown.left() + shown.width() / 2.0, (l.Left() + l.Width() / 2) / 15, 1.0);
         }
+    }
+
+    // In English: the months of the dialog's list, "Today" choosing today's
+    // month in it, the situation's title with the date and with the ancient
+    // signs' year, and the year's label.
+    void inEnglish()
+    {
+        const EnglishSpoken english;
+        testkit::StageFixture fx;
+        F_Date2 &d = fx.zodiaque.f_date2();
+        QString august, todays;
+        testkit::whenModal([&](QWidget *) {
+            august = d.Combo2.combo()->itemText(7);
+            d.Date_jour.click();
+            todays = d.Combo2.Text();
+            d.Combo1.setListIndex(20); // 21 March
+            d.Combo2.setListIndex(2);
+            d.Command1.click();
+        });
+        fx.fond.sommaire().choose(fx.zodiaque);
+        QVERIFY(testkit::modalActionsDone());
+        QCOMPARE(august, QStringLiteral("August"));
+        QCOMPARE(todays, QLocale(QLocale::English, QLocale::UnitedKingdom).standaloneMonthName(today().month()));
+        QCOMPARE(fx.zodiaque.situationTitle(), QStringLiteral("Zodiac — 21 March"));
+        fx.zodiaque.b_zod.click();
+        press(fx.zodiaque.b_recul, 25);
+        QCOMPARE(fx.zodiaque.af_année.Caption(), QStringLiteral("year -500"));
+        QCOMPARE(fx.zodiaque.situationTitle(), QStringLiteral("Zodiac — 21 March, year \u2212500, ancient signs"));
     }
 
     // The buttons of the mode, before and after another mode has laid out its own.

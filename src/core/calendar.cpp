@@ -2,6 +2,8 @@
 
 #include "core/numbers.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace orb {
@@ -11,14 +13,59 @@ QDate today()
     return QDate::currentDate();
 }
 
+namespace {
+// A text marked for translation with the comment that tells it apart: "mars"
+// is also the planet's name, hence the comment every month carries.
+struct Marked {
+    const char *source;
+    const char *comment;
+};
+constexpr std::array<Marked, 12> kMonths{{
+    QT_TRANSLATE_NOOP3("Calendar", "janvier", "the month, not the planet"),
+    QT_TRANSLATE_NOOP3("Calendar", "février", "the month, not the planet"),
+    QT_TRANSLATE_NOOP3("Calendar", "mars", "the month, not the planet"),
+    QT_TRANSLATE_NOOP3("Calendar", "avril", "the month, not the planet"),
+    QT_TRANSLATE_NOOP3("Calendar", "mai", "the month, not the planet"),
+    QT_TRANSLATE_NOOP3("Calendar", "juin", "the month, not the planet"),
+    QT_TRANSLATE_NOOP3("Calendar", "juillet", "the month, not the planet"),
+    QT_TRANSLATE_NOOP3("Calendar", "août", "the month, not the planet"),
+    QT_TRANSLATE_NOOP3("Calendar", "septembre", "the month, not the planet"),
+    QT_TRANSLATE_NOOP3("Calendar", "octobre", "the month, not the planet"),
+    QT_TRANSLATE_NOOP3("Calendar", "novembre", "the month, not the planet"),
+    QT_TRANSLATE_NOOP3("Calendar", "décembre", "the month, not the planet"),
+}};
+} // namespace
+
 QString frenchMonthName(int month)
 {
-    static const std::array<const char *, 12> kNames{
-        "janvier", "février", "mars", "avril", "mai", "juin",
-        "juillet", "août", "septembre", "octobre", "novembre", "décembre"};
     if (month < 1 || month > 12)
         return {};
-    return QString::fromUtf8(kNames[month - 1]);
+    return QString::fromUtf8(kMonths[std::size_t(month - 1)].source);
+}
+
+QString monthName(int month)
+{
+    if (month < 1 || month > 12)
+        return {};
+    return QCoreApplication::translate("Calendar", kMonths[std::size_t(month - 1)].source,
+                                       kMonths[std::size_t(month - 1)].comment);
+}
+
+QString dayAndMonthText(int day, int month)
+{
+    return QCoreApplication::translate("Calendar", "%1 %2",
+                                       "a day and its month: 21 mars; %1 the day, %2 the month's name")
+        .arg(day)
+        .arg(monthName(month));
+}
+
+QString dateText(int day, int month, int year)
+{
+    return QCoreApplication::translate("Calendar", "%1 %2 %3",
+                                       "a date: 14 décembre 2026; %1 the day, %2 the month's name, %3 the year")
+        .arg(day)
+        .arg(monthName(month))
+        .arg(year);
 }
 
 QString formatDate(const QDate &date, const QString &format)
@@ -26,7 +73,7 @@ QString formatDate(const QDate &date, const QString &format)
     if (format == QLatin1String("d"))
         return QString::number(date.day());
     if (format == QLatin1String("mmmm"))
-        return frenchMonthName(date.month());
+        return monthName(date.month());
     if (format == QLatin1String("yyyy"))
         return QString::number(date.year());
     if (format == QLatin1String("d/mm/yyyy"))

@@ -4,6 +4,7 @@
 #include "core/geometry.h"
 #include "core/numbers.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <algorithm>
 #include <cmath>
@@ -169,12 +170,19 @@ Sighting sighting(const Observer &o, QPointF centre, double halfWidth, double ha
 QString sightingText(const QStringList &visible, const QStringList &onHorizon)
 {
     const QString comma = QStringLiteral(", ");
-    QString text = visible.isEmpty() ? QStringLiteral("Aucune planète visible")
-                                     : (visible.size() == 1 ? QStringLiteral("Visible : ")
-                                                            : QStringLiteral("Visibles : "))
-                                           + visible.join(comma);
+    QString text;
+    if (visible.isEmpty())
+        text = QCoreApplication::translate("Visibility", "Aucune planète visible");
+    else if (visible.size() == 1)
+        text = QCoreApplication::translate("Visibility", "Visible : %1", "%1 the one planet visible")
+                   .arg(visible.front());
+    else
+        text = QCoreApplication::translate("Visibility", "Visibles : %1", "%1 the planets visible, between commas")
+                   .arg(visible.join(comma));
     if (!onHorizon.isEmpty())
-        text += QStringLiteral(" — à l'horizon : ") + onHorizon.join(comma);
+        text = QCoreApplication::translate("Visibility", "%1 — à l'horizon : %2",
+                                           "%1 the planets visible as above, %2 those on the horizon, between commas")
+                   .arg(text, onHorizon.join(comma));
     return text;
 }
 

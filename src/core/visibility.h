@@ -97,7 +97,7 @@ Sighting sighting(const Observer &o, QPointF centre, double halfWidth, double ha
 // The observer's sky in words, from the names of the bodies visible and of
 // those on the horizon, in their order: "Visibles : Jupiter, Saturne — à
 // l'horizon : Mars", "Visible : Vénus", "Aucune planète visible — à l'horizon :
-// Mars", "Aucune planète visible".
+// Mars", "Aucune planète visible"; in the language the program speaks.
 QString sightingText(const QStringList &visible, const QStringList &onHorizon);
 
 // The clock's two texts for `heure` hours (a multiple of 0.5): the whole hours

@@ -3,6 +3,8 @@
 #include "core/geometry.h"
 #include "core/numbers.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <numbers>
 
@@ -131,7 +133,9 @@ std::int64_t Constellations::end(int i) const
 QString yearCaption(float yearOffset)
 {
     const double year = static_cast<double>(yearOffset) + 2000;
-    return QStringLiteral("année ") + QString::number(static_cast<qint64>(wholeNumber(year)));
+    return QCoreApplication::translate("Zodiac", "année %1",
+                                       "the year shown over the zodiac; %1 the year, -500 for 500 BC")
+        .arg(static_cast<qint64>(wholeNumber(year)));
 }
 
 double earthScreenAngle(float angTerre)

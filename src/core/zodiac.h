@@ -107,7 +107,8 @@ inline float yearToDraw(bool ancientShown, float yearOffset)
 {
     return ancientShown ? yearOffset : 0.0f;
 }
-// The year label: "année " and 2000 + the offset as a plain whole number.
+// The year label: "année " and 2000 + the offset as a plain whole number
+// ("year -500" in English).
 QString yearCaption(float yearOffset);
 
 // ---- the Earth

@@ -27,7 +27,7 @@ void Rotation::resetTurningButtons()
 {
     Fond &f = fond_;
     f.setAutoRedraw(true);
-    f.b_tourne.setCaption(QStringLiteral("Tourner"));
+    f.b_tourne.setCaption(tr("Tourner", "turns the Earth half an hour"));
     captions::visibility.setOff(f.b_visibilité);
     captions::clock.setOff(f.b_horloge);
 }
@@ -191,8 +191,8 @@ RotationLesson Rotation::readLesson(LessonFields &fields)
     lesson.halfHours = int(fields.whole(QStringLiteral("demi_heures"), 0, kMostHalfHours));
     lesson.clock = fields.flag(QStringLiteral("horloge"));
     if (fields.ok() && !lesson.observer && (lesson.halfHours > 0 || lesson.clock))
-        fields.refuse(QStringLiteral("la Terre ne tourne et l'horloge ne se montre qu'avec l'observateur "
-                                     "(« observateur » vaut false)"));
+        fields.refuse(tr("la Terre ne tourne et l'horloge ne se montre qu'avec l'observateur "
+                         "(« observateur » vaut false)"));
     return lesson;
 }
 

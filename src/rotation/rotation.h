@@ -8,6 +8,7 @@
 #include "app/mode.h"
 #include "core/visibility.h"
 
+#include <QCoreApplication>
 #include <QObject>
 
 class Fond;
@@ -37,6 +38,8 @@ class LessonFields;
 }
 
 class Rotation : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(Rotation)
+
 public:
     explicit Rotation(Fond &fond);
 

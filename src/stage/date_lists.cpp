@@ -3,6 +3,8 @@
 #include "core/calendar.h"
 #include "stage/services.h"
 
+#include <QCoreApplication>
+
 namespace orb {
 
 void fillDayAndMonthLists(ComboBox &days, ComboBox &months)
@@ -10,17 +12,17 @@ void fillDayAndMonthLists(ComboBox &days, ComboBox &months)
     for (int d = 1; d <= 31; ++d)
         days.AddItem(QString::number(d));
     for (int m = 1; m <= 12; ++m)
-        months.AddItem(frenchMonthName(m));
+        months.AddItem(monthName(m));
 }
 
 bool dayAndMonthChosen(QWidget *dialog, const ComboBox &days, const ComboBox &months)
 {
     if (days.ListIndex() < 0) {
-        warn(dialog, QStringLiteral(" Choisir un jour."));
+        warn(dialog, QCoreApplication::translate("DateLists", " Choisir un jour."));
         return false;
     }
     if (months.ListIndex() < 0) {
-        warn(dialog, QStringLiteral(" Choisir un mois."));
+        warn(dialog, QCoreApplication::translate("DateLists", " Choisir un mois."));
         return false;
     }
     return true;

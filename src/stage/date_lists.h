@@ -1,5 +1,6 @@
-// The day and month lists of the date dialogs: days 1 to 31 and the French
-// month names, whatever the year, so that "31 février" can be chosen.
+// The day and month lists of the date dialogs: days 1 to 31 and the months'
+// names (core/calendar.h's monthName), whatever the year, so that "31 février"
+// can be chosen.
 #pragma once
 
 #include "stage/controls.h"

@@ -33,35 +33,42 @@ F_Date::Row makeRow(QWidget *dialog, int k)
         Label(dialog, QStringLiteral("360°"), {4740, t, 375, 315}, plain(), Qt::black),
         Label(dialog, k == 0 ? QStringLiteral(" ") : QString(), {5280, t, 555, 315}, k == 0 ? text() : plain(),
               Qt::black, kValueGrey, kCentre),
-        Button(dialog, QStringLiteral("Auto"), {5940, t, 675, 315}, plain()),
+        Button(dialog, F_Date::tr("Auto", "the button that computes the longitude for the date"),
+               {5940, t, 675, 315}, plain()),
         false,
     };
 }
 } // namespace
 
 F_Date::F_Date(QWidget *stage)
-    : Form(stage, QStringLiteral("Saisie des positions"), 6765, 6630, kPaleYellow, false),
-      Label1(this, QStringLiteral("Choisir la date pour placer la Terre"), {120, 120, 3915, 315}, bold(), Qt::black),
-      Label2(this, QStringLiteral("Jour"), {540, 480, 495, 255}, text(), Qt::black, QColor(), kCentredCaption),
-      Label3(this, QStringLiteral("Mois"), {1260, 480, 1275, 375}, text(), Qt::black, QColor(), kCentredCaption),
-      Label6(this, QStringLiteral("Année"), {2760, 480, 795, 255}, text(), Qt::black, QColor(), kCentredCaption),
+    : Form(stage, tr("Saisie des positions", "the dialog's title"), 6765, 6630, kPaleYellow, false),
+      Label1(this, tr("Choisir la date pour placer la Terre"), {120, 120, 3915, 315}, bold(), Qt::black),
+      Label2(this, tr("Jour", "the day of the month, over its list"), {540, 480, 495, 255}, text(), Qt::black,
+             QColor(), kCentredCaption),
+      Label3(this, tr("Mois", "over the list of months"), {1260, 480, 1275, 375}, text(), Qt::black, QColor(),
+             kCentredCaption),
+      Label6(this, tr("Année", "over the list of years"), {2760, 480, 795, 255}, text(), Qt::black, QColor(),
+             kCentredCaption),
       Combo1(this, {480, 840, 615, 360}, text()),
       Combo2(this, {1260, 840, 1335, 360}, text()),
       Combo3(this, {2760, 840, 795, 360}, text()),
-      Date_jour(this, QStringLiteral("Aujourd'hui"), {4380, 480, 1635, 795}, large()),
+      Date_jour(this, tr("Aujourd'hui"), {4380, 480, 1635, 795}, large()),
       // a line two pixels wide across the dialog
       Line1(this, QString(), {0, 1380 - 15, 7920, 30}, plain(), Qt::black, Qt::black),
-      Label4(this, QStringLiteral("Choix éventuel d'autres planètes :"), {120, 1560, 3795, 255}, bold(), Qt::black),
-      Label7(this, QStringLiteral("1) d'abord, sélectionner une planète"), {420, 1920, 3555, 255}, text(), Qt::black),
-      Label5(this, QStringLiteral("2) ensuite, choisir sa longitude :"), {420, 2280, 2835, 255}, text(), Qt::black),
-      Label8(this, QStringLiteral("- soit avec la barre de défilement,"), {960, 2580, 2955, 315}, text(), Qt::black),
-      Label9(this, QStringLiteral("- soit avec le bouton \"auto\" pour tenir compte de la date choisie"),
+      Label4(this, tr("Choix éventuel d'autres planètes :"), {120, 1560, 3795, 255}, bold(), Qt::black),
+      Label7(this, tr("1) d'abord, sélectionner une planète"), {420, 1920, 3555, 255}, text(), Qt::black),
+      Label5(this, tr("2) ensuite, choisir sa longitude :"), {420, 2280, 2835, 255}, text(), Qt::black),
+      Label8(this, tr("- soit avec la barre de défilement,"), {960, 2580, 2955, 315}, text(), Qt::black),
+      Label9(this,
+             tr("- soit avec le bouton \"auto\" pour tenir compte de la date choisie",
+                "the sentence goes on in the next line: \" au-dessus.\""),
              {960, 2880, 5655, 255}, text(), Qt::black),
-      Label10(this, QStringLiteral(" au-dessus."), {1020, 3120, 1095, 255}, text(), Qt::black),
+      Label10(this, tr(" au-dessus.", "the end of the line above: the date chosen above"), {1020, 3120, 1095, 255},
+              text(), Qt::black),
       rows{{makeRow(this, 0), makeRow(this, 1), makeRow(this, 2), makeRow(this, 3), makeRow(this, 4)}},
-      c_exactes(this, QStringLiteral("Positions exactes (orbites elliptiques)"), {1320, 5940, 4560, 375}, text(),
+      c_exactes(this, tr("Positions exactes (orbites elliptiques)"), {1320, 5940, 4560, 375}, text(),
                 kPaleYellow),
-      Command1(this, QStringLiteral("Ok"), {360, 5880, 735, 615}, large())
+      Command1(this, tr("Ok", "the button that closes the dialog"), {360, 5880, 735, 615}, large())
 {
     for (Planet p : kNakedEyePlanets) {
         Row &w = row(p);
@@ -114,7 +121,8 @@ void F_Date::Form_Load()
     Combo1.setListIndex(0);
     Combo2.setListIndex(0);
     Combo3.setListIndex(0);
-    Date_jour.setCaption(QStringLiteral("Aujourd'hui ") + formatDate(now, QStringLiteral("d/mm/yyyy")));
+    Date_jour.setCaption(
+        tr("Aujourd'hui %1", "%1 today's date, as 14/12/2026").arg(formatDate(now, QStringLiteral("d/mm/yyyy"))));
     for (Planet p : kNakedEyePlanets)
         Active(p);
 }

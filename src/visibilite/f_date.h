@@ -8,6 +8,7 @@
 #include "stage/controls.h"
 #include "stage/form.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <functional>
 
@@ -24,6 +25,8 @@ struct SkyChoice {
 };
 
 class F_Date : public orb::Form {
+    Q_DECLARE_TR_FUNCTIONS(F_Date)
+
 public:
     explicit F_Date(QWidget *stage);
 

@@ -41,16 +41,13 @@ QString Visibilite::situationTitle() const
         return name();
     const bool turned = captions::visibility.isOn(fond_.b_visibilité);
     const ClockTexts clock = clockTexts(turned ? rotation_.turn().heure : 0);
-    QString title = QStringLiteral("%1 — %2 %3 %4, %5 h %6")
-                        .arg(name())
-                        .arg(choice_.day)
-                        .arg(frenchMonthName(choice_.month))
-                        .arg(choice_.year)
-                        .arg(clock.hours, clock.minutes);
+    QString title = tr("%1 — %2, %3 h %4", "%1 the mode's name, %2 the date, %3 h %4 the observer's hour and minutes")
+                        .arg(name(), dateText(choice_.day, choice_.month, choice_.year), clock.hours, clock.minutes);
     if (choice_.exact)
-        title += QStringLiteral(" (positions exactes)");
+        title = tr("%1 (positions exactes)", "%1 the title so far; the planets placed at their true longitudes")
+                    .arg(title);
     if (turned)
-        title += QStringLiteral(" — ") + sightingCaption();
+        title = tr("%1 — %2", "%1 the title so far, %2 the planets visible").arg(title, sightingCaption());
     return title;
 }
 

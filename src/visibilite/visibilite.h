@@ -9,15 +9,18 @@
 #include "stage/controls.h"
 #include "visibilite/f_date.h"
 
+#include <QCoreApplication>
 #include <QObject>
 
 class Fond;
 
 class Visibilite : public QObject, public TurningMode {
+    Q_DECLARE_TR_FUNCTIONS(Visibilite)
+
 public:
     Visibilite(Fond &fond, Rotation &rotation);
 
-    QString name() const override { return QStringLiteral("Visibilité"); }
+    QString name() const override { return tr("Visibilité", "the mode's name"); }
     MenuEntry menuEntry() const override { return {name(), {570, 30, 3315, 330}}; }
     // "Visibilité" may have been left disabled by "Zodiaque antique".
     void chosenFromMenu() override { rotation_.enableVisibility(); }

@@ -17,6 +17,15 @@
 
 using namespace orb;
 
+namespace {
+// A planet's key in "planetes": its French name, whatever language the program
+// speaks, so that a lesson saved in one language opens in the other.
+QString lessonKey(Planet p)
+{
+    return QString::fromUtf8(facts(p).name);
+}
+} // namespace
+
 QJsonObject Visibilite::lesson() const
 {
     QJsonObject o;
@@ -30,7 +39,7 @@ QJsonObject Visibilite::lesson() const
         one.insert(QStringLiteral("placee"), choice_.chosen[std::size_t(k)]);
         one.insert(QStringLiteral("longitude"), choice_.longitude[std::size_t(k)]);
         one.insert(QStringLiteral("auto"), choice_.fromAuto[std::size_t(k)]);
-        planets.insert(planetName(kNakedEyePlanets[std::size_t(k)]), one);
+        planets.insert(lessonKey(kNakedEyePlanets[std::size_t(k)]), one);
     }
     o.insert(QStringLiteral("planetes"), planets);
     rotation_.writeLesson(o);
@@ -48,19 +57,20 @@ LessonReading Visibilite::readLesson(const QJsonObject &situation) const
     const QJsonObject planets = fields.object(QStringLiteral("planetes"));
     QStringList names;
     for (Planet p : kNakedEyePlanets)
-        names << planetName(p);
+        names << lessonKey(p);
     if (fields.ok())
         for (const QString &key : planets.keys())
             if (!names.contains(key)) {
-                fields.refuse(QStringLiteral("la planète « %1 » (dans « planetes ») est inconnue ; Orbelune "
-                                             "connaît %2")
+                fields.refuse(tr("la planète « %1 » (dans « planetes ») est inconnue ; Orbelune connaît %2",
+                                 "%1 the name found in the file, %2 the names the file may give, as they are written")
                                   .arg(key.left(40), orList(names)));
                 break;
             }
     for (int k = 0; k < kNakedEyeCount && fields.ok(); ++k) {
         const QJsonObject row = planets.value(names.at(k)).toObject();
         if (!planets.contains(names.at(k))) {
-            fields.refuse(QStringLiteral("la planète %1 manque dans « planetes »").arg(names.at(k)));
+            fields.refuse(tr("la planète %1 manque dans « planetes »", "%1 the planet's name as the file writes it")
+                              .arg(names.at(k)));
             break;
         }
         LessonFields in(row, names.at(k));
@@ -69,7 +79,9 @@ LessonReading Visibilite::readLesson(const QJsonObject &situation) const
         // whether the longitude came from "Auto"; a file without it has it set by hand
         choice.fromAuto[std::size_t(k)] = row.contains(QStringLiteral("auto")) && in.flag(QStringLiteral("auto"));
         if (!planets.value(names.at(k)).isObject())
-            fields.refuse(QStringLiteral("« %1 » (dans « planetes ») devrait être un objet { … }").arg(names.at(k)));
+            fields.refuse(tr("« %1 » (dans « planetes ») devrait être un objet { … }",
+                             "%1 the planet's name as the file writes it")
+                              .arg(names.at(k)));
         else if (!in.ok())
             fields.refuse(in.fault());
     }

@@ -8,15 +8,18 @@
 using namespace orb;
 
 F_Date2::F_Date2(QWidget *stage)
-    : Form(stage, QStringLiteral("Choix de la date"), 4680, 2625, kPaleYellow, false),
-      Label1(this, QStringLiteral("Choisir le jour et le mois pour placer la Terre"), {0, 180, 4875, 315},
+    : Form(stage, tr("Choix de la date", "the dialog's title"), 4680, 2625, kPaleYellow, false),
+      Label1(this, tr("Choisir le jour et le mois pour placer la Terre"), {0, 180, 4875, 315},
              sansFont(9.75, true), Qt::black, kPaleYellow),
-      Label2(this, QStringLiteral("Jour"), {360, 600, 495, 255}, sansFont(9.75), Qt::black, kPaleYellow, kCentredCaption),
-      Label3(this, QStringLiteral("Mois"), {1080, 600, 1275, 375}, sansFont(9.75), Qt::black, kPaleYellow, kCentredCaption),
+      Label2(this, tr("Jour", "the day of the month, over its list"), {360, 600, 495, 255}, sansFont(9.75),
+             Qt::black, kPaleYellow, kCentredCaption),
+      Label3(this, tr("Mois", "over the list of months"), {1080, 600, 1275, 375}, sansFont(9.75), Qt::black,
+             kPaleYellow, kCentredCaption),
       Combo1(this, {300, 960, 615, 360}, sansFont(9.75)),
       Combo2(this, {1080, 960, 1335, 360}, sansFont(9.75)),
-      Date_jour(this, QStringLiteral("Aujourd'hui"), {2700, 720, 1635, 795}, sansFont(12, true)),
-      Command1(this, QStringLiteral("Ok"), {3120, 1800, 735, 615}, sansFont(12, true), kPaleYellow)
+      Date_jour(this, tr("Aujourd'hui"), {2700, 720, 1635, 795}, sansFont(12, true)),
+      Command1(this, tr("Ok", "the button that closes the dialog"), {3120, 1800, 735, 615}, sansFont(12, true),
+               kPaleYellow)
 {
     Date_jour.onClick(this, &F_Date2::Date_jour_Click);
     Command1.onClick(this, &F_Date2::Command1_Click);
@@ -37,7 +40,8 @@ void F_Date2::Form_Load()
     fillDayAndMonthLists(Combo1, Combo2);
     Combo1.setListIndex(0);
     Combo2.setListIndex(0);
-    Date_jour.setCaption(QStringLiteral("Aujourd'hui ") + formatDate(now, QStringLiteral("d/mm/yyyy")));
+    Date_jour.setCaption(
+        tr("Aujourd'hui %1", "%1 today's date, as 14/12/2026").arg(formatDate(now, QStringLiteral("d/mm/yyyy"))));
 }
 
 void F_Date2::Date_jour_Click()

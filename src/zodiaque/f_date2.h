@@ -5,9 +5,12 @@
 #include "stage/controls.h"
 #include "stage/form.h"
 
+#include <QCoreApplication>
 #include <functional>
 
 class F_Date2 : public orb::Form {
+    Q_DECLARE_TR_FUNCTIONS(F_Date2)
+
 public:
     explicit F_Date2(QWidget *stage);
 

@@ -19,31 +19,65 @@ const QColor kCalendarColour = RGB(100, 100, 100);
 const QColor kSignsColour = RGB(255, 255, 200);
 const QColor kConstellationsColour = RGB(255, 100, 100);
 
-// The rings' labels: caption, left and width in twips, as they lie before the
-// zodiac first places them.
+// The rings' labels: caption (marked for translation, with the comment that
+// tells a sign from a constellation of the same French name), left and width in
+// twips, as they lie before the zodiac first places them.
 struct ZodiacLabel {
-    const char *caption;
+    struct {
+        const char *source;
+        const char *comment;
+    } caption;
     double left, width;
 };
 constexpr std::array<ZodiacLabel, 12> kSigns{{
-    {"Bélier", 120, 675}, {"Taureau", 900, 855}, {"Gémeaux", 1860, 855}, {"Cancer", 2820, 735},
-    {"Lion", 3660, 495}, {"Vierge", 4320, 675}, {"Balance", 5100, 855}, {"Scorpion", 6000, 915},
-    {"Sagittaire", 7020, 975}, {"Capricorne", 8100, 1155}, {"Verseau", 9300, 915},
-    {"Poissons", 10260, 915}}};
+    {QT_TRANSLATE_NOOP3("Zodiaque", "Bélier", "an ancient sign, astrological use"), 120, 675},
+    {QT_TRANSLATE_NOOP3("Zodiaque", "Taureau", "an ancient sign, astrological use"), 900, 855},
+    {QT_TRANSLATE_NOOP3("Zodiaque", "Gémeaux", "an ancient sign, astrological use"), 1860, 855},
+    {QT_TRANSLATE_NOOP3("Zodiaque", "Cancer", "an ancient sign, astrological use"), 2820, 735},
+    {QT_TRANSLATE_NOOP3("Zodiaque", "Lion", "an ancient sign, astrological use"), 3660, 495},
+    {QT_TRANSLATE_NOOP3("Zodiaque", "Vierge", "an ancient sign, astrological use"), 4320, 675},
+    {QT_TRANSLATE_NOOP3("Zodiaque", "Balance", "an ancient sign, astrological use"), 5100, 855},
+    {QT_TRANSLATE_NOOP3("Zodiaque", "Scorpion", "an ancient sign, astrological use"), 6000, 915},
+    {QT_TRANSLATE_NOOP3("Zodiaque", "Sagittaire", "an ancient sign, astrological use"), 7020, 975},
+    {QT_TRANSLATE_NOOP3("Zodiaque", "Capricorne", "an ancient sign, astrological use"), 8100, 1155},
+    {QT_TRANSLATE_NOOP3("Zodiaque", "Verseau", "an ancient sign, astrological use"), 9300, 915},
+    {QT_TRANSLATE_NOOP3("Zodiaque", "Poissons", "an ancient sign, astrological use"), 10260, 915},
+}};
 constexpr std::array<ZodiacLabel, 13> kConstellations{{
-    {"Bélier", 120, 675}, {"Taureau", 900, 855}, {"Gémeaux", 1860, 855}, {"Cancer", 2820, 735},
-    {"Lion", 3660, 495}, {"Vierge", 4320, 675}, {"Balance", 5100, 855}, {"Scorpion", 6000, 915},
-    {"Ophiuchus", 6960, 975}, {"Sagittaire", 7980, 975}, {"Capricorne", 9060, 1155},
-    {"Verseau", 10260, 915}, {"Poissons", 11220, 915}}};
+    {QT_TRANSLATE_NOOP3("Zodiaque", "Bélier", "a constellation, Latin name"), 120, 675},
+    {QT_TRANSLATE_NOOP3("Zodiaque", "Taureau", "a constellation, Latin name"), 900, 855},
+    {QT_TRANSLATE_NOOP3("Zodiaque", "Gémeaux", "a constellation, Latin name"), 1860, 855},
+    {QT_TRANSLATE_NOOP3("Zodiaque", "Cancer", "a constellation, Latin name"), 2820, 735},
+    {QT_TRANSLATE_NOOP3("Zodiaque", "Lion", "a constellation, Latin name"), 3660, 495},
+    {QT_TRANSLATE_NOOP3("Zodiaque", "Vierge", "a constellation, Latin name"), 4320, 675},
+    {QT_TRANSLATE_NOOP3("Zodiaque", "Balance", "a constellation, Latin name"), 5100, 855},
+    {QT_TRANSLATE_NOOP3("Zodiaque", "Scorpion", "a constellation, Latin name"), 6000, 915},
+    {QT_TRANSLATE_NOOP3("Zodiaque", "Ophiuchus", "a constellation, Latin name"), 6960, 975},
+    {QT_TRANSLATE_NOOP3("Zodiaque", "Sagittaire", "a constellation, Latin name"), 7980, 975},
+    {QT_TRANSLATE_NOOP3("Zodiaque", "Capricorne", "a constellation, Latin name"), 9060, 1155},
+    {QT_TRANSLATE_NOOP3("Zodiaque", "Verseau", "a constellation, Latin name"), 10260, 915},
+    {QT_TRANSLATE_NOOP3("Zodiaque", "Poissons", "a constellation, Latin name"), 11220, 915},
+}};
 constexpr std::array<ZodiacLabel, 12> kMonthLabels{{
-    {"janv.", 120, 315}, {"févr.", 480, 315}, {"mars", 900, 375}, {"avr.", 1380, 315}, {"mai", 1800, 315},
-    {"juin", 2220, 315}, {"juil.", 2580, 315}, {"août", 2940, 315}, {"sept.", 3360, 315},
-    {"oct.", 3780, 375}, {"nov.", 4200, 375}, {"déc.", 4740, 315}}};
+    {QT_TRANSLATE_NOOP3("Zodiaque", "janv.", "a month (not the planet) on the calendar ring, abbreviated"), 120, 315},
+    {QT_TRANSLATE_NOOP3("Zodiaque", "févr.", "a month (not the planet) on the calendar ring, abbreviated"), 480, 315},
+    {QT_TRANSLATE_NOOP3("Zodiaque", "mars", "a month (not the planet) on the calendar ring, abbreviated"), 900, 375},
+    {QT_TRANSLATE_NOOP3("Zodiaque", "avr.", "a month (not the planet) on the calendar ring, abbreviated"), 1380, 315},
+    {QT_TRANSLATE_NOOP3("Zodiaque", "mai", "a month (not the planet) on the calendar ring, abbreviated"), 1800, 315},
+    {QT_TRANSLATE_NOOP3("Zodiaque", "juin", "a month (not the planet) on the calendar ring, abbreviated"), 2220, 315},
+    {QT_TRANSLATE_NOOP3("Zodiaque", "juil.", "a month (not the planet) on the calendar ring, abbreviated"), 2580, 315},
+    {QT_TRANSLATE_NOOP3("Zodiaque", "août", "a month (not the planet) on the calendar ring, abbreviated"), 2940, 315},
+    {QT_TRANSLATE_NOOP3("Zodiaque", "sept.", "a month (not the planet) on the calendar ring, abbreviated"), 3360, 315},
+    {QT_TRANSLATE_NOOP3("Zodiaque", "oct.", "a month (not the planet) on the calendar ring, abbreviated"), 3780, 375},
+    {QT_TRANSLATE_NOOP3("Zodiaque", "nov.", "a month (not the planet) on the calendar ring, abbreviated"), 4200, 375},
+    {QT_TRANSLATE_NOOP3("Zodiaque", "déc.", "a month (not the planet) on the calendar ring, abbreviated"), 4740, 315},
+}};
 
 // A row of labels of the stage, hidden until placed.
 std::unique_ptr<Label> makeLabel(Fond &fond, const ZodiacLabel &l, double top, QColor colour)
 {
-    auto label = std::make_unique<Label>(&fond, QString::fromUtf8(l.caption), TwipRect{l.left, top, l.width, 255},
+    auto label = std::make_unique<Label>(&fond, Zodiaque::tr(l.caption.source, l.caption.comment),
+                                         TwipRect{l.left, top, l.width, 255},
                                          serifFont(11.25), colour, QColor(), Qt::AlignCenter);
     fond.addStageControl(*label);
     label->hide();
@@ -53,8 +87,8 @@ std::unique_ptr<Label> makeLabel(Fond &fond, const ZodiacLabel &l, double top, Q
 
 Zodiaque::Zodiaque(Fond &fond, Rotation &rotation)
     : b_zod(&fond, captions::ancientZodiac.off(), {120, 3180, 1215, 615}, buttonFont()),
-      b_recul(&fond, QStringLiteral("Reculer"), {1380, 3180, 1215, 615}, buttonFont()),
-      b_avance(&fond, QStringLiteral("Avancer"), {2640, 3180, 1215, 615}, buttonFont()),
+      b_recul(&fond, tr("Reculer", "a hundred years back"), {1380, 3180, 1215, 615}, buttonFont()),
+      b_avance(&fond, tr("Avancer", "a hundred years on"), {2640, 3180, 1215, 615}, buttonFont()),
       af_année(&fond, QString(), {6720, 660, 2175, 495}, comicFont(15.75), Qt::black, kPaleYellow, Qt::AlignCenter),
       année_bord(&fond, Shape::RectangleOutline, {6660, 600, 2295, 615}, kLightGrey, 6),
       fond_(fond), rotation_(rotation), f_date2_(&fond)
@@ -80,15 +114,15 @@ QString Zodiaque::situationTitle() const
 {
     if (month_ == 0)
         return name();
-    QString title = QStringLiteral("%1 — %2 %3").arg(name()).arg(day_).arg(frenchMonthName(month_));
-    if (recul) {
-        // the year as its label writes it, with a true minus sign
-        const int year = 2000 + int(std::lround(année_af));
-        title += QStringLiteral(", année %1%2, signes antiques")
-                     .arg(year < 0 ? QStringLiteral("\u2212") : QString())
-                     .arg(std::abs(year));
-    }
-    return title;
+    if (!recul)
+        return tr("%1 — %2", "%1 the mode's name, %2 the day and the month")
+            .arg(name(), dayAndMonthText(day_, month_));
+    // the year as its label writes it, with a true minus sign
+    const int year = 2000 + int(std::lround(année_af));
+    const QString shown = (year < 0 ? QStringLiteral("\u2212") : QString()) + QString::number(std::abs(year));
+    return tr("%1 — %2, année %3, signes antiques",
+              "%1 the mode's name, %2 the day and the month, %3 the year of the ancient zodiac shown")
+        .arg(name(), dayAndMonthText(day_, month_), shown);
 }
 
 void Zodiaque::Montre_bouton_zodiaque_antique()

@@ -11,24 +11,29 @@
 #include "stage/toggle.h"
 #include "zodiaque/f_date2.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <array>
 #include <memory>
 
 class Fond;
 namespace captions {
-// the ancient signs' button
-inline constexpr orb::Toggle ancientZodiac{"Zodiaque antique", "Cacher"};
+// the ancient signs' button; translated where it is shown, as every toggle is
+inline constexpr orb::Toggle ancientZodiac{QT_TRANSLATE_NOOP("Toggles", "Zodiaque antique"),
+                                           //: hides the ancient signs that "Zodiaque antique" showed
+                                           QT_TRANSLATE_NOOP("Toggles", "Cacher")};
 } // namespace captions
 namespace orb::zodiac {
 struct Rings;
 }
 
 class Zodiaque : public QObject, public TurningMode {
+    Q_DECLARE_TR_FUNCTIONS(Zodiaque)
+
 public:
     Zodiaque(Fond &fond, Rotation &rotation);
 
-    QString name() const override { return QStringLiteral("Zodiaque"); }
+    QString name() const override { return tr("Zodiaque", "the mode's name"); }
     MenuEntry menuEntry() const override { return {name(), {555, 15, 3255, 390}}; }
     void enter() override;
     // "Zodiaque — 21 mars, année −500, signes antiques": the date, and the year

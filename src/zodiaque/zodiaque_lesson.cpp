@@ -52,7 +52,7 @@ LessonReading Zodiaque::readLesson(const QJsonObject &situation) const
     lesson.signs = fields.flag(QStringLiteral("signes_antiques"));
     lesson.rotation = Rotation::readLesson(fields);
     if (fields.ok() && lesson.signs && lesson.rotation.observer)
-        fields.refuse(QStringLiteral("les signes antiques et l'observateur ne se montrent pas ensemble"));
+        fields.refuse(tr("les signes antiques et l'observateur ne se montrent pas ensemble"));
     if (!fields.ok())
         return {fields.fault(), {}};
     auto *self = const_cast<Zodiaque *>(this);
