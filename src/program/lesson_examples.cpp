@@ -9,7 +9,10 @@
 #include "core/visibility.h"
 #include "program/program.h"
 
+#include "app/picture_rules.h"
+
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QTimeZone>
@@ -18,6 +21,11 @@
 using namespace orb;
 
 namespace {
+
+// The lessons' titles, file names and comments, in the language they are made in.
+struct LessonExamples {
+    Q_DECLARE_TR_FUNCTIONS(LessonExamples)
+};
 
 int choixOf(Fond &fond, const Mode &mode)
 {
@@ -96,12 +104,14 @@ int main(int argc, char *argv[])
         for (int half = 0; half < 42; ++half)
             fond.b_tourne.click();
         fond.b_horloge.click();
-        const QString date = QStringLiteral("%1 %2 %3").arg(sky.day).arg(frenchMonthName(sky.month)).arg(sky.year);
-        if (!writeLesson(fond, folder, QStringLiteral("Le ciel du soir du %1").arg(date),
-                         QStringLiteral("Le ciel du soir du %1").arg(date),
-                         QStringLiteral("Les cinq planètes que l'on voit à l'œil nu, à leur vraie place ce jour-là, "
-                                        "et un observateur à 21 h : lesquelles sont au-dessus de son horizon ? "
-                                        "« Tourner » avance d'une demi-heure.")))
+        //: a date: %1 the day, %2 the month's name, %3 the year
+        const QString date = LessonExamples::tr("%1 %2 %3").arg(sky.day).arg(shownLocale().monthName(sky.month)).arg(sky.year);
+        //: the title and file name of a lesson; %1 a date (14 December 2026)
+        const QString title = LessonExamples::tr("Le ciel du soir du %1").arg(date);
+        if (!writeLesson(fond, folder, title, title,
+                         LessonExamples::tr("Les cinq planètes que l'on voit à l'œil nu, à leur vraie place ce jour-là, "
+                            "et un observateur à 21 h : lesquelles sont au-dessus de son horizon ? "
+                            "« Tourner » avance d'une demi-heure.")))
             return 1;
     }
 
@@ -127,11 +137,12 @@ int main(int argc, char *argv[])
         mode.apply(Planet::Venus);
         for (int n = 0; n < steps; ++n)
             mode.step();
-        if (!writeLesson(fond, folder, QStringLiteral("Vénus à sa plus grande élongation"),
-                         QStringLiteral("Vénus à sa plus grande élongation"),
-                         QStringLiteral("Vu de la Terre, l'angle entre le Soleil et Vénus est à son plus grand : "
-                                        "jamais Vénus ne s'écarte davantage du Soleil dans le ciel. "
-                                        "« Pas à pas » montre l'angle diminuer ensuite.")))
+        //: the title and file name of a lesson
+        const QString title = LessonExamples::tr("Vénus à sa plus grande élongation");
+        if (!writeLesson(fond, folder, title, title,
+                         LessonExamples::tr("Vu de la Terre, l'angle entre le Soleil et Vénus est à son plus grand : "
+                            "jamais Vénus ne s'écarte davantage du Soleil dans le ciel. "
+                            "« Pas à pas » montre l'angle diminuer ensuite.")))
             return 1;
     }
 
@@ -145,11 +156,12 @@ int main(int argc, char *argv[])
         mode.b_zod.click();
         for (int century = 0; century < 20; ++century)
             mode.b_recul.click();
-        if (!writeLesson(fond, folder, QStringLiteral("Le zodiaque il y a 2000 ans"),
-                         QStringLiteral("Le zodiaque il y a 2000 ans"),
-                         QStringLiteral("Le 21 mars de l'an 0 : les signes et les constellations coïncidaient "
-                                        "presque. « Avancer » fait venir le zodiaque d'aujourd'hui, siècle après "
-                                        "siècle.")))
+        //: the title and file name of a lesson
+        const QString title = LessonExamples::tr("Le zodiaque il y a 2000 ans");
+        if (!writeLesson(fond, folder, title, title,
+                         LessonExamples::tr("Le 21 mars de l'an 0 : les signes et les constellations coïncidaient "
+                            "presque. « Avancer » fait venir le zodiaque d'aujourd'hui, siècle après "
+                            "siècle.")))
             return 1;
     }
     return 0;
