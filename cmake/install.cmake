@@ -56,6 +56,7 @@ foreach(size 16 32 48 64 128 256)
   install(FILES pictures/lecon${size}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/mimetypes
           RENAME application-x-orbelune-lecon.png)
 endforeach()
+install(FILES ${ORBELUNE_QM_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/orbelune/translations)
 install(DIRECTORY ${ORBELUNE_LESSONS}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/orbelune/lecons
         FILES_MATCHING PATTERN "*.orbelune")
 

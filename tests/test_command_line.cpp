@@ -1,5 +1,6 @@
-// The command line: what each argument starts, and the French answers to
-// --help, --version and to what is refused.
+// The command line: what each argument starts, and the answers to --help,
+// --version and to what is refused, in French and in English; the language the
+// user's settings and --langue choose.
 #include "program/command_line.h"
 
 #include <QDir>
@@ -107,10 +108,96 @@ private slots:
     {
         const QString text = orb::readCommandLine({"orbelune", "--help"}, "1.2").text;
         for (const char *expected : {"-h, --help", "-v, --version", "--ecran <N>", "--fenetre", "1024 × 768",
-                                     "l'écran principal.", "[LEÇON.orbelune]", "--independant"})
+                                     "l'écran principal.", "[LEÇON.orbelune]", "--independant", "--langue <fr|en>"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
         for (const QString &row : text.split('\n'))
             QVERIFY2(row.size() <= 78, qPrintable(row));
+    }
+
+    // French unless the user's interface languages put English before French.
+    void languageFor_data()
+    {
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<bool>("english");
+        QTest::newRow("LANG=C") << QStringList{"C"} << false;
+        QTest::newRow("nothing") << QStringList{} << false;
+        QTest::newRow("LANG=en_US.UTF-8") << QStringList{"en-US", "en-Latn-US", "en"} << true;
+        QTest::newRow("LANGUAGE=en_GB:fr") << QStringList{"en-GB", "en-Latn-GB", "fr", "fr-FR"} << true;
+        QTest::newRow("LANGUAGE=fr:en") << QStringList{"fr", "fr-FR", "en"} << false;
+        QTest::newRow("French of Canada") << QStringList{"fr-CA", "fr"} << false;
+        QTest::newRow("German, then English") << QStringList{"de-DE", "de", "en-GB"} << true;
+        QTest::newRow("German only") << QStringList{"de-DE", "de"} << false;
+        QTest::newRow("underscores, capitals") << QStringList{"EN_au"} << true;
+        QTest::newRow("a language that only begins with en") << QStringList{"eno", "fr"} << false;
+    }
+    void languageFor()
+    {
+        QFETCH(QStringList, uiLanguages);
+        QFETCH(bool, english);
+        QCOMPARE(orb::languageFor(uiLanguages), english ? orb::Language::English : orb::Language::French);
+    }
+
+    // --langue: read before the rest, the last one given winning; a language
+    // Orbelune does not speak is refused, naming the option.
+    void languageOption_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("asked"); // -1 none, 0 French, 1 English
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("none") << QStringList{"--fenetre"} << -1 << "";
+        QTest::newRow("--langue en") << QStringList{"--langue", "en"} << 1 << "";
+        QTest::newRow("--langue=FR") << QStringList{"--langue=FR"} << 0 << "";
+        QTest::newRow("-langue en, with others") << QStringList{"--fenetre", "-langue", "en", "--ecran", "1"} << 1 << "";
+        QTest::newRow("the last one wins") << QStringList{"--langue", "en", "--langue", "fr"} << 0 << "";
+        QTest::newRow("after --, a lesson") << QStringList{"--", "--langue"} << -1 << "";
+        QTest::newRow("a language Orbelune does not speak")
+            << QStringList{"--langue", "de"} << -1
+            << "orbelune : « de » n'est pas une langue d'Orbelune : --langue demande fr (français) ou en (anglais).";
+        QTest::newRow("no value") << QStringList{"--fenetre", "--langue"} << -1
+                                  << "orbelune : --langue demande une langue : fr ou en.";
+    }
+    void languageOption()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, asked);
+        QFETCH(QString, refusal);
+        const QStringList all = QStringList{"orbelune"} + arguments;
+        const std::optional<orb::Language> early = orb::languageAsked(all);
+        QCOMPARE(early.has_value(), asked >= 0);
+        const CommandLine line = orb::readCommandLine(all, "1.2", [](const QString &) { return true; });
+        if (!refusal.isEmpty()) {
+            QCOMPARE(line.exitStatus, std::optional<int>(orb::kRefusedStatus));
+            QVERIFY2(line.text.startsWith(refusal), qPrintable(line.text));
+            return;
+        }
+        QVERIFY2(!line.exitStatus, qPrintable(line.text));
+        QCOMPARE(line.options.language, early);
+        if (asked >= 0)
+            QCOMPARE(*early, asked == 1 ? orb::Language::English : orb::Language::French);
+    }
+
+    // In English, from the catalogue the build made: the usage, the refusals
+    // and the screens; back in French afterwards.
+    void english()
+    {
+        orb::useLanguage(orb::Language::English);
+        const QString help = orb::readCommandLine({"orbelune", "--help"}, "1.2").text;
+        const QString refused = orb::readCommandLine({"orbelune", "--plein-ecran"}, "1.2").text;
+        const QString wrong = orb::readCommandLine({"orbelune", "--langue", "de"}, "1.2").text;
+        const QString screens = orb::refuseScreen(2, {orb::describeScreen("VGA-1", 1024, 768, true)});
+        orb::useLanguage(orb::Language::French);
+        QVERIFY2(help.startsWith("Usage: orbelune [options] [LESSON.orbelune]\n"), qPrintable(help));
+        for (const char *expected : {"--langue <fr|en>", "Chooses the language", "Shows this help and stops."})
+            QVERIFY2(help.contains(QString::fromUtf8(expected)), expected);
+        for (const QString &row : help.split('\n'))
+            QVERIFY2(row.size() <= 78, qPrintable(row));
+        QVERIFY2(refused.startsWith(QString::fromUtf8("orbelune: unknown option “--plein-ecran”.\n\nUsage:")),
+                 qPrintable(refused));
+        QVERIFY2(wrong.startsWith(QString::fromUtf8("orbelune: “de” is not one of Orbelune's languages")),
+                 qPrintable(wrong));
+        QCOMPARE(screens, QString("orbelune: there is no screen 2; the system knows only one:\n"
+                                  "  1: VGA-1, 1024 × 768, primary screen\n"));
+        QVERIFY(orb::readCommandLine({"orbelune", "--help"}, "1.2").text.startsWith("Utilisation : orbelune"));
     }
 
     void screens()

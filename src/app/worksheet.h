@@ -142,11 +142,3 @@ private:
 };
 
 } // namespace orb
-
-namespace orb {
-// Loads the toolkit's own French texts (the file and print dialogs, the
-// buttons of message boxes), once the application exists, with the program's
-// own French for what the toolkit's catalogue lacks, and makes French the
-// language of the toolkit's numbers, sizes and dates (toolkit_french.cpp).
-void loadToolkitFrench();
-} // namespace orb

@@ -1,6 +1,7 @@
 #include "program/command_line.h"
 
 #include <QCommandLineOption>
+#include <QCoreApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
 
@@ -10,40 +11,58 @@ namespace {
 
 const QString kProgram = QStringLiteral("orbelune");
 
+// What the command line says, in the language chosen for the program: these
+// texts are written before the application exists.
+QString say(const char *source)
+{
+    return translated("CommandLine", source);
+}
+
 struct Options {
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                            QStringLiteral("Affiche cette aide et s'arrête.")};
+                            say(QT_TRANSLATE_NOOP("CommandLine", "Affiche cette aide et s'arrête."))};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("Affiche la version d'Orbelune et s'arrête.")};
+                               say(QT_TRANSLATE_NOOP("CommandLine", "Affiche la version d'Orbelune et s'arrête."))};
     QCommandLineOption screen{QStringLiteral("ecran"),
-                              QStringLiteral("Met la scène sur l'écran N ; les écrans sont numérotés à "
+                              say(QT_TRANSLATE_NOOP("CommandLine", "Met la scène sur l'écran N ; les écrans sont numérotés à "
                                              "partir de 1, dans l'ordre où le système les liste. Sans "
-                                             "cette option : l'écran principal."),
-                              QStringLiteral("N")};
+                                             "cette option : l'écran principal.")),
+                              say(QT_TRANSLATE_NOOP("CommandLine", "N"))};
     QCommandLineOption window{QStringLiteral("fenetre"),
-                              QStringLiteral("Ouvre la scène dans une fenêtre ordinaire de 1024 × 768 "
+                              say(QT_TRANSLATE_NOOP("CommandLine", "Ouvre la scène dans une fenêtre ordinaire de 1024 × 768 "
                                              "pixels, que l'on peut déplacer, au lieu de l'écran entier ; "
-                                             "plus petite sur un écran qui n'a pas cette place.")};
+                                             "plus petite sur un écran qui n'a pas cette place."))};
 
     // For the tests that start several programs on one display: this one
     // neither hands its lesson to a program already running nor takes
     // lessons from a later start.
     QCommandLineOption alone{QStringLiteral("independant"),
-                             QStringLiteral("Démarre un Orbelune indépendant de celui qui tourne peut-être déjà "
+                             say(QT_TRANSLATE_NOOP("CommandLine", "Démarre un Orbelune indépendant de celui qui tourne peut-être déjà "
                                             "sur cet écran (sans cette option, une leçon ouverte pendant "
-                                            "qu'Orbelune tourne lui est confiée).")};
+                                            "qu'Orbelune tourne lui est confiée)."))};
 
-    QList<const QCommandLineOption *> all() const { return {&help, &version, &screen, &window, &alone}; }
+    QCommandLineOption language{QStringLiteral("langue"),
+                                say(QT_TRANSLATE_NOOP("CommandLine",
+                                                      "Choisit la langue de l'interface : fr (français) ou en "
+                                                      "(anglais). Sans cette option, Orbelune parle français, sauf "
+                                                      "quand les langues de l'utilisateur (LANGUAGE, LC_ALL, "
+                                                      "LC_MESSAGES, LANG) placent l'anglais avant le français.")),
+                                QStringLiteral("fr|en")};
+
+    QList<const QCommandLineOption *> all() const
+    {
+        return {&help, &version, &screen, &window, &language, &alone};
+    }
 };
 
 // The usage, written from the options themselves so that it cannot forget one.
 QString usage(const Options &options)
 {
-    QString text = QStringLiteral("Utilisation : %1 [options] [LEÇON.orbelune]\n"
+    QString text = say(QT_TRANSLATE_NOOP("CommandLine", "Utilisation : %1 [options] [LEÇON.orbelune]\n"
                                   "Orbelune, le système solaire vu d'au-dessus des orbites des planètes.\n"
                                   "Une leçon enregistrée s'ouvre après le titre ; si Orbelune tourne déjà sur cet\n"
                                   "écran, la leçon lui est confiée.\n"
-                                  "\nOptions :\n")
+                                  "\nOptions :\n"))
                        .arg(kProgram);
     for (const QCommandLineOption *option : options.all()) {
         QStringList names;
@@ -119,7 +138,7 @@ CommandLine refuse(const QString &why, const Options &options)
 {
     CommandLine line;
     line.exitStatus = kRefusedStatus;
-    line.text = QStringLiteral("%1 : %2\n\n").arg(kProgram, why) + usage(options);
+    line.text = say(QT_TRANSLATE_NOOP("CommandLine", "%1 : %2\n\n")).arg(kProgram, why) + usage(options);
     return line;
 }
 
@@ -138,18 +157,20 @@ CommandLine readCommandLine(const QStringList &arguments, const QString &version
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
-            return refuse(QStringLiteral("option inconnue « %1 ».").arg(typed(arguments, unknown.first())),
+            return refuse(say(QT_TRANSLATE_NOOP("CommandLine", "option inconnue « %1 ».")).arg(typed(arguments, unknown.first())),
                           options);
         }
         if (const QString option = givenAValue(arguments, options); !option.isEmpty())
-            return refuse(QStringLiteral("l'option « %1 » ne prend pas de valeur.").arg(option), options);
-        // The only other fault the parser finds is an option missing its value,
-        // and --ecran is the one option that takes a value.
-        return refuse(QStringLiteral("--ecran demande un numéro d'écran."), options);
+            return refuse(say(QT_TRANSLATE_NOOP("CommandLine", "l'option « %1 » ne prend pas de valeur.")).arg(option), options);
+        // The only other fault the parser finds is an option missing its
+        // value, which can only be the last argument.
+        if (optionName(arguments.last()) == options.language.names().first())
+            return refuse(say(QT_TRANSLATE_NOOP("CommandLine", "--langue demande une langue : fr ou en.")), options);
+        return refuse(say(QT_TRANSLATE_NOOP("CommandLine", "--ecran demande un numéro d'écran.")), options);
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
-        return refuse(QStringLiteral("une seule leçon à la fois : « %1 » en plus de « %2 ».")
+        return refuse(say(QT_TRANSLATE_NOOP("CommandLine", "une seule leçon à la fois : « %1 » en plus de « %2 »."))
                           .arg(echoed(files.at(1)), echoed(files.at(0))),
                       options);
 
@@ -169,26 +190,53 @@ CommandLine readCommandLine(const QStringList &arguments, const QString &version
         bool ok = false;
         const int screen = value.toInt(&ok);
         if (!ok || screen < 1)
-            return refuse(QStringLiteral("« %1 » n'est pas un numéro d'écran : les écrans sont numérotés "
-                                         "à partir de 1.")
+            return refuse(say(QT_TRANSLATE_NOOP("CommandLine", "« %1 » n'est pas un numéro d'écran : les écrans sont numérotés "
+                                         "à partir de 1."))
                               .arg(echoed(value)),
                           options);
         line.options.screen = screen;
+    }
+    if (parser.isSet(options.language)) {
+        const QString value = parser.value(options.language);
+        line.options.language = languageNamed(value);
+        if (!line.options.language)
+            return refuse(say(QT_TRANSLATE_NOOP("CommandLine",
+                                                "« %1 » n'est pas une langue d'Orbelune : --langue demande fr "
+                                                "(français) ou en (anglais)."))
+                              .arg(echoed(value)),
+                          options);
     }
     line.options.window = parser.isSet(options.window);
     line.options.alone = parser.isSet(options.alone);
     if (!files.isEmpty()) {
         const QString file = files.first();
         if (file.isEmpty() || (exists && !exists(file)))
-            return refuse(QStringLiteral("la leçon « %1 » n'existe pas.").arg(echoed(file)), options);
+            return refuse(say(QT_TRANSLATE_NOOP("CommandLine", "la leçon « %1 » n'existe pas.")).arg(echoed(file)), options);
         line.options.lesson = QFileInfo(file).absoluteFilePath();
     }
     return line;
 }
 
+std::optional<Language> languageAsked(const QStringList &arguments)
+{
+    std::optional<Language> asked;
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == QLatin1String("--"))
+            break;
+        if (optionName(argument) != QLatin1String("langue"))
+            continue;
+        const QString value = argument.contains(QLatin1Char('=')) ? argument.section(QLatin1Char('='), 1)
+                                                                   : arguments.value(i + 1);
+        // the last one given wins, as the parser reads it
+        asked = languageNamed(value);
+    }
+    return asked;
+}
+
 QString writeFailure()
 {
-    return QStringLiteral("%1 : la réponse n'a pas pu être écrite sur la sortie standard.\n").arg(kProgram);
+    return say(QT_TRANSLATE_NOOP("CommandLine", "%1 : la réponse n'a pas pu être écrite sur la sortie standard.\n")).arg(kProgram);
 }
 
 QString refuseScreen(int screen, const QStringList &screens)
@@ -196,11 +244,11 @@ QString refuseScreen(int screen, const QStringList &screens)
     if (screen <= screens.size())
         return {};
     QString text = screens.size() == 1
-        ? QStringLiteral("%1 : il n'y a pas d'écran %2 ; le système n'en connaît qu'un :\n")
-        : QStringLiteral("%1 : il n'y a pas d'écran %2 ; le système connaît ces écrans :\n");
+        ? say(QT_TRANSLATE_NOOP("CommandLine", "%1 : il n'y a pas d'écran %2 ; le système n'en connaît qu'un :\n"))
+        : say(QT_TRANSLATE_NOOP("CommandLine", "%1 : il n'y a pas d'écran %2 ; le système connaît ces écrans :\n"));
     text = text.arg(kProgram).arg(screen);
     for (int i = 0; i < screens.size(); ++i)
-        text += QStringLiteral("  %1 : %2\n").arg(i + 1).arg(screens.at(i));
+        text += say(QT_TRANSLATE_NOOP("CommandLine", "  %1 : %2\n")).arg(i + 1).arg(screens.at(i));
     return text;
 }
 
@@ -210,7 +258,7 @@ QString describeScreen(const QString &name, int width, int height, bool primary)
     if (!name.isEmpty())
         text = name + QStringLiteral(", ") + text;
     if (primary)
-        text += QStringLiteral(", écran principal");
+        text += say(QT_TRANSLATE_NOOP("CommandLine", ", écran principal"));
     return text;
 }
 

@@ -1,8 +1,10 @@
 // The command line: how a teacher or a technician starts Orbelune on another
-// screen or in a window, and the French texts it answers with. Pure functions
+// screen, in a window or in another language, and the texts it answers with. Pure functions
 // of the arguments and of the screens the system lists, so that they are
 // tested without any window.
 #pragma once
+
+#include "app/language.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,6 +19,7 @@ struct StartOptions {
     bool window = false; // --fenetre: an ordinary movable 1024 x 768 window instead of the whole screen
     QString lesson;      // a lesson file to open after the title, as an absolute path; empty for none
     bool alone = false;  // --independant: no handing over to a program already running
+    std::optional<Language> language; // --langue fr|en: the language the program speaks
 };
 
 struct CommandLine {
@@ -34,6 +37,12 @@ inline constexpr int kRefusedStatus = 2;
 // closed pipe), the program says so on the standard error and ends with 1.
 inline constexpr int kWriteFailedStatus = 1;
 QString writeFailure();
+
+// The language the arguments ask for with --langue, read before the others
+// so that what the command line says is said in it; none when the option is
+// absent or names no language of Orbelune's (readCommandLine refuses it then,
+// in the language the user's settings give).
+std::optional<Language> languageAsked(const QStringList &arguments);
 
 // Reads the arguments as main receives them, the program's name first. A
 // lesson file named must exist (`exists`, when given, says so) and be a

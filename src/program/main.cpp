@@ -1,4 +1,5 @@
 #include "app/instance.h"
+#include "app/language.h"
 #include "app/lessons.h"
 #include "app/title.h"
 #include "program/command_line.h"
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <QScreen>
 #include <cstdio>
 #include <unistd.h>
@@ -19,6 +21,13 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    // The language first, so that the command line answers in it: French,
+    // unless the user's interface languages put English first or --langue
+    // says otherwise.
+    orb::Language language = orb::languageFor(QLocale::system().uiLanguages());
+    if (const std::optional<orb::Language> asked = orb::languageAsked(arguments))
+        language = *asked;
+    orb::useLanguage(language);
     const orb::CommandLine line = orb::readCommandLine(arguments, QStringLiteral(ORBELUNE_VERSION),
                                                        [](const QString &f) { return QFileInfo::exists(f); });
     if (line.exitStatus) {
@@ -32,6 +41,7 @@ int main(int argc, char *argv[])
     }
 
     const auto app = openScreen(argc, argv);
+    orb::installLanguage();
     // The desktop entry the windows belong to, for the task bar and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("orbelune"));
     const QList<QScreen *> screens = QGuiApplication::screens();

@@ -1,5 +1,6 @@
 #include "program/program.h"
 
+#include "app/language.h"
 #include "app/worksheet.h"
 #include "stage/fonts.h"
 #include "stage/services.h"
@@ -11,6 +12,6 @@ void prepareApplication()
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     orb::installFontSubstitutes();
-    orb::loadToolkitFrench();
+    orb::installLanguage();
     orb::keepDialogsInReach();
 }

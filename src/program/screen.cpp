@@ -1,5 +1,7 @@
 #include "program/screen.h"
 
+#include "app/language.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QList>
@@ -10,6 +12,13 @@
 #include <xcb/xcb.h>
 
 namespace {
+
+// What is said of the screen, in the program's language: before the
+// application exists too.
+QString say(const char *source)
+{
+    return orb::translated("Screen", source);
+}
 
 struct HeldMessage {
     QtMsgType type;
@@ -63,26 +72,26 @@ bool aboutAPlatformTried(const QString &category, const QString &text)
            || text.startsWith(QLatin1String("qt.qpa.xcb: could not connect to display"));
 }
 
-// Why no screen could be opened, in French: from the platform asked for
+// Why no screen could be opened, in the program's language: from the platform asked for
 // (QT_QPA_PLATFORM, empty for the default), the X display (DISPLAY) and, when
 // the X server answered and refused the program, the reason it gave.
 QString whyNoScreen(const QString &platform, const QString &display, const QByteArray &refusal = {})
 {
     if (platform == QLatin1String("wayland"))
-        return QStringLiteral("le compositeur Wayland « %1 » ne répond pas, ou le module Wayland de la "
-                              "bibliothèque Qt manque (paquet qt6-wayland).")
+        return say(QT_TRANSLATE_NOOP("Screen", "le compositeur Wayland « %1 » ne répond pas, ou le module Wayland de la "
+                              "bibliothèque Qt manque (paquet qt6-wayland)."))
             .arg(qEnvironmentVariable("WAYLAND_DISPLAY"));
     if (!opensX(platform))
-        return QStringLiteral("la plateforme graphique « %1 » ne démarre pas.").arg(platform);
+        return say(QT_TRANSLATE_NOOP("Screen", "la plateforme graphique « %1 » ne démarre pas.")).arg(platform);
     if (display.isEmpty())
-        return QStringLiteral("aucun écran X n'est indiqué (la variable DISPLAY est vide).");
+        return say(QT_TRANSLATE_NOOP("Screen", "aucun écran X n'est indiqué (la variable DISPLAY est vide)."));
     if (refusal.contains("uthori") || refusal.contains("protocol specified") || refusal.contains("COOKIE"))
-        return QStringLiteral("l'écran X « %1 » refuse la connexion : ce programme n'y est pas autorisé "
-                              "(voir la variable XAUTHORITY ou la commande xhost).")
+        return say(QT_TRANSLATE_NOOP("Screen", "l'écran X « %1 » refuse la connexion : ce programme n'y est pas autorisé "
+                              "(voir la variable XAUTHORITY ou la commande xhost)."))
             .arg(display);
     if (!refusal.isEmpty())
-        return QStringLiteral("l'écran X « %1 » refuse la connexion.").arg(display);
-    return QStringLiteral("l'écran X « %1 » ne répond pas.").arg(display);
+        return say(QT_TRANSLATE_NOOP("Screen", "l'écran X « %1 » refuse la connexion.")).arg(display);
+    return say(QT_TRANSLATE_NOOP("Screen", "l'écran X « %1 » ne répond pas.")).arg(display);
 }
 
 [[noreturn]] void endWith(const QString &line)
@@ -143,7 +152,7 @@ bool xConnectionLost()
 
 [[noreturn]] void endWithLostConnection()
 {
-    endWith(QStringLiteral("Orbelune : la connexion à l'écran X « %1 » est perdue ; le programme s'arrête.\n")
+    endWith(say(QT_TRANSLATE_NOOP("Screen", "Orbelune : la connexion à l'écran X « %1 » est perdue ; le programme s'arrête.\n"))
                 .arg(qEnvironmentVariable("DISPLAY")));
 }
 
@@ -165,7 +174,7 @@ void programMessages(QtMsgType type, const QMessageLogContext &context, const QS
         endWithLostConnection();
     if (heldMessages) {
         if (type == QtFatalMsg)
-            endWith(QStringLiteral("Orbelune ne peut pas ouvrir d'écran : ")
+            endWith(say(QT_TRANSLATE_NOOP("Screen", "Orbelune ne peut pas ouvrir d'écran : "))
                     + whyNoScreen(qEnvironmentVariable("QT_QPA_PLATFORM"), qEnvironmentVariable("DISPLAY"))
                     + QLatin1Char('\n'));
         heldMessages->append({type, QString::fromUtf8(context.category), QString::fromUtf8(context.file),
@@ -204,7 +213,7 @@ std::unique_ptr<QApplication> openScreen(int &argc, char **argv)
     xcb_connection_t *probe = nullptr;
     if (opensX(platform) && !display.isEmpty())
         if (const QByteArray refusal = xRefusal(display.toLocal8Bit(), &probe); !refusal.isEmpty())
-            endWith(QStringLiteral("Orbelune ne peut pas ouvrir d'écran : ") + whyNoScreen(platform, display, refusal)
+            endWith(say(QT_TRANSLATE_NOOP("Screen", "Orbelune ne peut pas ouvrir d'écran : ")) + whyNoScreen(platform, display, refusal)
                     + QLatin1Char('\n'));
 
     QList<HeldMessage> held;

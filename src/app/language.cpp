@@ -1,0 +1,197 @@
+// The language Orbelune speaks, its catalogues and the toolkit's.
+#include "app/language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QStandardPaths>
+#include <QTranslator>
+#include <memory>
+
+namespace orb {
+
+namespace {
+
+// The toolkit's dialogs in French whatever the system's language: the
+// toolkit's own French catalogue, and, for the texts it lacks that the
+// program's dialogs show (the printer's properties window, its tabs...), the
+// program's own table, looked up first.
+struct Text {
+    const char *context;
+    const char *source;
+    const char *french;
+};
+
+// What the toolkit's French catalogue lacks, by the toolkit's context and
+// English text, found by opening every dialog the program shows.
+constexpr Text kMissing[] = {
+    // the printer's properties window and its last tab
+    {"QPrintPropertiesDialog", "Printer Properties", "Propriétés de l'imprimante"},
+    {"QPrintPropertiesWidget", "Advanced", "Avancé"},
+    // the print dialog's options
+    {"QPrintSettingsOutput", "Pages", "Pages"},
+    {"QPrintSettingsOutput", "Double Sided Printing", "Impression recto verso"},
+    {"QPrintSettingsOutput", "Off", "Recto seul"},
+    {"QPrintSettingsOutput", "Long side binding", "Reliure côté long"},
+    {"QPrintSettingsOutput", "Short side binding", "Reliure côté court"},
+    // the page's sizes and margins: "3,53 mm", as French writes them
+    {"QPageSetupWidget", "mm", " mm"},
+    {"QPageSetupWidget", "pt", " pt"},
+    {"QPageSetupWidget", "in", " po"},
+};
+
+class MissingFrench : public QTranslator {
+public:
+    MissingFrench(QObject *parent) : QTranslator(parent)
+    {
+        for (const Text &t : kMissing)
+            table_.insert(key(t.context, t.source), QString::fromUtf8(t.french));
+    }
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return table_.value(key(context, source));
+    }
+
+private:
+    static QByteArray key(const char *context, const char *source)
+    {
+        return QByteArray(context) + '\x1F' + QByteArray(source);
+    }
+    QHash<QByteArray, QString> table_;
+};
+
+struct Catalogues {
+    Language language = Language::French;
+    std::unique_ptr<QTranslator> toolkit;  // the toolkit's catalogue of the language
+    std::unique_ptr<QTranslator> missing;  // what the toolkit's French catalogue lacks
+    std::unique_ptr<QTranslator> own;      // Orbelune's own, for a language other than French
+    bool installed = false;
+    bool chosen = false;    // useLanguage has been called
+};
+
+Catalogues &catalogues()
+{
+    static Catalogues c;
+    return c;
+}
+
+void removeAll(Catalogues &c)
+{
+    for (QTranslator *t : {c.toolkit.get(), c.missing.get(), c.own.get()})
+        if (t && c.installed)
+            QCoreApplication::removeTranslator(t);
+    c.toolkit.reset();
+    c.missing.reset();
+    c.own.reset();
+    c.installed = false;
+}
+
+// The folder of the running program, before the application exists as after.
+QString programFolder()
+{
+    const QString target = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+    return target.isEmpty() ? QDir::currentPath() : QFileInfo(target).absolutePath();
+}
+
+} // namespace
+
+Language languageFor(const QStringList &uiLanguages)
+{
+    for (const QString &tag : uiLanguages) {
+        const QString language = tag.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
+        if (language == QLatin1String("fr"))
+            return Language::French;
+        if (language == QLatin1String("en"))
+            return Language::English;
+    }
+    return Language::French;
+}
+
+std::optional<Language> languageNamed(const QString &name)
+{
+    const QString n = name.toLower();
+    if (n == QLatin1String("fr"))
+        return Language::French;
+    if (n == QLatin1String("en"))
+        return Language::English;
+    return std::nullopt;
+}
+
+QString catalogueFolder()
+{
+    const QString here = programFolder();
+    // the program's build tree, and its tests' folder beside it
+    for (const QString &relative : {QStringLiteral("translations"), QStringLiteral("../translations"),
+                                    QStringLiteral("../share/orbelune/translations")}) {
+        const QString folder = QDir(here).filePath(relative);
+        if (QFileInfo::exists(QDir(folder).filePath(QStringLiteral("orbelune_en.qm"))))
+            return QDir::cleanPath(folder);
+    }
+    return QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("orbelune/translations"),
+                                  QStandardPaths::LocateDirectory);
+}
+
+void useLanguage(Language language)
+{
+    Catalogues &c = catalogues();
+    removeAll(c);
+    c.language = language;
+    c.chosen = true;
+    const QString toolkitFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (language == Language::French) {
+        // sizes, dates and decimal commas in the dialogs
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        c.toolkit = std::make_unique<QTranslator>();
+        if (!c.toolkit->load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"), toolkitFolder))
+            c.toolkit.reset();
+        c.missing = std::make_unique<MissingFrench>(nullptr);
+    } else {
+        // the toolkit speaks English of itself
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        c.own = std::make_unique<QTranslator>();
+        if (!c.own->load(QStringLiteral("orbelune_en"), catalogueFolder()))
+            c.own.reset();
+    }
+    if (QCoreApplication::instance())
+        installLanguage();
+}
+
+Language currentLanguage()
+{
+    return catalogues().language;
+}
+
+void installLanguage()
+{
+    Catalogues &c = catalogues();
+    if (c.installed || !QCoreApplication::instance())
+        return;
+    if (!c.chosen) {
+        useLanguage(Language::French);
+        return;
+    }
+    // installed last, asked first
+    for (QTranslator *t : {c.toolkit.get(), c.own.get(), c.missing.get()})
+        if (t)
+            QCoreApplication::installTranslator(t);
+    c.installed = true;
+}
+
+QString translated(const char *context, const char *source)
+{
+    const Catalogues &c = catalogues();
+    if (c.installed)
+        return QCoreApplication::translate(context, source);
+    if (c.own) {
+        const QString text = c.own->translate(context, source);
+        if (!text.isNull() && !text.isEmpty())
+            return text;
+    }
+    return QString::fromUtf8(source);
+}
+
+} // namespace orb
