@@ -40,7 +40,7 @@ QString number(double value)
         return QCoreApplication::translate("LessonFile", "un nombre infini");
     if (std::abs(value) < 1e15 && value == std::floor(value))
         return QString::number(qint64(value));
-    return QString::number(value, 'g', 6).replace(QLatin1Char('.'), QLocale().decimalPoint());
+    return QString::number(value, 'g', 6).replace(QLatin1Char('.'), shownLocale().decimalPoint());
 }
 
 QString kindOf(const QJsonValue &v)

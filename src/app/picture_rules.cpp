@@ -1,5 +1,7 @@
 #include "app/picture_rules.h"
 
+#include "app/language.h"
+
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
@@ -34,8 +36,8 @@ QString sheetFileName(const QString &title, const QString &suffix)
 
 QLocale shownLocale()
 {
-    if (QLocale().language() == QLocale::English)
-        return QLocale();
+    if (currentLanguage() == Language::English)
+        return QLocale(QLocale::English, QLocale::UnitedKingdom);
     return QLocale(QLocale::French, QLocale::France);
 }
 

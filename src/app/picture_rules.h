@@ -30,9 +30,9 @@ QString sheetFileName(const QString &title, const QString &suffix);
 
 // The small line at the foot of a printed sheet: the program and the moment it
 // was printed, "Orbelune — imprimé le 14 décembre 2026 à 4 h 38".
-// The locale of the dates and numbers the program writes for people: the
-// default one while the program speaks English (the language chosen at start
-// sets it), French otherwise, whatever the system's own.
+// The locale of the dates and numbers the program writes for people: that of
+// the language the program speaks (the United Kingdom's for English,
+// France's for French), whatever the system's own.
 QLocale shownLocale();
 
 QString sheetFooter(const QDateTime &when);

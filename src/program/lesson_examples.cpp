@@ -1,15 +1,15 @@
 // orbelune-lecons: writes the lessons that come with the program into the
-// folder given, as the program itself makes them, on a stage of 1024 x 768
+// folder given, in French or in the language named after it ("en"), as the
+// program itself makes them, on a stage of 1024 x 768
 // off screen: the evening sky of the day it is run (or of SOURCE_DATE_EPOCH)
 // with "Positions exactes", Vénus at its greatest elongation, and the zodiac
 // 2,000 years ago with the ancient signs. The package is built with them.
+#include "app/language.h"
 #include "app/lessons.h"
+#include "app/picture_rules.h"
 #include "app/sommaire.h"
-#include "core/calendar.h"
 #include "core/visibility.h"
 #include "program/program.h"
-
-#include "app/picture_rules.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QTimeZone>
 #include <cstdio>
+#include <optional>
 
 using namespace orb;
 
@@ -59,11 +60,15 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "utilisation : orbelune-lecons DOSSIER\n");
+    // the lessons in French, or in the language named after the folder
+    const std::optional<Language> language = argc == 3 ? languageNamed(QString::fromLocal8Bit(argv[2]))
+                                                       : std::optional<Language>(Language::French);
+    if ((argc != 2 && argc != 3) || !language) {
+        std::fprintf(stderr, "utilisation : orbelune-lecons DOSSIER [fr|en]\n");
         return 2;
     }
+    useLanguage(*language);
+    QApplication app(argc, argv);
     QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!folder.mkpath(QStringLiteral("."))) {
         std::fprintf(stderr, "orbelune-lecons : le dossier %s n'a pas pu être créé\n", argv[1]);
