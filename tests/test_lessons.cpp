@@ -215,7 +215,9 @@ private slots:
     // situation, in a French program.
     void savedInEnglish()
     {
-        const QString documents = QDir(scratch_.filePath(QStringLiteral("Documents"))).absolutePath();
+        // a folder of its own: no file there that the dialog would ask to replace
+        const QString folder = scratch_.filePath(QStringLiteral("english"));
+        QVERIFY(QDir().mkpath(folder));
         QString title, proposed;
         QJsonObject situation;
         {
@@ -234,6 +236,7 @@ private slots:
                 title = dialog->windowTitle();
                 if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
                     proposed = edit->text();
+                dialog->selectFile(QDir(folder).filePath(proposed));
                 static_cast<QDialog *>(dialog)->accept();
             });
             fx.fond.lessons().saveAction().trigger();
@@ -241,12 +244,12 @@ private slots:
             situation = fx.fond.currentMode()->lesson();
         }
         QCOMPARE(title, QStringLiteral("Save the lesson"));
-        QVERIFY2(proposed.startsWith(QStringLiteral("Orbelune - Zodiac - ")) && proposed.endsWith(QStringLiteral(".orbelune")),
-                 qPrintable(proposed));
         testkit::StageFixture fr;
-        QVERIFY(fr.fond.lessons().openFile(QDir(documents).filePath(proposed), nullptr));
+        QVERIFY(fr.fond.lessons().openFile(QDir(folder).filePath(proposed), nullptr));
         QCOMPARE(fr.fond.modeName(), QStringLiteral("Zodiaque"));
         QCOMPARE(fr.fond.currentMode()->lesson(), situation);
+        QVERIFY2(proposed.startsWith(QStringLiteral("Orbelune - Zodiac - ")) && proposed.endsWith(QStringLiteral(".orbelune")),
+                 qPrintable(proposed));
     }
 
     // The road's situation saved and opened in another program: at the same
