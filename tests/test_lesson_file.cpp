@@ -1,5 +1,6 @@
 // The lesson file without any window: the envelope written and read back, the
 // name proposed for a lesson, and the fields read with their faults.
+#include "app/language.h"
 #include "app/lesson_file.h"
 #include "app/picture_rules.h"
 
@@ -92,6 +93,32 @@ private slots:
         QCOMPARE(f.whole("rayon", 0, 360), 0);
         QCOMPARE(f.fault(), QString("« angles » devrait valoir true ou false, c'est un texte"));
         QCOMPARE(orList({"Mercure", "Vénus", "Mars"}), QString("Mercure, Vénus ou Mars"));
+    }
+
+    // In English a bad file is refused in English, its numbers with a
+    // decimal point; French comes back with its own words.
+    void faultsInEnglish()
+    {
+        useLanguage(Language::English);
+        const QString newer = lessonFailure("/home/teacher/Mars.orbelune",
+                                            readLessonBytes(R"({"format": "orbelune-lecon", "version": 3})"));
+        const QString foreign = lessonFailure("/tmp/notes.orbelune", readLessonBytes("Dear class,"));
+        LessonFields f(QJsonObject{{"rayon", 2.5}, {"vitesse", "Lente"}}, "situation");
+        f.whole("rayon", 0, 360);
+        const QString fault = f.fault();
+        LessonFields g(QJsonObject{{"vitesse", "Turbo"}});
+        g.word("vitesse", {"Lente", "Moyenne", "Rapide"}, "the speed");
+        const QString unknown = g.fault();
+        useLanguage(Language::French);
+        QCOMPARE(newer, QString("The lesson “Mars.orbelune” comes from a newer version of Orbelune: it is a lesson of "
+                                "version 3, and this program reads those of version 1; install a newer version of "
+                                "Orbelune to open it."));
+        QCOMPARE(foreign, QString("The lesson “notes.orbelune” could not be opened: it is not an Orbelune lesson file."));
+        QCOMPARE(fault, QString("“rayon” (situation) is 2.5: it must be a whole number from 0 to 360"));
+        QCOMPARE(unknown, QString("the speed “Turbo” (“vitesse”) is unknown; Orbelune knows Lente, Moyenne or Rapide"));
+        QCOMPARE(lessonFailure("/tmp/notes.orbelune", readLessonBytes("Chère classe,")),
+                 QString("La leçon « notes.orbelune » n'a pas pu être ouverte : ce n'est pas un fichier de leçon "
+                         "d'Orbelune."));
     }
 };
 

@@ -3,6 +3,7 @@
 // the pixel at the same size); a bad file is refused with a French message
 // naming it and its fault, and the stage stays as it was; the commands.
 #include "app/body_names.h"
+#include "app/language.h"
 #include "app/lesson_file.h"
 #include "app/lessons.h"
 #include "app/sommaire.h"
@@ -207,6 +208,48 @@ private slots:
         starting.fond.lessons().openAction().trigger();
         QVERIFY(!QApplication::activeModalWidget());
         starting.fond.Timer2.setEnabled(false);
+    }
+
+    // In English the save dialog speaks English and proposes an English name;
+    // the lesson it writes keeps the program's own words and opens, the same
+    // situation, in a French program.
+    void savedInEnglish()
+    {
+        // a folder of its own: no file there that the dialog would ask to replace
+        const QString folder = scratch_.filePath(QStringLiteral("english"));
+        QVERIFY(QDir().mkpath(folder));
+        QString title, proposed;
+        QJsonObject situation;
+        {
+            // French again on the way out, whatever happens in English
+            struct English {
+                English() { useLanguage(Language::English); }
+                ~English() { useLanguage(Language::French); }
+            } english;
+            testkit::StageFixture fx;
+            testkit::enterZodiaque(fx);
+            fx.zodiaque.b_zod.click();
+            testkit::whenModal([&](QWidget *d) {
+                auto *dialog = qobject_cast<QFileDialog *>(d);
+                if (!dialog)
+                    return d->close(), void();
+                title = dialog->windowTitle();
+                if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                    proposed = edit->text();
+                dialog->selectFile(QDir(folder).filePath(proposed));
+                static_cast<QDialog *>(dialog)->accept();
+            });
+            fx.fond.lessons().saveAction().trigger();
+            QVERIFY(testkit::modalActionsDone());
+            situation = fx.fond.currentMode()->lesson();
+        }
+        QCOMPARE(title, QStringLiteral("Save the lesson"));
+        testkit::StageFixture fr;
+        QVERIFY(fr.fond.lessons().openFile(QDir(folder).filePath(proposed), nullptr));
+        QCOMPARE(fr.fond.modeName(), QStringLiteral("Zodiaque"));
+        QCOMPARE(fr.fond.currentMode()->lesson(), situation);
+        QVERIFY2(proposed.startsWith(QStringLiteral("Orbelune - Zodiac - ")) && proposed.endsWith(QStringLiteral(".orbelune")),
+                 qPrintable(proposed));
     }
 
     // The road's situation saved and opened in another program: at the same

@@ -2,6 +2,7 @@
 // format a name asks for, the names refused, the folder the save dialog opens
 // in, the French words for a file not written, the colours on white paper,
 // the place on the page.
+#include "app/language.h"
 #include "app/picture_rules.h"
 
 #include <QColor>
@@ -65,6 +66,19 @@ private slots:
     {
         QCOMPARE(sheetFooter(QDateTime(QDate(2026, 12, 14), QTime(4, 38, 59))),
                  QStringLiteral("Orbelune — imprimé le 14 décembre 2026 à 4 h 38"));
+        QCOMPARE(sheetFooter(QDateTime(QDate(2027, 3, 1), QTime(21, 5))),
+                 QStringLiteral("Orbelune — imprimé le 1 mars 2027 à 21 h 05"));
+    }
+    // In English the date is written as British English writes it, and the
+    // time on the 24-hour clock; French comes back with its own words.
+    void footerInEnglish()
+    {
+        useLanguage(Language::English);
+        const QString morning = sheetFooter(QDateTime(QDate(2026, 12, 14), QTime(4, 38, 59)));
+        const QString evening = sheetFooter(QDateTime(QDate(2027, 3, 1), QTime(21, 5)));
+        useLanguage(Language::French);
+        QCOMPARE(morning, QStringLiteral("Orbelune — printed on 14 December 2026 at 4:38"));
+        QCOMPARE(evening, QStringLiteral("Orbelune — printed on 1 March 2027 at 21:05"));
         QCOMPARE(sheetFooter(QDateTime(QDate(2027, 3, 1), QTime(21, 5))),
                  QStringLiteral("Orbelune — imprimé le 1 mars 2027 à 21 h 05"));
     }

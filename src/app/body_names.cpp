@@ -44,7 +44,7 @@ QRect leaderArea(const QLineF &leader)
 }
 } // namespace
 
-BodyNames::BodyNames(Fond &fond) : fond_(fond), action_(QStringLiteral("Noms des planètes"))
+BodyNames::BodyNames(Fond &fond) : fond_(fond), action_(tr("Noms des planètes"))
 {
     action_.setCheckable(true);
     action_.setChecked(false);

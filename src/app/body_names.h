@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLineF>
 #include <QObject>
 #include <QRectF>
@@ -24,6 +25,8 @@ class QWidget;
 namespace orb {
 
 class BodyNames : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(BodyNames)
+
 public:
     explicit BodyNames(Fond &fond);
 

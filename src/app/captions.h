@@ -5,7 +5,10 @@
 #include "stage/toggle.h"
 
 namespace captions {
-inline constexpr orb::Toggle go{"Go !", "Pause"};
-inline constexpr orb::Toggle visibility{"Visibilité", "cacher"};
-inline constexpr orb::Toggle clock{"Voir l'horloge", "Cacher l'horloge"};
+inline constexpr orb::Toggle go{QT_TRANSLATE_NOOP("Toggles", "Go !"), QT_TRANSLATE_NOOP("Toggles", "Pause")};
+inline constexpr orb::Toggle visibility{QT_TRANSLATE_NOOP("Toggles", "Visibilité"),
+                                        //: hides what "Visibilité" showed; lower case as the button writes it
+                                        QT_TRANSLATE_NOOP("Toggles", "cacher")};
+inline constexpr orb::Toggle clock{QT_TRANSLATE_NOOP("Toggles", "Voir l'horloge"),
+                                   QT_TRANSLATE_NOOP("Toggles", "Cacher l'horloge")};
 } // namespace captions

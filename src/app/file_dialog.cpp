@@ -16,9 +16,10 @@ namespace orb {
 
 namespace {
 
-// The file dialog's sizes and dates in French whatever the system's language:
-// the toolkit writes them in the system's ("1.29 MiB", "14 Dec").
-class FrenchColumns : public QIdentityProxyModel {
+// The file dialog's sizes and dates in the language the program speaks
+// whatever the system's: the toolkit writes them in the system's ("1.29 MiB",
+// "14 Dec").
+class ShownColumns : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
     QVariant data(const QModelIndex &index, int role) const override
@@ -27,12 +28,12 @@ public:
         if (!files || role != Qt::DisplayRole || (index.column() != 1 && index.column() != 3))
             return QIdentityProxyModel::data(index, role);
         const QModelIndex source = mapToSource(index);
-        const QLocale french(QLocale::French, QLocale::France);
+        const QLocale shown = shownLocale();
         if (index.column() == 3)
-            return french.toString(files->lastModified(source), QStringLiteral("dd/MM/yyyy HH:mm"));
+            return shown.toString(files->lastModified(source), QStringLiteral("dd/MM/yyyy HH:mm"));
         if (files->isDir(source))
             return QIdentityProxyModel::data(index, role);
-        return french.formattedDataSize(files->size(source), 1, QLocale::DataSizeTraditionalFormat);
+        return shown.formattedDataSize(files->size(source), 1, QLocale::DataSizeTraditionalFormat);
     }
 };
 
@@ -75,7 +76,7 @@ FileDialog::FileDialog(QWidget *parent, const QString &title, const QString &fil
     if (!name.isEmpty())
         selectFile(file);
     setIconProvider(&names_);
-    setProxyModel(new FrenchColumns(this));
+    setProxyModel(new ShownColumns(this));
     // room for the columns' French headings and values
     resize(900, 560);
     if (auto *details = findChild<QTreeView *>(QStringLiteral("treeView"))) {

@@ -91,16 +91,16 @@ constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 } // namespace
 
 Fond::Fond(QRect screen)
-    : b_sommaire(this, QStringLiteral("Sommaire"), {120, 120, 1230, 615}, buttonFont()),
-      b_planetes(this, QStringLiteral("Choix des planètes"), {1380, 120, 1215, 615}, buttonFont()),
-      b_vitesses(this, QStringLiteral("Vitesse"), {2640, 120, 1215, 615}, buttonFont()),
-      b_quitter(this, QStringLiteral("Fin"), {9840, 120, 855, 615}, buttonFont()),
-      b_init(this, QStringLiteral("Réinitialiser"), {1380, 900, 1215, 615}, buttonFont()),
+    : b_sommaire(this, tr("Sommaire", "opens the menu of the modes"), {120, 120, 1230, 615}, buttonFont()),
+      b_planetes(this, tr("Choix des planètes"), {1380, 120, 1215, 615}, buttonFont()),
+      b_vitesses(this, tr("Vitesse"), {2640, 120, 1215, 615}, buttonFont()),
+      b_quitter(this, tr("Fin", "quits the program"), {9840, 120, 855, 615}, buttonFont()),
+      b_init(this, tr("Réinitialiser"), {1380, 900, 1215, 615}, buttonFont()),
       b_visibilité(this, captions::visibility.off(), {2640, 900, 1215, 615}, buttonFont()),
       go(this, captions::go.off(), {120, 1620, 1215, 615}, buttonFont(), kPaleYellow),
-      b_terre(this, QStringLiteral("Changer la date"), {1380, 1620, 1215, 615}, buttonFont()),
-      b_pas_a_pas(this, QStringLiteral("Pas à pas"), {2640, 1620, 1215, 615}, buttonFont()),
-      b_tourne(this, QStringLiteral("Tourner"), {120, 2400, 2475, 615}, buttonFont()),
+      b_terre(this, tr("Changer la date"), {1380, 1620, 1215, 615}, buttonFont()),
+      b_pas_a_pas(this, tr("Pas à pas"), {2640, 1620, 1215, 615}, buttonFont()),
+      b_tourne(this, tr("Tourner", "turns the Earth on itself"), {120, 2400, 2475, 615}, buttonFont()),
       b_horloge(this, captions::clock.off(), {2640, 2400, 1215, 615}, buttonFont()),
       h_bord(this, Shape::RectangleOutline, {4320, 600, 1755, 855}, kLightGrey, 6),
       horloge(this, QStringLiteral("0"), {4380, 660, 735, 735}, comicFont(24), Qt::black, kPaleYellow, kRight),
@@ -138,7 +138,7 @@ Fond::Fond(QRect screen)
     // the stage menu's parts in their order: the picture, the lesson, the stage
     lessons_ = std::make_unique<Lessons>(*this);
     bodyNames_ = std::make_unique<BodyNames>(*this);
-    bodyNames_->setName(Soleil.widget(), QStringLiteral("Soleil"));
+    bodyNames_->setName(Soleil.widget(), tr("Soleil"));
     for (Planet p : kAllPlanets)
         bodyNames_->setName(picture(p).widget(), planetName(p));
 

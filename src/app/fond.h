@@ -9,6 +9,7 @@
 #include "stage/form.h"
 #include "stage/stage.h"
 
+#include <QCoreApplication>
 #include <QRect>
 #include <array>
 #include <cstdint>
@@ -32,6 +33,8 @@ struct FondState {
 };
 
 class Fond : public orb::Stage, public FondState {
+    Q_DECLARE_TR_FUNCTIONS(Fond)
+
 public:
     // `screen` is the rectangle the stage covers: the primary screen by default.
     explicit Fond(QRect screen = QRect());

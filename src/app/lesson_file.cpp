@@ -1,7 +1,9 @@
 #include "app/lesson_file.h"
 #include "app/picture_rules.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QLocale>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -30,27 +32,27 @@ LessonRead fault(const QString &why)
     return read;
 }
 
-// A number as it would be typed, with a decimal comma: years and counts read
-// without a thousands separator.
+// A number as it would be typed, with the decimal comma (or point) of the
+// language shown: years and counts read without a thousands separator.
 QString number(double value)
 {
     if (!std::isfinite(value))
-        return QStringLiteral("un nombre infini");
+        return QCoreApplication::translate("LessonFile", "un nombre infini");
     if (std::abs(value) < 1e15 && value == std::floor(value))
         return QString::number(qint64(value));
-    return QString::number(value, 'g', 6).replace(QLatin1Char('.'), QLatin1Char(','));
+    return QString::number(value, 'g', 6).replace(QLatin1Char('.'), shownLocale().decimalPoint());
 }
 
 QString kindOf(const QJsonValue &v)
 {
     switch (v.type()) {
-    case QJsonValue::Null: return QStringLiteral("vide (null)");
-    case QJsonValue::Bool: return QStringLiteral("un booléen");
-    case QJsonValue::Double: return QStringLiteral("un nombre");
-    case QJsonValue::String: return QStringLiteral("un texte");
-    case QJsonValue::Array: return QStringLiteral("une liste");
-    case QJsonValue::Object: return QStringLiteral("un objet");
-    default: return QStringLiteral("indéfini");
+    case QJsonValue::Null: return QCoreApplication::translate("LessonFile", "vide (null)");
+    case QJsonValue::Bool: return QCoreApplication::translate("LessonFile", "un booléen");
+    case QJsonValue::Double: return QCoreApplication::translate("LessonFile", "un nombre");
+    case QJsonValue::String: return QCoreApplication::translate("LessonFile", "un texte");
+    case QJsonValue::Array: return QCoreApplication::translate("LessonFile", "une liste");
+    case QJsonValue::Object: return QCoreApplication::translate("LessonFile", "un objet");
+    default: return QCoreApplication::translate("LessonFile", "indéfini");
     }
 }
 
@@ -86,31 +88,31 @@ QByteArray lessonBytes(const Lesson &lesson)
 LessonRead readLessonBytes(const QByteArray &bytes)
 {
     if (bytes.size() > kLessonMaxBytes)
-        return fault(QStringLiteral("le fichier est bien trop gros pour être une leçon"));
+        return fault(QCoreApplication::translate("LessonFile", "le fichier est bien trop gros pour être une leçon"));
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
         if (bytes.trimmed().isEmpty())
-            return fault(QStringLiteral("le fichier est vide"));
+            return fault(QCoreApplication::translate("LessonFile", "le fichier est vide"));
         if (bytes.trimmed().startsWith('{'))
-            return fault(QStringLiteral("le fichier est abîmé ou incomplet (il n'est plus lisible à partir de "
+            return fault(QCoreApplication::translate("LessonFile", "le fichier est abîmé ou incomplet (il n'est plus lisible à partir de "
                                         "l'octet %1)")
                              .arg(error.offset));
-        return fault(QStringLiteral("ce n'est pas un fichier de leçon d'Orbelune"));
+        return fault(QCoreApplication::translate("LessonFile", "ce n'est pas un fichier de leçon d'Orbelune"));
     }
     if (!document.isObject())
-        return fault(QStringLiteral("ce n'est pas un fichier de leçon d'Orbelune"));
+        return fault(QCoreApplication::translate("LessonFile", "ce n'est pas un fichier de leçon d'Orbelune"));
     const QJsonObject o = document.object();
     if (o.value(kFormatKey) != QJsonValue(QString::fromLatin1(kLessonFormat)))
-        return fault(QStringLiteral("ce n'est pas un fichier de leçon d'Orbelune (il n'annonce pas le format "
+        return fault(QCoreApplication::translate("LessonFile", "ce n'est pas un fichier de leçon d'Orbelune (il n'annonce pas le format "
                                     "« %1 »)")
                          .arg(QString::fromLatin1(kLessonFormat)));
     const QJsonValue version = o.value(kVersionKey);
     const double v = version.toDouble(-1);
     if (!version.isDouble() || !std::isfinite(v) || v != std::floor(v) || v < 1)
-        return fault(QStringLiteral("sa version (« version ») n'est pas un nombre entier positif"));
+        return fault(QCoreApplication::translate("LessonFile", "sa version (« version ») n'est pas un nombre entier positif"));
     if (v > kLessonVersion) {
-        LessonRead read = fault(QStringLiteral("c'est une leçon de version %1, et ce programme lit celles de "
+        LessonRead read = fault(QCoreApplication::translate("LessonFile", "c'est une leçon de version %1, et ce programme lit celles de "
                                                "version %2 ; installez une version plus récente d'Orbelune pour "
                                                "l'ouvrir")
                                     .arg(number(v))
@@ -123,16 +125,16 @@ LessonRead readLessonBytes(const QByteArray &bytes)
     Lesson lesson;
     const QJsonValue mode = o.value(kModeKey);
     if (!mode.isString() || mode.toString().isEmpty())
-        return fault(QStringLiteral("le mode (« mode ») manque"));
+        return fault(QCoreApplication::translate("LessonFile", "le mode (« mode ») manque"));
     lesson.mode = mode.toString();
     for (const auto &[key, text] : {std::pair{kTitleKey, &lesson.titre}, std::pair{kCommentKey, &lesson.commentaire}}) {
         const QJsonValue value = o.value(key);
         if (value.isUndefined() || value.isNull())
             continue;
         if (!value.isString())
-            return fault(QStringLiteral("« %1 » devrait être un texte, c'est %2").arg(key, kindOf(value)));
+            return fault(QCoreApplication::translate("LessonFile", "« %1 » devrait être un texte, c'est %2").arg(key, kindOf(value)));
         if (value.toString().size() > kLongestLessonText)
-            return fault(QStringLiteral("« %1 » est trop long (plus de %2 caractères)")
+            return fault(QCoreApplication::translate("LessonFile", "« %1 » est trop long (plus de %2 caractères)")
                              .arg(key, number(double(kLongestLessonText))));
         *text = value.toString();
     }
@@ -151,37 +153,37 @@ LessonRead readLessonFile(const QString &fileName)
 {
     const QFileInfo info(fileName);
     if (!info.exists())
-        return fault(QStringLiteral("ce fichier n'existe pas (ou plus)"));
+        return fault(QCoreApplication::translate("LessonFile", "ce fichier n'existe pas (ou plus)"));
     if (info.isDir())
-        return fault(QStringLiteral("c'est un dossier, pas un fichier"));
+        return fault(QCoreApplication::translate("LessonFile", "c'est un dossier, pas un fichier"));
     if (!info.isFile())
-        return fault(QStringLiteral("ce n'est pas un fichier ordinaire"));
+        return fault(QCoreApplication::translate("LessonFile", "ce n'est pas un fichier ordinaire"));
     if (!info.isReadable())
-        return fault(QStringLiteral("vous n'avez pas le droit de lire ce fichier"));
+        return fault(QCoreApplication::translate("LessonFile", "vous n'avez pas le droit de lire ce fichier"));
     if (info.size() > kLessonMaxBytes)
-        return fault(QStringLiteral("le fichier est bien trop gros pour être une leçon (%1 octets)")
+        return fault(QCoreApplication::translate("LessonFile", "le fichier est bien trop gros pour être une leçon (%1 octets)")
                          .arg(number(double(info.size()))));
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        return fault(QStringLiteral("le fichier n'a pas pu être lu (%1)").arg(file.errorString()));
+        return fault(QCoreApplication::translate("LessonFile", "le fichier n'a pas pu être lu (%1)").arg(file.errorString()));
     // bounded even where the size said is not the size read (a file growing, /proc)
     const QByteArray bytes = file.read(kLessonMaxBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        return fault(QStringLiteral("le fichier n'a pas pu être lu jusqu'au bout (erreur de lecture du disque)"));
+        return fault(QCoreApplication::translate("LessonFile", "le fichier n'a pas pu être lu jusqu'au bout (erreur de lecture du disque)"));
     return readLessonBytes(bytes);
 }
 
 QString lessonFailure(const QString &fileName, const LessonRead &read)
 {
     if (read.newer)
-        return QStringLiteral("La leçon « %1 » vient d'une version plus récente d'Orbelune : %2.")
+        return QCoreApplication::translate("LessonFile", "La leçon « %1 » vient d'une version plus récente d'Orbelune : %2.")
             .arg(QFileInfo(fileName).fileName(), read.fault);
     return lessonFailure(fileName, read.fault);
 }
 
 QString lessonFailure(const QString &fileName, const QString &fault)
 {
-    return QStringLiteral("La leçon « %1 » n'a pas pu être ouverte : %2.").arg(QFileInfo(fileName).fileName(), fault);
+    return QCoreApplication::translate("LessonFile", "La leçon « %1 » n'a pas pu être ouverte : %2.").arg(QFileInfo(fileName).fileName(), fault);
 }
 
 QString proposedLessonName(const QString &mode, const QString &situationTitle)
@@ -206,7 +208,9 @@ LessonFields::LessonFields(const QJsonObject &object, const QString &where) : ob
 
 QString LessonFields::named(const QString &key) const
 {
-    return where_.isEmpty() ? QStringLiteral("« %1 »").arg(key) : QStringLiteral("« %1 » (%2)").arg(key, where_);
+    //: a field of a lesson file: %1 its key, %2 where it lies in the file
+    return where_.isEmpty() ? QCoreApplication::translate("LessonFile", "« %1 »").arg(key)
+                            : QCoreApplication::translate("LessonFile", "« %1 » (%2)").arg(key, where_);
 }
 
 void LessonFields::fail(const QString &fault)
@@ -226,7 +230,7 @@ std::optional<QJsonValue> LessonFields::value(const QString &key)
         return std::nullopt;
     const QJsonValue v = object_.value(key);
     if (v.isUndefined()) {
-        fail(QStringLiteral("le champ %1 manque").arg(named(key)));
+        fail(QCoreApplication::translate("LessonFile", "le champ %1 manque").arg(named(key)));
         return std::nullopt;
     }
     return v;
@@ -238,7 +242,7 @@ bool LessonFields::flag(const QString &key)
     if (!v)
         return false;
     if (!v->isBool()) {
-        fail(QStringLiteral("%1 devrait valoir true ou false, c'est %2").arg(named(key), kindOf(*v)));
+        fail(QCoreApplication::translate("LessonFile", "%1 devrait valoir true ou false, c'est %2").arg(named(key), kindOf(*v)));
         return false;
     }
     return v->toBool();
@@ -252,9 +256,9 @@ qint64 LessonFields::whole(const QString &key, qint64 low, qint64 high)
     const double d = v->toDouble();
     if (!v->isDouble() || !std::isfinite(d) || d != std::floor(d) || d < double(low) || d > double(high)) {
         if (!v->isDouble())
-            fail(QStringLiteral("%1 devrait être un nombre entier, c'est %2").arg(named(key), kindOf(*v)));
+            fail(QCoreApplication::translate("LessonFile", "%1 devrait être un nombre entier, c'est %2").arg(named(key), kindOf(*v)));
         else
-            fail(QStringLiteral("%1 vaut %2 : il faut un nombre entier de %3 à %4")
+            fail(QCoreApplication::translate("LessonFile", "%1 vaut %2 : il faut un nombre entier de %3 à %4")
                      .arg(named(key), number(d), number(double(low)), number(double(high))));
         return low;
     }
@@ -267,7 +271,7 @@ int LessonFields::word(const QString &key, const QStringList &allowed, const QSt
     if (!v)
         return -1;
     if (!v->isString()) {
-        fail(QStringLiteral("%1 devrait être un texte, c'est %2").arg(named(key), kindOf(*v)));
+        fail(QCoreApplication::translate("LessonFile", "%1 devrait être un texte, c'est %2").arg(named(key), kindOf(*v)));
         return -1;
     }
     const int at = int(allowed.indexOf(v->toString()));
@@ -276,9 +280,15 @@ int LessonFields::word(const QString &key, const QStringList &allowed, const QSt
         QString shown = v->toString();
         if (shown.size() > 40)
             shown = shown.left(39) + QStringLiteral("…");
-        fail(QStringLiteral("%1 « %2 » (%3) est %4 ; Orbelune connaît %5")
-                 .arg(what, shown, named(key), feminine ? QStringLiteral("inconnue") : QStringLiteral("inconnu"),
-                      orList(allowed)));
+        // %1 what the word names ("la planète"), %2 the word read, %3 the
+        // field, %4 the words allowed
+        fail((feminine ? QCoreApplication::translate("LessonFile", "%1 « %2 » (%3) est inconnue ; Orbelune connaît %4",
+                                                     "%1 a feminine noun with its article (la planète), %2 the word "
+                                                     "read, %3 the field, %4 the words allowed")
+                       : QCoreApplication::translate("LessonFile", "%1 « %2 » (%3) est inconnu ; Orbelune connaît %4",
+                                                     "%1 a masculine noun with its article (le mode), %2 the word "
+                                                     "read, %3 the field, %4 the words allowed"))
+                 .arg(what, shown, named(key), orList(allowed)));
     }
     return at;
 }
@@ -289,7 +299,7 @@ QJsonObject LessonFields::object(const QString &key)
     if (!v)
         return {};
     if (!v->isObject()) {
-        fail(QStringLiteral("%1 devrait être un objet { … }, c'est %2").arg(named(key), kindOf(*v)));
+        fail(QCoreApplication::translate("LessonFile", "%1 devrait être un objet { … }, c'est %2").arg(named(key), kindOf(*v)));
         return {};
     }
     return v->toObject();
@@ -301,7 +311,7 @@ QJsonArray LessonFields::array(const QString &key)
     if (!v)
         return {};
     if (!v->isArray()) {
-        fail(QStringLiteral("%1 devrait être une liste [ … ], c'est %2").arg(named(key), kindOf(*v)));
+        fail(QCoreApplication::translate("LessonFile", "%1 devrait être une liste [ … ], c'est %2").arg(named(key), kindOf(*v)));
         return {};
     }
     return v->toArray();
@@ -311,7 +321,9 @@ QString orList(const QStringList &allowed)
 {
     if (allowed.size() < 2)
         return allowed.join(QString());
-    return allowed.mid(0, allowed.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" ou ") + allowed.last();
+    //: the last of a list of choices: %1 the others, joined by commas, %2 the last
+    return QCoreApplication::translate("LessonFile", "%1 ou %2")
+        .arg(allowed.mid(0, allowed.size() - 1).join(QStringLiteral(", ")), allowed.last());
 }
 
 } // namespace orb

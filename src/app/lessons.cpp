@@ -25,9 +25,9 @@ namespace orb {
 
 namespace {
 
-const QString kSaveTitle = QStringLiteral("Enregistrer la leçon");
-const QString kOpenTitle = QStringLiteral("Ouvrir une leçon");
-const QString kFilter = QStringLiteral("Leçons d'Orbelune (*.orbelune)");
+QString saveTitle() { return Lessons::tr("Enregistrer la leçon"); }
+QString openTitle() { return Lessons::tr("Ouvrir une leçon"); }
+QString lessonFilter() { return Lessons::tr("Leçons d'Orbelune (*.orbelune)"); }
 
 // The folder the lesson dialogs open in: the user's documents folder, else
 // "Documents" in the home folder, else the home folder itself.
@@ -46,7 +46,7 @@ bool menuShown(const QWidget *modal)
 } // namespace
 
 Lessons::Lessons(Fond &fond)
-    : QObject(), fond_(fond), save_(QStringLiteral("Enregistrer la leçon…")), open_(QStringLiteral("Ouvrir une leçon…"))
+    : QObject(), fond_(fond), save_(tr("Enregistrer la leçon…")), open_(tr("Ouvrir une leçon…"))
 {
     save_.setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     open_.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
@@ -101,7 +101,7 @@ void Lessons::save()
     // after a failure, the dialog again with the same name, title and
     // comment, for another place
     for (;;) {
-        FileDialog dialog(&fond_, kSaveTitle, file, {kFilter}, QLatin1String(kLessonSuffix), QFileDialog::AcceptSave);
+        FileDialog dialog(&fond_, saveTitle(), file, {lessonFilter()}, QLatin1String(kLessonSuffix), QFileDialog::AcceptSave);
         // the lesson's title and comment, given here by the teacher
         QWidget about;
         auto *form = new QFormLayout(&about);
@@ -113,8 +113,8 @@ void Lessons::save()
         commentaire->setObjectName(QStringLiteral("lessonComment"));
         commentaire->setTabChangesFocus(true);
         commentaire->setFixedHeight(commentaire->fontMetrics().lineSpacing() * 3 + 12);
-        form->addRow(QStringLiteral("Titre de la leçon :"), titre);
-        form->addRow(QStringLiteral("Commentaire :"), commentaire);
+        form->addRow(tr("Titre de la leçon :"), titre);
+        form->addRow(tr("Commentaire :"), commentaire);
         dialog.addOption(about);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return;
@@ -130,7 +130,7 @@ void Lessons::save()
             commentaire_ = lesson.commentaire;
             return;
         }
-        QMessageBox::warning(&fond_, kSaveTitle, error);
+        QMessageBox::warning(&fond_, saveTitle(), error);
     }
 }
 
@@ -142,8 +142,8 @@ void Lessons::open()
     QWidget *over = modal ? modal : &fond_;
     QString folder = documentsFolder();
     for (;;) {
-        FileDialog dialog(over, kOpenTitle, folder + QLatin1Char('/'),
-                          {kFilter, QStringLiteral("Tous les fichiers (*)")}, QLatin1String(kLessonSuffix),
+        FileDialog dialog(over, openTitle(), folder + QLatin1Char('/'),
+                          {lessonFilter(), tr("Tous les fichiers (*)")}, QLatin1String(kLessonSuffix),
                           QFileDialog::AcceptOpen);
         // the lessons that come with the program, as a second place
         QList<QUrl> places{QUrl::fromLocalFile(documentsFolder())};
@@ -188,7 +188,8 @@ Lessons::Reading Lessons::readEnvelope(const QString &fileName, const LessonRead
         if (shown.size() > 40)
             shown = shown.left(39) + QStringLiteral("…");
         reading.failure = lessonFailure(
-            fileName, QStringLiteral("le mode « %1 » est inconnu ; Orbelune connaît %2").arg(shown, orList(names)));
+            fileName, tr("le mode « %1 » est inconnu ; Orbelune connaît %2",
+                         "%1 the mode a lesson file names, %2 the modes' names in lesson files").arg(shown, orList(names)));
         return reading;
     }
     const LessonReading situation = reading.mode->readLesson(reading.lesson.situation);
@@ -205,7 +206,7 @@ bool Lessons::openFile(const QString &fileName, QWidget *parent)
 {
     const Reading reading = read(fileName);
     if (!reading.failure.isEmpty()) {
-        QMessageBox::warning(parent ? parent : &fond_, kOpenTitle, reading.failure);
+        QMessageBox::warning(parent ? parent : &fond_, openTitle(), reading.failure);
         return false;
     }
     const std::vector<Mode *> &modes = fond_.modes();
@@ -262,11 +263,24 @@ void Lessons::openHanded()
 
 QString Lessons::examplesFolder()
 {
-    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/orbelune/lecons"));
-    if (QFileInfo(beside).isDir())
-        return QDir::cleanPath(beside);
-    return QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("orbelune/lecons"),
-                                  QStandardPaths::LocateDirectory);
+    // the lessons made in the language the program speaks: the French ones in
+    // "lecons", the English ones in "lessons" beside them; the French ones
+    // where the English ones are missing
+    QStringList names{QStringLiteral("lecons")};
+    if (shownLocale().language() == QLocale::English)
+        names.prepend(QStringLiteral("lessons"));
+    for (const QString &name : std::as_const(names)) {
+        const QString beside =
+            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/orbelune/") + name);
+        if (QFileInfo(beside).isDir())
+            return QDir::cleanPath(beside);
+        const QString installed = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                                         QStringLiteral("orbelune/") + name,
+                                                         QStandardPaths::LocateDirectory);
+        if (!installed.isEmpty())
+            return installed;
+    }
+    return QString();
 }
 
 } // namespace orb

@@ -8,6 +8,7 @@
 #include "app/lesson_file.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QObject>
 #include <QStringList>
 #include <functional>
@@ -19,6 +20,8 @@ class QWidget;
 namespace orb {
 
 class Lessons : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(Lessons)
+
 public:
     explicit Lessons(Fond &fond);
 
@@ -55,7 +58,8 @@ public:
     static QString write(const QString &fileName, const Lesson &lesson);
     // The folder of the lessons that come with the program, empty when
     // there is none: share/orbelune/lecons beside the program's folder,
-    // else in the system's data folders.
+    // else in the system's data folders; share/orbelune/lessons first, the
+    // English ones, while the program speaks English.
     static QString examplesFolder();
 
     QAction &saveAction() { return save_; }

@@ -1,6 +1,9 @@
 #include "app/picture_rules.h"
 
+#include "app/language.h"
+
 #include <QColor>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -31,11 +34,19 @@ QString sheetFileName(const QString &title, const QString &suffix)
     return base + tail;
 }
 
+QLocale shownLocale()
+{
+    if (currentLanguage() == Language::English)
+        return QLocale(QLocale::English, QLocale::UnitedKingdom);
+    return QLocale(QLocale::French, QLocale::France);
+}
+
 QString sheetFooter(const QDateTime &when)
 {
-    const QLocale french(QLocale::French, QLocale::France);
-    return QStringLiteral("Orbelune — imprimé le %1 à %2 h %3")
-        .arg(french.toString(when.date(), QStringLiteral("d MMMM yyyy")))
+    return QCoreApplication::translate("PictureRules", "Orbelune — imprimé le %1 à %2 h %3",
+                                       "the foot of a printed page: %1 the date (14 December 2026), %2 the hour "
+                                       "(0 to 23), %3 the minutes (two digits)")
+        .arg(shownLocale().toString(when.date(), QStringLiteral("d MMMM yyyy")))
         .arg(when.time().hour())
         .arg(when.time().minute(), 2, 10, QLatin1Char('0'));
 }
@@ -101,35 +112,35 @@ LabelColours paperLabel(QColor text, QColor box)
 
 QString nameProblem(const QString &name)
 {
-    const QString shown = QStringLiteral("« %1 »").arg(name);
+    const QString shown = QCoreApplication::translate("PictureRules", "« %1 »").arg(name);
     if (name.trimmed().isEmpty())
-        return QStringLiteral("Donnez un nom au fichier.");
+        return QCoreApplication::translate("PictureRules", "Donnez un nom au fichier.");
     const bool dotsAndSpaces = std::all_of(name.begin(), name.end(), [](QChar c) {
         return c == QLatin1Char('.') || c.isSpace();
     });
     if (dotsAndSpaces)
-        return QStringLiteral("Le nom %1 n'a que des points et des espaces : donnez au fichier un nom avec des "
+        return QCoreApplication::translate("PictureRules", "Le nom %1 n'a que des points et des espaces : donnez au fichier un nom avec des "
                               "lettres ou des chiffres.")
             .arg(shown);
     for (QChar c : name) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            return QStringLiteral("Le nom du fichier contient un caractère de commande (un retour à la ligne, une "
+            return QCoreApplication::translate("PictureRules", "Le nom du fichier contient un caractère de commande (un retour à la ligne, une "
                                   "tabulation...) : retirez-le.");
         if (QStringLiteral("\\:*?\"<>|").contains(c))
-            return QStringLiteral("Le nom %1 contient le caractère « %2 », que les clés USB et les cartes mémoire "
+            return QCoreApplication::translate("PictureRules", "Le nom %1 contient le caractère « %2 », que les clés USB et les cartes mémoire "
                                   "refusent. Ces caractères ne peuvent pas servir : \\ : * ? \" < > |")
                 .arg(shown, c);
     }
     if (name.startsWith(QLatin1Char('.')))
-        return QStringLiteral("Le nom %1 commence par un point : le fichier serait caché et vous ne le verriez "
+        return QCoreApplication::translate("PictureRules", "Le nom %1 commence par un point : le fichier serait caché et vous ne le verriez "
                               "plus dans les dossiers. Retirez le point du début.")
             .arg(shown);
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     if (dot > 0 && name.left(dot).trimmed().isEmpty())
-        return QStringLiteral("Le nom %1 n'a rien avant « %2 » : écrivez un nom devant.").arg(shown, name.mid(dot));
+        return QCoreApplication::translate("PictureRules", "Le nom %1 n'a rien avant « %2 » : écrivez un nom devant.").arg(shown, name.mid(dot));
     const qsizetype bytes = name.toUtf8().size();
     if (bytes > 255)
-        return QStringLiteral("Le nom du fichier est trop long : %1 octets, quand un disque en accepte 255 au plus "
+        return QCoreApplication::translate("PictureRules", "Le nom du fichier est trop long : %1 octets, quand un disque en accepte 255 au plus "
                               "(une lettre accentuée en compte deux). Raccourcissez-le.")
             .arg(bytes);
     return QString();
@@ -162,52 +173,53 @@ QString writeFailure(const QString &file, int error, WriteCulprit culprit)
 {
     const QFileInfo info(file);
     const QString folder = QDir::toNativeSeparators(info.absolutePath());
-    const QString head = QStringLiteral("Le fichier « %1 » n'a pas été enregistré dans le dossier « %2 »")
+    const QString head = QCoreApplication::translate("PictureRules", "Le fichier « %1 » n'a pas été enregistré dans le dossier « %2 »")
                              .arg(info.fileName(), folder);
     QString why;
     switch (error) {
     case ENOSPC:
     case EDQUOT:
-        why = QStringLiteral("le disque est plein. Libérez de la place ou choisissez un autre disque.");
+        why = QCoreApplication::translate("PictureRules", "le disque est plein. Libérez de la place ou choisissez un autre disque.");
         break;
     case EACCES:
     case EPERM:
         why = culprit == WriteCulprit::File
-                  ? QStringLiteral("ce fichier existe déjà et il est protégé contre l'écriture (lecture seule). "
+                  ? QCoreApplication::translate("PictureRules", "ce fichier existe déjà et il est protégé contre l'écriture (lecture seule). "
                                    "Choisissez un autre nom.")
-                  : QStringLiteral("vous n'avez pas le droit d'écrire dans ce dossier. Choisissez-en un autre.");
+                  : QCoreApplication::translate("PictureRules", "vous n'avez pas le droit d'écrire dans ce dossier. Choisissez-en un autre.");
         break;
     case EROFS:
-        why = QStringLiteral("ce disque est protégé contre l'écriture (lecture seule). Choisissez un autre "
+        why = QCoreApplication::translate("PictureRules", "ce disque est protégé contre l'écriture (lecture seule). Choisissez un autre "
                              "dossier.");
         break;
     case ENAMETOOLONG:
-        why = QStringLiteral("le nom est trop long. Raccourcissez-le.");
+        why = QCoreApplication::translate("PictureRules", "le nom est trop long. Raccourcissez-le.");
         break;
     case ENOENT:
     case ENOTDIR:
-        why = QStringLiteral("ce dossier n'existe pas.");
+        why = QCoreApplication::translate("PictureRules", "ce dossier n'existe pas.");
         break;
     case EISDIR:
-        why = QStringLiteral("un dossier porte déjà ce nom. Choisissez un autre nom.");
+        why = QCoreApplication::translate("PictureRules", "un dossier porte déjà ce nom. Choisissez un autre nom.");
         break;
     case EFBIG:
-        why = QStringLiteral("le fichier est trop gros pour ce disque.");
+        why = QCoreApplication::translate("PictureRules", "le fichier est trop gros pour ce disque.");
         break;
     case EIO:
-        why = QStringLiteral("le disque ne répond pas correctement (erreur de lecture ou d'écriture). "
+        why = QCoreApplication::translate("PictureRules", "le disque ne répond pas correctement (erreur de lecture ou d'écriture). "
                              "A-t-il été retiré ?");
         break;
     case EMFILE:
     case ENFILE:
     case ENOMEM:
-        why = QStringLiteral("le système manque de ressources. Fermez d'autres programmes et réessayez.");
+        why = QCoreApplication::translate("PictureRules", "le système manque de ressources. Fermez d'autres programmes et réessayez.");
         break;
     default:
-        why = QStringLiteral("le système a refusé l'écriture (erreur n° %1).").arg(error);
+        why = QCoreApplication::translate("PictureRules", "le système a refusé l'écriture (erreur n° %1).").arg(error);
         break;
     }
-    return head + QStringLiteral(" : ") + why;
+    //: %1 the sentence saying the file was not written, %2 why
+    return QCoreApplication::translate("PictureRules", "%1 : %2").arg(head, why);
 }
 
 QRectF fitCentred(const QSizeF &picture, const QRectF &area)

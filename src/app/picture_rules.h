@@ -12,6 +12,7 @@
 #include <QList>
 #include <QPageLayout>
 #include <QRectF>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -29,6 +30,11 @@ QString sheetFileName(const QString &title, const QString &suffix);
 
 // The small line at the foot of a printed sheet: the program and the moment it
 // was printed, "Orbelune — imprimé le 14 décembre 2026 à 4 h 38".
+// The locale of the dates and numbers the program writes for people: that of
+// the language the program speaks (the United Kingdom's for English,
+// France's for French), whatever the system's own.
+QLocale shownLocale();
+
 QString sheetFooter(const QDateTime &when);
 
 // The format a file name asks for, as the image writer names it: "png" for

@@ -33,7 +33,7 @@ TwipRect onLine(std::size_t line, const TwipRect &fromSquare)
 } // namespace
 
 Sommaire::Sommaire(Fond &fond)
-    : Form(&fond, QStringLiteral("Sommaire"), 4680, menuHeight(fond.modes().size() + 1), kPaleYellow, false),
+    : Form(&fond, tr("Sommaire", "the menu of the modes"), 4680, menuHeight(fond.modes().size() + 1), kPaleYellow, false),
       fond_(fond)
 {
     // the tab order is the order of creation: the modes' buttons, then "Fin"
@@ -50,7 +50,7 @@ Sommaire::Sommaire(Fond &fond)
         labels_.push_back(std::make_unique<Label>(this, entry.label, onLine(i, entry.labelPlace), menuFont(),
                                                   Qt::black, kPaleYellow));
     }
-    finLabel_ = std::make_unique<Label>(this, QStringLiteral("Fin"), onLine(modes.size(), {585, 45, 1095, 375}),
+    finLabel_ = std::make_unique<Label>(this, tr("Fin", "quits the program"), onLine(modes.size(), {585, 45, 1095, 375}),
                                         menuFont(), Qt::black, kPaleYellow);
     (entries_.empty() ? *fin_ : *entries_.front()).widget()->setFocus();
     // "Ouvrir une leçon…" by a right click anywhere on the menu, or Ctrl+O

@@ -5,6 +5,7 @@
 #include "stage/controls.h"
 #include "stage/form.h"
 
+#include <QCoreApplication>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,8 @@ class Fond;
 class Mode;
 
 class Sommaire : public orb::Form {
+    Q_DECLARE_TR_FUNCTIONS(Sommaire)
+
 public:
     // The lines of the modes registered with `fond` by now.
     explicit Sommaire(Fond &fond);

@@ -45,7 +45,7 @@ namespace orb {
 
 namespace {
 
-const QString kSaveTitle = QStringLiteral("Enregistrer l'image");
+QString saveTitle() { return Worksheet::tr("Enregistrer l'image"); }
 
 // A control one works the stage with: a button or a scroll bar.
 bool isControl(const QWidget *widget)
@@ -53,7 +53,7 @@ bool isControl(const QWidget *widget)
     return qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QAbstractSlider *>(widget);
 }
 
-const QString kPrintTitle = QStringLiteral("Imprimer l'image");
+QString printTitle() { return Worksheet::tr("Imprimer l'image"); }
 
 // Whether `bytes` is a whole PDF file: its header, and its end mark last.
 bool wholePdf(const QByteArray &bytes)
@@ -66,10 +66,10 @@ bool wholePdf(const QByteArray &bytes)
 Worksheet::Worksheet(Fond &fond)
     : QObject(),
       fond_(fond),
-      save_(QStringLiteral("Enregistrer l'image…")),
-      copy_(QStringLiteral("Copier l'image")),
-      print_(QStringLiteral("Imprimer…")),
-      whitePaper_(QStringLiteral("Fond blanc (économise l'encre)"))
+      save_(tr("Enregistrer l'image…")),
+      copy_(tr("Copier l'image")),
+      print_(tr("Imprimer…")),
+      whitePaper_(tr("Fond blanc (économise l'encre)"))
 {
     save_.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     copy_.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
@@ -394,8 +394,9 @@ QString Worksheet::writeImage(const QImage &image, const QString &fileName)
     const QByteArray format = imageFormat(fileName);
     const QString name = QFileInfo(fileName).fileName();
     if (format.isEmpty())
-        return QStringLiteral("L'image n'a pas été enregistrée : le nom « %1 » ne dit pas un format connu. "
-                              "Terminez-le par .png ou .jpg.")
+        return tr("L'image n'a pas été enregistrée : le nom « %1 » ne dit pas un format connu. "
+                  "Terminez-le par .png ou .jpg.",
+                  "%1 the file's name")
             .arg(name);
     // encoded in memory, where it cannot fail for want of room: the image
     // libraries' own error paths (which print to the terminal and, for PNG,
@@ -408,8 +409,8 @@ QString Worksheet::writeImage(const QImage &image, const QString &fileName)
         if (format == "jpeg")
             writer.setQuality(95);
         if (!writer.write(image))
-            return QStringLiteral("L'image « %1 » n'a pas été enregistrée : elle n'a pas pu être mise au format "
-                                  "%2.")
+            return tr("L'image « %1 » n'a pas été enregistrée : elle n'a pas pu être mise au format %2.",
+                      "%1 the file's name, %2 the format: PNG or JPEG")
                 .arg(name, QString::fromLatin1(format).toUpper());
     }
     return writeFile(fileName, bytes);
@@ -428,10 +429,10 @@ void Worksheet::save()
     const QImage shown = picture(false), sharp = picture(true);
     // after a failure, the dialog again with the same name, for another place
     for (;;) {
-        FileDialog dialog(&fond_, kSaveTitle, file,
-                          {QStringLiteral("Image PNG (*.png)"), QStringLiteral("Image JPEG (*.jpg *.jpeg)")},
+        FileDialog dialog(&fond_, saveTitle(), file,
+                          {tr("Image PNG (*.png)"), tr("Image JPEG (*.jpg *.jpeg)")},
                           QStringLiteral("png"), QFileDialog::AcceptSave);
-        QCheckBox sharpBox(QStringLiteral("Haute résolution (300 points par pouce sur une feuille A4)"));
+        QCheckBox sharpBox(tr("Haute résolution (300 points par pouce sur une feuille A4)"));
         sharpBox.setObjectName(QStringLiteral("sharp"));
         sharpBox.setChecked(sharp_);
         dialog.addOption(sharpBox);
@@ -442,7 +443,7 @@ void Worksheet::save()
         const QString error = writeImage(sharp_ ? sharp : shown, file);
         if (error.isEmpty())
             return;
-        QMessageBox::warning(&fond_, kSaveTitle, error);
+        QMessageBox::warning(&fond_, saveTitle(), error);
     }
 }
 
@@ -537,7 +538,7 @@ QString Worksheet::printToFile(const QPrinter &printer, const Sheet &sheet)
         made = printSheet(writer, page);
     }
     if (!made || !wholePdf(pdf))
-        return QStringLiteral("Le fichier « %1 » n'a pas été enregistré : la page n'a pas pu être préparée.")
+        return tr("Le fichier « %1 » n'a pas été enregistré : la page n'a pas pu être préparée.", "%1 the file's name")
             .arg(QFileInfo(fileName).fileName());
     return writeFile(fileName, pdf);
 }
@@ -558,16 +559,16 @@ void Worksheet::print()
     // choices, for another name or place
     for (;;) {
         QPrintDialog dialog(&printer, &fond_);
-        dialog.setWindowTitle(kPrintTitle);
+        dialog.setWindowTitle(printTitle());
         if (dialog.exec() != QDialog::Accepted)
             return;
         // drawn for the page chosen: its paper, orientation and margins
         const Sheet sheet = sheetFor(printer.pageLayout());
         if (printer.outputFormat() != QPrinter::PdfFormat) {
             if (!printSheet(printer, sheet))
-                QMessageBox::warning(&fond_, kPrintTitle,
-                                     QStringLiteral("L'impression n'a pas pu commencer : l'imprimante choisie "
-                                                    "n'est pas disponible."));
+                QMessageBox::warning(&fond_, printTitle(),
+                                     tr("L'impression n'a pas pu commencer : l'imprimante choisie "
+                                        "n'est pas disponible."));
             return;
         }
         QString error = nameProblem(QFileInfo(printer.outputFileName()).fileName());
@@ -575,7 +576,7 @@ void Worksheet::print()
             error = printToFile(printer, sheet);
         if (error.isEmpty())
             return;
-        QMessageBox::warning(&fond_, kPrintTitle, error);
+        QMessageBox::warning(&fond_, printTitle(), error);
     }
 }
 

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QImage>
 #include <QMenu>
+#include <QCoreApplication>
 #include <QObject>
 #include <QPageLayout>
 #include <QRect>
@@ -28,6 +29,8 @@ class QPrinter;
 namespace orb {
 
 class Worksheet : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(Worksheet)
+
 public:
     explicit Worksheet(Fond &fond);
 

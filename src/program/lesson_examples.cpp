@@ -1,23 +1,32 @@
 // orbelune-lecons: writes the lessons that come with the program into the
-// folder given, as the program itself makes them, on a stage of 1024 x 768
+// folder given, in French or in the language named after it ("en"), as the
+// program itself makes them, on a stage of 1024 x 768
 // off screen: the evening sky of the day it is run (or of SOURCE_DATE_EPOCH)
 // with "Positions exactes", Vénus at its greatest elongation, and the zodiac
 // 2,000 years ago with the ancient signs. The package is built with them.
+#include "app/language.h"
 #include "app/lessons.h"
+#include "app/picture_rules.h"
 #include "app/sommaire.h"
-#include "core/calendar.h"
 #include "core/visibility.h"
 #include "program/program.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QTimeZone>
 #include <cstdio>
+#include <optional>
 
 using namespace orb;
 
 namespace {
+
+// The lessons' titles, file names and comments, in the language they are made in.
+struct LessonExamples {
+    Q_DECLARE_TR_FUNCTIONS(LessonExamples)
+};
 
 int choixOf(Fond &fond, const Mode &mode)
 {
@@ -51,11 +60,15 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "utilisation : orbelune-lecons DOSSIER\n");
+    // the lessons in French, or in the language named after the folder
+    const std::optional<Language> language = argc == 3 ? languageNamed(QString::fromLocal8Bit(argv[2]))
+                                                       : std::optional<Language>(Language::French);
+    if ((argc != 2 && argc != 3) || !language) {
+        std::fprintf(stderr, "utilisation : orbelune-lecons DOSSIER [fr|en]\n");
         return 2;
     }
+    useLanguage(*language);
+    QApplication app(argc, argv);
     QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!folder.mkpath(QStringLiteral("."))) {
         std::fprintf(stderr, "orbelune-lecons : le dossier %s n'a pas pu être créé\n", argv[1]);
@@ -96,12 +109,14 @@ int main(int argc, char *argv[])
         for (int half = 0; half < 42; ++half)
             fond.b_tourne.click();
         fond.b_horloge.click();
-        const QString date = QStringLiteral("%1 %2 %3").arg(sky.day).arg(frenchMonthName(sky.month)).arg(sky.year);
-        if (!writeLesson(fond, folder, QStringLiteral("Le ciel du soir du %1").arg(date),
-                         QStringLiteral("Le ciel du soir du %1").arg(date),
-                         QStringLiteral("Les cinq planètes que l'on voit à l'œil nu, à leur vraie place ce jour-là, "
-                                        "et un observateur à 21 h : lesquelles sont au-dessus de son horizon ? "
-                                        "« Tourner » avance d'une demi-heure.")))
+        //: a date: %1 the day, %2 the month's name, %3 the year
+        const QString date = LessonExamples::tr("%1 %2 %3").arg(sky.day).arg(shownLocale().monthName(sky.month)).arg(sky.year);
+        //: the title and file name of a lesson; %1 a date (14 December 2026)
+        const QString title = LessonExamples::tr("Le ciel du soir du %1").arg(date);
+        if (!writeLesson(fond, folder, title, title,
+                         LessonExamples::tr("Les cinq planètes que l'on voit à l'œil nu, à leur vraie place ce jour-là, "
+                            "et un observateur à 21 h : lesquelles sont au-dessus de son horizon ? "
+                            "« Tourner » avance d'une demi-heure.")))
             return 1;
     }
 
@@ -127,11 +142,12 @@ int main(int argc, char *argv[])
         mode.apply(Planet::Venus);
         for (int n = 0; n < steps; ++n)
             mode.step();
-        if (!writeLesson(fond, folder, QStringLiteral("Vénus à sa plus grande élongation"),
-                         QStringLiteral("Vénus à sa plus grande élongation"),
-                         QStringLiteral("Vu de la Terre, l'angle entre le Soleil et Vénus est à son plus grand : "
-                                        "jamais Vénus ne s'écarte davantage du Soleil dans le ciel. "
-                                        "« Pas à pas » montre l'angle diminuer ensuite.")))
+        //: the title and file name of a lesson
+        const QString title = LessonExamples::tr("Vénus à sa plus grande élongation");
+        if (!writeLesson(fond, folder, title, title,
+                         LessonExamples::tr("Vu de la Terre, l'angle entre le Soleil et Vénus est à son plus grand : "
+                            "jamais Vénus ne s'écarte davantage du Soleil dans le ciel. "
+                            "« Pas à pas » montre l'angle diminuer ensuite.")))
             return 1;
     }
 
@@ -145,11 +161,12 @@ int main(int argc, char *argv[])
         mode.b_zod.click();
         for (int century = 0; century < 20; ++century)
             mode.b_recul.click();
-        if (!writeLesson(fond, folder, QStringLiteral("Le zodiaque il y a 2000 ans"),
-                         QStringLiteral("Le zodiaque il y a 2000 ans"),
-                         QStringLiteral("Le 21 mars de l'an 0 : les signes et les constellations coïncidaient "
-                                        "presque. « Avancer » fait venir le zodiaque d'aujourd'hui, siècle après "
-                                        "siècle.")))
+        //: the title and file name of a lesson
+        const QString title = LessonExamples::tr("Le zodiaque il y a 2000 ans");
+        if (!writeLesson(fond, folder, title, title,
+                         LessonExamples::tr("Le 21 mars de l'an 0 : les signes et les constellations coïncidaient "
+                            "presque. « Avancer » fait venir le zodiaque d'aujourd'hui, siècle après "
+                            "siècle.")))
             return 1;
     }
     return 0;

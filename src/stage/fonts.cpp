@@ -1,5 +1,6 @@
 #include "stage/fonts.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <cmath>
 #include <cstdio>
@@ -31,9 +32,12 @@ void warnMissingFonts()
         const QString family = QString::fromUtf8(face.debian);
         if (QFontDatabase::hasFamily(family))
             continue;
-        const QString note = QStringLiteral("Orbelune : la police « %1 » est introuvable, les textes s'afficheront "
-                                            "mal ; elle vient du paquet Debian %2 (apt install %2).\n")
-                                 .arg(family, QLatin1String(face.package));
+        //: %1 is a font's family, %2 the Debian package that brings it
+        const QString note = QCoreApplication::translate("Fonts", "Orbelune : la police « %1 » est introuvable, les "
+                                                                  "textes s'afficheront mal ; elle vient du paquet "
+                                                                  "Debian %2 (apt install %2).")
+                                 .arg(family, QLatin1String(face.package))
+                             + QLatin1Char('\n');
         std::fputs(note.toUtf8().constData(), stderr);
     }
 }

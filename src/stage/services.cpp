@@ -137,7 +137,7 @@ void whenNoDialog(QObject *context, std::function<void()> action)
 
 void warn(QWidget *parent, const QString &message)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Attention !"), message, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("Warning", "Attention !"), message, QMessageBox::Ok, parent);
     if (parent)
         box.setScreen(parent->screen());
     box.exec();
