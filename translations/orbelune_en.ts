@@ -25,6 +25,86 @@
     </message>
 </context>
 <context>
+    <name>BodyNames</name>
+    <message>
+        <source>Noms des planètes</source>
+        <translation>Planet names</translation>
+    </message>
+</context>
+<context>
+    <name>Calendar</name>
+    <message>
+        <source>janvier</source>
+        <comment>the month, not the planet</comment>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>février</source>
+        <comment>the month, not the planet</comment>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>mars</source>
+        <comment>the month, not the planet</comment>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>avril</source>
+        <comment>the month, not the planet</comment>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>mai</source>
+        <comment>the month, not the planet</comment>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>juin</source>
+        <comment>the month, not the planet</comment>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>juillet</source>
+        <comment>the month, not the planet</comment>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>août</source>
+        <comment>the month, not the planet</comment>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>septembre</source>
+        <comment>the month, not the planet</comment>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>octobre</source>
+        <comment>the month, not the planet</comment>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>novembre</source>
+        <comment>the month, not the planet</comment>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>décembre</source>
+        <comment>the month, not the planet</comment>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a day and its month: 21 mars; %1 the day, %2 the month&apos;s name</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>a date: 14 décembre 2026; %1 the day, %2 the month&apos;s name, %3 the year</comment>
+        <translation>%1 %2 %3</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Affiche cette aide et s&apos;arrête.</source>
@@ -140,6 +220,17 @@ Options:
     </message>
 </context>
 <context>
+    <name>DateLists</name>
+    <message>
+        <source> Choisir un jour.</source>
+        <translation> Choose a day.</translation>
+    </message>
+    <message>
+        <source> Choisir un mois.</source>
+        <translation> Choose a month.</translation>
+    </message>
+</context>
+<context>
     <name>FP</name>
     <message>
         <source>Choix des planètes</source>
@@ -213,6 +304,499 @@ Options:
         <source>Ok</source>
         <comment>the button that confirms the choice</comment>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>F_Date</name>
+    <message>
+        <source>Auto</source>
+        <comment>the button that computes the longitude for the date</comment>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Saisie des positions</source>
+        <comment>the dialog&apos;s title</comment>
+        <translation>Set the positions</translation>
+    </message>
+    <message>
+        <source>Choisir la date pour placer la Terre</source>
+        <translation>Choose the date to place the Earth</translation>
+    </message>
+    <message>
+        <source>Jour</source>
+        <comment>the day of the month, over its list</comment>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Mois</source>
+        <comment>over the list of months</comment>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Année</source>
+        <comment>over the list of years</comment>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Aujourd&apos;hui</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>Choix éventuel d&apos;autres planètes :</source>
+        <translation>Other planets, if you wish:</translation>
+    </message>
+    <message>
+        <source>1) d&apos;abord, sélectionner une planète</source>
+        <translation>1) first, select a planet</translation>
+    </message>
+    <message>
+        <source>2) ensuite, choisir sa longitude :</source>
+        <translation>2) then choose its longitude:</translation>
+    </message>
+    <message>
+        <source>- soit avec la barre de défilement,</source>
+        <translation>- either with the scroll bar,</translation>
+    </message>
+    <message>
+        <source>- soit avec le bouton &quot;auto&quot; pour tenir compte de la date choisie</source>
+        <comment>the sentence goes on in the next line: &quot; au-dessus.&quot;</comment>
+        <translation>- or with the &quot;auto&quot; button, to follow the date chosen</translation>
+    </message>
+    <message>
+        <source> au-dessus.</source>
+        <comment>the end of the line above: the date chosen above</comment>
+        <translation> above.</translation>
+    </message>
+    <message>
+        <source>Positions exactes (orbites elliptiques)</source>
+        <translation>Exact positions (elliptical orbits)</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <comment>the button that closes the dialog</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Aujourd&apos;hui %1</source>
+        <comment>%1 today&apos;s date, as 14/12/2026</comment>
+        <translation>Today %1</translation>
+    </message>
+</context>
+<context>
+    <name>F_Date2</name>
+    <message>
+        <source>Choix de la date</source>
+        <comment>the dialog&apos;s title</comment>
+        <translation>Choose the date</translation>
+    </message>
+    <message>
+        <source>Choisir le jour et le mois pour placer la Terre</source>
+        <translation>Choose the day and month to place the Earth</translation>
+    </message>
+    <message>
+        <source>Jour</source>
+        <comment>the day of the month, over its list</comment>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Mois</source>
+        <comment>over the list of months</comment>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Aujourd&apos;hui</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <comment>the button that closes the dialog</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Aujourd&apos;hui %1</source>
+        <comment>%1 today&apos;s date, as 14/12/2026</comment>
+        <translation>Today %1</translation>
+    </message>
+</context>
+<context>
+    <name>Fond</name>
+    <message>
+        <source>Sommaire</source>
+        <comment>opens the menu of the modes</comment>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Choix des planètes</source>
+        <translation>Choose planets</translation>
+    </message>
+    <message>
+        <source>Vitesse</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Fin</source>
+        <comment>quits the program</comment>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Réinitialiser</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Changer la date</source>
+        <translation>Change date</translation>
+    </message>
+    <message>
+        <source>Pas à pas</source>
+        <translation>Step by step</translation>
+    </message>
+    <message>
+        <source>Tourner</source>
+        <comment>turns the Earth on itself</comment>
+        <translation>Turn</translation>
+    </message>
+    <message>
+        <source>Soleil</source>
+        <translation>Sun</translation>
+    </message>
+</context>
+<context>
+    <name>Fonts</name>
+    <message>
+        <source>Orbelune : la police « %1 » est introuvable, les textes s&apos;afficheront mal ; elle vient du paquet Debian %2 (apt install %2).</source>
+        <extracomment>%1 is a font&apos;s family, %2 the Debian package that brings it</extracomment>
+        <translation>Orbelune: the font “%1” cannot be found, texts will look wrong; it comes with the Debian package %2 (apt install %2).</translation>
+    </message>
+</context>
+<context>
+    <name>LessonExamples</name>
+    <message>
+        <source>%1 %2 %3</source>
+        <extracomment>a date: %1 the day, %2 the month&apos;s name, %3 the year</extracomment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>Le ciel du soir du %1</source>
+        <extracomment>the title and file name of a lesson; %1 a date (14 December 2026)</extracomment>
+        <translation>The evening sky of %1</translation>
+    </message>
+    <message>
+        <source>Les cinq planètes que l&apos;on voit à l&apos;œil nu, à leur vraie place ce jour-là, et un observateur à 21 h : lesquelles sont au-dessus de son horizon ? « Tourner » avance d&apos;une demi-heure.</source>
+        <translation>The five planets seen with the naked eye, where they truly were that day, and an observer at 21:00: which of them are above the horizon? “Turn” moves on half an hour.</translation>
+    </message>
+    <message>
+        <source>Vénus à sa plus grande élongation</source>
+        <extracomment>the title and file name of a lesson</extracomment>
+        <translation>Venus at its greatest elongation</translation>
+    </message>
+    <message>
+        <source>Vu de la Terre, l&apos;angle entre le Soleil et Vénus est à son plus grand : jamais Vénus ne s&apos;écarte davantage du Soleil dans le ciel. « Pas à pas » montre l&apos;angle diminuer ensuite.</source>
+        <translation>Seen from the Earth, the angle between the Sun and Venus is at its greatest: Venus never strays further from the Sun in the sky. “Step by step” then shows the angle shrinking.</translation>
+    </message>
+    <message>
+        <source>Le zodiaque il y a 2000 ans</source>
+        <extracomment>the title and file name of a lesson</extracomment>
+        <translation>The zodiac 2000 years ago</translation>
+    </message>
+    <message>
+        <source>Le 21 mars de l&apos;an 0 : les signes et les constellations coïncidaient presque. « Avancer » fait venir le zodiaque d&apos;aujourd&apos;hui, siècle après siècle.</source>
+        <translation>21 March of the year 0: the signs and the constellations almost matched. “Forward” brings today&apos;s zodiac, century after century.</translation>
+    </message>
+</context>
+<context>
+    <name>LessonFile</name>
+    <message>
+        <source>un nombre infini</source>
+        <translation>an infinite number</translation>
+    </message>
+    <message>
+        <source>vide (null)</source>
+        <translation>empty (null)</translation>
+    </message>
+    <message>
+        <source>un booléen</source>
+        <translation>a boolean</translation>
+    </message>
+    <message>
+        <source>un nombre</source>
+        <translation>a number</translation>
+    </message>
+    <message>
+        <source>un texte</source>
+        <translation>a text</translation>
+    </message>
+    <message>
+        <source>une liste</source>
+        <translation>a list</translation>
+    </message>
+    <message>
+        <source>un objet</source>
+        <translation>an object</translation>
+    </message>
+    <message>
+        <source>indéfini</source>
+        <translation>undefined</translation>
+    </message>
+    <message>
+        <source>le fichier est bien trop gros pour être une leçon</source>
+        <translation>the file is far too big to be a lesson</translation>
+    </message>
+    <message>
+        <source>le fichier est vide</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>le fichier est abîmé ou incomplet (il n&apos;est plus lisible à partir de l&apos;octet %1)</source>
+        <translation>the file is damaged or incomplete (it can no longer be read from byte %1)</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier de leçon d&apos;Orbelune</source>
+        <translation>it is not an Orbelune lesson file</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier de leçon d&apos;Orbelune (il n&apos;annonce pas le format « %1 »)</source>
+        <translation>it is not an Orbelune lesson file (it does not announce the format “%1”)</translation>
+    </message>
+    <message>
+        <source>sa version (« version ») n&apos;est pas un nombre entier positif</source>
+        <translation>its version (“version”) is not a positive whole number</translation>
+    </message>
+    <message>
+        <source>c&apos;est une leçon de version %1, et ce programme lit celles de version %2 ; installez une version plus récente d&apos;Orbelune pour l&apos;ouvrir</source>
+        <translation>it is a lesson of version %1, and this program reads those of version %2; install a newer version of Orbelune to open it</translation>
+    </message>
+    <message>
+        <source>le mode (« mode ») manque</source>
+        <translation>the mode (“mode”) is missing</translation>
+    </message>
+    <message>
+        <source>« %1 » devrait être un texte, c&apos;est %2</source>
+        <translation>“%1” should be a text, it is %2</translation>
+    </message>
+    <message>
+        <source>« %1 » est trop long (plus de %2 caractères)</source>
+        <translation>“%1” is too long (more than %2 characters)</translation>
+    </message>
+    <message>
+        <source>ce fichier n&apos;existe pas (ou plus)</source>
+        <translation>this file does not exist (or no longer does)</translation>
+    </message>
+    <message>
+        <source>c&apos;est un dossier, pas un fichier</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier ordinaire</source>
+        <translation>it is not an ordinary file</translation>
+    </message>
+    <message>
+        <source>vous n&apos;avez pas le droit de lire ce fichier</source>
+        <translation>you are not allowed to read this file</translation>
+    </message>
+    <message>
+        <source>le fichier est bien trop gros pour être une leçon (%1 octets)</source>
+        <translation>the file is far too big to be a lesson (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>le fichier n&apos;a pas pu être lu (%1)</source>
+        <translation>the file could not be read (%1)</translation>
+    </message>
+    <message>
+        <source>le fichier n&apos;a pas pu être lu jusqu&apos;au bout (erreur de lecture du disque)</source>
+        <translation>the file could not be read to the end (the disk failed to read)</translation>
+    </message>
+    <message>
+        <source>La leçon « %1 » vient d&apos;une version plus récente d&apos;Orbelune : %2.</source>
+        <translation>The lesson “%1” comes from a newer version of Orbelune: %2.</translation>
+    </message>
+    <message>
+        <source>La leçon « %1 » n&apos;a pas pu être ouverte : %2.</source>
+        <translation>The lesson “%1” could not be opened: %2.</translation>
+    </message>
+    <message>
+        <source>« %1 »</source>
+        <extracomment>a field of a lesson file: %1 its key, %2 where it lies in the file</extracomment>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>« %1 » (%2)</source>
+        <translation>“%1” (%2)</translation>
+    </message>
+    <message>
+        <source>le champ %1 manque</source>
+        <translation>the field %1 is missing</translation>
+    </message>
+    <message>
+        <source>%1 devrait valoir true ou false, c&apos;est %2</source>
+        <translation>%1 should be true or false, it is %2</translation>
+    </message>
+    <message>
+        <source>%1 devrait être un nombre entier, c&apos;est %2</source>
+        <translation>%1 should be a whole number, it is %2</translation>
+    </message>
+    <message>
+        <source>%1 vaut %2 : il faut un nombre entier de %3 à %4</source>
+        <translation>%1 is %2: it must be a whole number from %3 to %4</translation>
+    </message>
+    <message>
+        <source>%1 devrait être un texte, c&apos;est %2</source>
+        <translation>%1 should be a text, it is %2</translation>
+    </message>
+    <message>
+        <source>%1 « %2 » (%3) est inconnue ; Orbelune connaît %4</source>
+        <comment>%1 a feminine noun with its article (la planète), %2 the word read, %3 the field, %4 the words allowed</comment>
+        <translation>%1 “%2” (%3) is unknown; Orbelune knows %4</translation>
+    </message>
+    <message>
+        <source>%1 « %2 » (%3) est inconnu ; Orbelune connaît %4</source>
+        <comment>%1 a masculine noun with its article (le mode), %2 the word read, %3 the field, %4 the words allowed</comment>
+        <translation>%1 “%2” (%3) is unknown; Orbelune knows %4</translation>
+    </message>
+    <message>
+        <source>%1 devrait être un objet { … }, c&apos;est %2</source>
+        <translation>%1 should be an object { … }, it is %2</translation>
+    </message>
+    <message>
+        <source>%1 devrait être une liste [ … ], c&apos;est %2</source>
+        <translation>%1 should be a list [ … ], it is %2</translation>
+    </message>
+    <message>
+        <source>%1 ou %2</source>
+        <extracomment>the last of a list of choices: %1 the others, joined by commas, %2 the last</extracomment>
+        <translation>%1 or %2</translation>
+    </message>
+</context>
+<context>
+    <name>Lessons</name>
+    <message>
+        <source>Enregistrer la leçon</source>
+        <translation>Save the lesson</translation>
+    </message>
+    <message>
+        <source>Ouvrir une leçon</source>
+        <translation>Open a lesson</translation>
+    </message>
+    <message>
+        <source>Leçons d&apos;Orbelune (*.orbelune)</source>
+        <translation>Orbelune lessons (*.orbelune)</translation>
+    </message>
+    <message>
+        <source>Enregistrer la leçon…</source>
+        <translation>Save the lesson…</translation>
+    </message>
+    <message>
+        <source>Ouvrir une leçon…</source>
+        <translation>Open a lesson…</translation>
+    </message>
+    <message>
+        <source>Titre de la leçon :</source>
+        <translation>Lesson title:</translation>
+    </message>
+    <message>
+        <source>Commentaire :</source>
+        <translation>Comment:</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>le mode « %1 » est inconnu ; Orbelune connaît %2</source>
+        <comment>%1 the mode a lesson file names, %2 the modes&apos; names in lesson files</comment>
+        <translation>the mode “%1” is unknown; Orbelune knows %2</translation>
+    </message>
+</context>
+<context>
+    <name>PictureRules</name>
+    <message>
+        <source>Orbelune — imprimé le %1 à %2 h %3</source>
+        <comment>the foot of a printed page: %1 the date (14 December 2026), %2 the hour (0 to 23), %3 the minutes (two digits)</comment>
+        <translation>Orbelune — printed on %1 at %2:%3</translation>
+    </message>
+    <message>
+        <source>« %1 »</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Donnez un nom au fichier.</source>
+        <translation>Give the file a name.</translation>
+    </message>
+    <message>
+        <source>Le nom %1 n&apos;a que des points et des espaces : donnez au fichier un nom avec des lettres ou des chiffres.</source>
+        <translation>The name %1 has only dots and spaces: give the file a name with letters or digits.</translation>
+    </message>
+    <message>
+        <source>Le nom du fichier contient un caractère de commande (un retour à la ligne, une tabulation...) : retirez-le.</source>
+        <translation>The file name holds a control character (a line break, a tab...): remove it.</translation>
+    </message>
+    <message>
+        <source>Le nom %1 contient le caractère « %2 », que les clés USB et les cartes mémoire refusent. Ces caractères ne peuvent pas servir : \ : * ? &quot; &lt; &gt; |</source>
+        <translation>The name %1 holds the character “%2”, which USB sticks and memory cards refuse. These characters cannot be used: \ : * ? &quot; &lt; &gt; |</translation>
+    </message>
+    <message>
+        <source>Le nom %1 commence par un point : le fichier serait caché et vous ne le verriez plus dans les dossiers. Retirez le point du début.</source>
+        <translation>The name %1 starts with a dot: the file would be hidden and you would no longer see it in the folders. Remove the dot at the start.</translation>
+    </message>
+    <message>
+        <source>Le nom %1 n&apos;a rien avant « %2 » : écrivez un nom devant.</source>
+        <translation>The name %1 has nothing before “%2”: write a name in front of it.</translation>
+    </message>
+    <message>
+        <source>Le nom du fichier est trop long : %1 octets, quand un disque en accepte 255 au plus (une lettre accentuée en compte deux). Raccourcissez-le.</source>
+        <translation>The file name is too long: %1 bytes, when a disk takes 255 at most (an accented letter counts as two). Shorten it.</translation>
+    </message>
+    <message>
+        <source>Le fichier « %1 » n&apos;a pas été enregistré dans le dossier « %2 »</source>
+        <translation>The file “%1” was not saved in the folder “%2”</translation>
+    </message>
+    <message>
+        <source>le disque est plein. Libérez de la place ou choisissez un autre disque.</source>
+        <translation>the disk is full. Free some space or choose another disk.</translation>
+    </message>
+    <message>
+        <source>ce fichier existe déjà et il est protégé contre l&apos;écriture (lecture seule). Choisissez un autre nom.</source>
+        <translation>this file already exists and is protected against writing (read-only). Choose another name.</translation>
+    </message>
+    <message>
+        <source>vous n&apos;avez pas le droit d&apos;écrire dans ce dossier. Choisissez-en un autre.</source>
+        <translation>you are not allowed to write in this folder. Choose another one.</translation>
+    </message>
+    <message>
+        <source>ce disque est protégé contre l&apos;écriture (lecture seule). Choisissez un autre dossier.</source>
+        <translation>this disk is protected against writing (read-only). Choose another folder.</translation>
+    </message>
+    <message>
+        <source>le nom est trop long. Raccourcissez-le.</source>
+        <translation>the name is too long. Shorten it.</translation>
+    </message>
+    <message>
+        <source>ce dossier n&apos;existe pas.</source>
+        <translation>this folder does not exist.</translation>
+    </message>
+    <message>
+        <source>un dossier porte déjà ce nom. Choisissez un autre nom.</source>
+        <translation>a folder already has this name. Choose another name.</translation>
+    </message>
+    <message>
+        <source>le fichier est trop gros pour ce disque.</source>
+        <translation>the file is too big for this disk.</translation>
+    </message>
+    <message>
+        <source>le disque ne répond pas correctement (erreur de lecture ou d&apos;écriture). A-t-il été retiré ?</source>
+        <translation>the disk does not answer properly (a read or write error). Has it been removed?</translation>
+    </message>
+    <message>
+        <source>le système manque de ressources. Fermez d&apos;autres programmes et réessayez.</source>
+        <translation>the system is short of resources. Close other programs and try again.</translation>
+    </message>
+    <message>
+        <source>le système a refusé l&apos;écriture (erreur n° %1).</source>
+        <translation>the system refused to write (error no. %1).</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <extracomment>%1 the sentence saying the file was not written, %2 why</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -306,6 +890,18 @@ Options:
     </message>
 </context>
 <context>
+    <name>Rotation</name>
+    <message>
+        <source>Tourner</source>
+        <comment>turns the Earth half an hour</comment>
+        <translation>Turn</translation>
+    </message>
+    <message>
+        <source>la Terre ne tourne et l&apos;horloge ne se montre qu&apos;avec l&apos;observateur (« observateur » vaut false)</source>
+        <translation>the Earth turns and the clock shows only with the observer (&quot;observateur&quot; is false)</translation>
+    </message>
+</context>
+<context>
     <name>Screen</name>
     <message>
         <source>le compositeur Wayland « %1 » ne répond pas, ou le module Wayland de la bibliothèque Qt manque (paquet qt6-wayland).</source>
@@ -343,6 +939,19 @@ Options:
     </message>
 </context>
 <context>
+    <name>Sommaire</name>
+    <message>
+        <source>Sommaire</source>
+        <comment>the menu of the modes</comment>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Fin</source>
+        <comment>quits the program</comment>
+        <translation>Quit</translation>
+    </message>
+</context>
+<context>
     <name>Toggles</name>
     <message>
         <source>Voir les angles</source>
@@ -351,6 +960,390 @@ Options:
     <message>
         <source>Cacher les angles</source>
         <translation>Hide angles</translation>
+    </message>
+    <message>
+        <source>Go !</source>
+        <translation>Go!</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Visibilité</source>
+        <translation>Visibility</translation>
+    </message>
+    <message>
+        <source>cacher</source>
+        <extracomment>hides what &quot;Visibilité&quot; showed; lower case as the button writes it</extracomment>
+        <translation>hide</translation>
+    </message>
+    <message>
+        <source>Voir l&apos;horloge</source>
+        <translation>Show clock</translation>
+    </message>
+    <message>
+        <source>Cacher l&apos;horloge</source>
+        <translation>Hide clock</translation>
+    </message>
+    <message>
+        <source>Zodiaque antique</source>
+        <translation>Ancient zodiac</translation>
+    </message>
+    <message>
+        <source>Cacher</source>
+        <extracomment>hides the ancient signs that &quot;Zodiaque antique&quot; showed</extracomment>
+        <translation>Hide</translation>
+    </message>
+</context>
+<context>
+    <name>Visibilite</name>
+    <message>
+        <source>%1 — %2, %3 h %4</source>
+        <comment>%1 the mode&apos;s name, %2 the date, %3 h %4 the observer&apos;s hour and minutes</comment>
+        <translation>%1 — %2, %3:%4</translation>
+    </message>
+    <message>
+        <source>%1 (positions exactes)</source>
+        <comment>%1 the title so far; the planets placed at their true longitudes</comment>
+        <translation>%1 (exact positions)</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>%1 the title so far, %2 the planets visible</comment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Visibilité</source>
+        <comment>the mode&apos;s name</comment>
+        <translation>Visibility</translation>
+    </message>
+    <message>
+        <source>la planète « %1 » (dans « planetes ») est inconnue ; Orbelune connaît %2</source>
+        <comment>%1 the name found in the file, %2 the names the file may give, as they are written</comment>
+        <translation>the planet &quot;%1&quot; (in &quot;planetes&quot;) is unknown; Orbelune knows %2</translation>
+    </message>
+    <message>
+        <source>la planète %1 manque dans « planetes »</source>
+        <comment>%1 the planet&apos;s name as the file writes it</comment>
+        <translation>the planet %1 is missing from &quot;planetes&quot;</translation>
+    </message>
+    <message>
+        <source>« %1 » (dans « planetes ») devrait être un objet { … }</source>
+        <comment>%1 the planet&apos;s name as the file writes it</comment>
+        <translation>&quot;%1&quot; (in &quot;planetes&quot;) should be an object { … }</translation>
+    </message>
+</context>
+<context>
+    <name>Visibility</name>
+    <message>
+        <source>Aucune planète visible</source>
+        <translation>No planet visible</translation>
+    </message>
+    <message>
+        <source>Visible : %1</source>
+        <comment>%1 the one planet visible</comment>
+        <translation>Visible: %1</translation>
+    </message>
+    <message>
+        <source>Visibles : %1</source>
+        <comment>%1 the planets visible, between commas</comment>
+        <translation>Visible: %1</translation>
+    </message>
+    <message>
+        <source>%1 — à l&apos;horizon : %2</source>
+        <comment>%1 the planets visible as above, %2 those on the horizon, between commas</comment>
+        <translation>%1 — on the horizon: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Warning</name>
+    <message>
+        <source>Attention !</source>
+        <translation>Warning!</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Enregistrer l&apos;image</source>
+        <translation>Save the picture</translation>
+    </message>
+    <message>
+        <source>Imprimer l&apos;image</source>
+        <translation>Print the picture</translation>
+    </message>
+    <message>
+        <source>Enregistrer l&apos;image…</source>
+        <translation>Save the picture…</translation>
+    </message>
+    <message>
+        <source>Copier l&apos;image</source>
+        <translation>Copy the picture</translation>
+    </message>
+    <message>
+        <source>Imprimer…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Fond blanc (économise l&apos;encre)</source>
+        <translation>White background (saves ink)</translation>
+    </message>
+    <message>
+        <source>L&apos;image n&apos;a pas été enregistrée : le nom « %1 » ne dit pas un format connu. Terminez-le par .png ou .jpg.</source>
+        <comment>%1 the file&apos;s name</comment>
+        <translation>The picture was not saved: the name “%1” does not name a known format. End it with .png or .jpg.</translation>
+    </message>
+    <message>
+        <source>L&apos;image « %1 » n&apos;a pas été enregistrée : elle n&apos;a pas pu être mise au format %2.</source>
+        <comment>%1 the file&apos;s name, %2 the format: PNG or JPEG</comment>
+        <translation>The picture “%1” was not saved: it could not be put into the %2 format.</translation>
+    </message>
+    <message>
+        <source>Image PNG (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>Image JPEG (*.jpg *.jpeg)</source>
+        <translation>JPEG picture (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Haute résolution (300 points par pouce sur une feuille A4)</source>
+        <translation>High resolution (300 dots per inch on an A4 sheet)</translation>
+    </message>
+    <message>
+        <source>Le fichier « %1 » n&apos;a pas été enregistré : la page n&apos;a pas pu être préparée.</source>
+        <comment>%1 the file&apos;s name</comment>
+        <translation>The file “%1” was not saved: the page could not be prepared.</translation>
+    </message>
+    <message>
+        <source>L&apos;impression n&apos;a pas pu commencer : l&apos;imprimante choisie n&apos;est pas disponible.</source>
+        <translation>Printing could not start: the printer chosen is not available.</translation>
+    </message>
+</context>
+<context>
+    <name>Zodiac</name>
+    <message>
+        <source>année %1</source>
+        <comment>the year shown over the zodiac; %1 the year, -500 for 500 BC</comment>
+        <translation>year %1</translation>
+    </message>
+</context>
+<context>
+    <name>Zodiaque</name>
+    <message>
+        <source>Bélier</source>
+        <comment>an ancient sign, astrological use</comment>
+        <translation>Aries</translation>
+    </message>
+    <message>
+        <source>Taureau</source>
+        <comment>an ancient sign, astrological use</comment>
+        <translation>Taurus</translation>
+    </message>
+    <message>
+        <source>Gémeaux</source>
+        <comment>an ancient sign, astrological use</comment>
+        <translation>Gemini</translation>
+    </message>
+    <message>
+        <source>Cancer</source>
+        <comment>an ancient sign, astrological use</comment>
+        <translation>Cancer</translation>
+    </message>
+    <message>
+        <source>Lion</source>
+        <comment>an ancient sign, astrological use</comment>
+        <translation>Leo</translation>
+    </message>
+    <message>
+        <source>Vierge</source>
+        <comment>an ancient sign, astrological use</comment>
+        <translation>Virgo</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <comment>an ancient sign, astrological use</comment>
+        <translation>Libra</translation>
+    </message>
+    <message>
+        <source>Scorpion</source>
+        <comment>an ancient sign, astrological use</comment>
+        <translation>Scorpio</translation>
+    </message>
+    <message>
+        <source>Sagittaire</source>
+        <comment>an ancient sign, astrological use</comment>
+        <translation>Sagittarius</translation>
+    </message>
+    <message>
+        <source>Capricorne</source>
+        <comment>an ancient sign, astrological use</comment>
+        <translation>Capricorn</translation>
+    </message>
+    <message>
+        <source>Verseau</source>
+        <comment>an ancient sign, astrological use</comment>
+        <translation>Aquarius</translation>
+    </message>
+    <message>
+        <source>Poissons</source>
+        <comment>an ancient sign, astrological use</comment>
+        <translation>Pisces</translation>
+    </message>
+    <message>
+        <source>Bélier</source>
+        <comment>a constellation, Latin name</comment>
+        <translation>Aries</translation>
+    </message>
+    <message>
+        <source>Taureau</source>
+        <comment>a constellation, Latin name</comment>
+        <translation>Taurus</translation>
+    </message>
+    <message>
+        <source>Gémeaux</source>
+        <comment>a constellation, Latin name</comment>
+        <translation>Gemini</translation>
+    </message>
+    <message>
+        <source>Cancer</source>
+        <comment>a constellation, Latin name</comment>
+        <translation>Cancer</translation>
+    </message>
+    <message>
+        <source>Lion</source>
+        <comment>a constellation, Latin name</comment>
+        <translation>Leo</translation>
+    </message>
+    <message>
+        <source>Vierge</source>
+        <comment>a constellation, Latin name</comment>
+        <translation>Virgo</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <comment>a constellation, Latin name</comment>
+        <translation>Libra</translation>
+    </message>
+    <message>
+        <source>Scorpion</source>
+        <comment>a constellation, Latin name</comment>
+        <translation>Scorpius</translation>
+    </message>
+    <message>
+        <source>Ophiuchus</source>
+        <comment>a constellation, Latin name</comment>
+        <translation>Ophiuchus</translation>
+    </message>
+    <message>
+        <source>Sagittaire</source>
+        <comment>a constellation, Latin name</comment>
+        <translation>Sagittarius</translation>
+    </message>
+    <message>
+        <source>Capricorne</source>
+        <comment>a constellation, Latin name</comment>
+        <translation>Capricornus</translation>
+    </message>
+    <message>
+        <source>Verseau</source>
+        <comment>a constellation, Latin name</comment>
+        <translation>Aquarius</translation>
+    </message>
+    <message>
+        <source>Poissons</source>
+        <comment>a constellation, Latin name</comment>
+        <translation>Pisces</translation>
+    </message>
+    <message>
+        <source>janv.</source>
+        <comment>a month (not the planet) on the calendar ring, abbreviated</comment>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>févr.</source>
+        <comment>a month (not the planet) on the calendar ring, abbreviated</comment>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>mars</source>
+        <comment>a month (not the planet) on the calendar ring, abbreviated</comment>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>avr.</source>
+        <comment>a month (not the planet) on the calendar ring, abbreviated</comment>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>mai</source>
+        <comment>a month (not the planet) on the calendar ring, abbreviated</comment>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>juin</source>
+        <comment>a month (not the planet) on the calendar ring, abbreviated</comment>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>juil.</source>
+        <comment>a month (not the planet) on the calendar ring, abbreviated</comment>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>août</source>
+        <comment>a month (not the planet) on the calendar ring, abbreviated</comment>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>sept.</source>
+        <comment>a month (not the planet) on the calendar ring, abbreviated</comment>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <source>oct.</source>
+        <comment>a month (not the planet) on the calendar ring, abbreviated</comment>
+        <translation>Oct</translation>
+    </message>
+    <message>
+        <source>nov.</source>
+        <comment>a month (not the planet) on the calendar ring, abbreviated</comment>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>déc.</source>
+        <comment>a month (not the planet) on the calendar ring, abbreviated</comment>
+        <translation>Dec</translation>
+    </message>
+    <message>
+        <source>Reculer</source>
+        <comment>a hundred years back</comment>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Avancer</source>
+        <comment>a hundred years on</comment>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>%1 the mode&apos;s name, %2 the day and the month</comment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2, année %3, signes antiques</source>
+        <comment>%1 the mode&apos;s name, %2 the day and the month, %3 the year of the ancient zodiac shown</comment>
+        <translation>%1 — %2, year %3, ancient signs</translation>
+    </message>
+    <message>
+        <source>Zodiaque</source>
+        <comment>the mode&apos;s name</comment>
+        <translation>Zodiac</translation>
+    </message>
+    <message>
+        <source>les signes antiques et l&apos;observateur ne se montrent pas ensemble</source>
+        <translation>the ancient signs and the observer are not shown together</translation>
     </message>
 </context>
 </TS>
