@@ -110,7 +110,7 @@ bool modalActionsDone()
 int choixOf(Fond &fond, const QString &name)
 {
     for (int choix = 1; choix <= int(fond.modes().size()); ++choix)
-        if (fond.mode(choix)->name() == name)
+        if (fond.mode(choix)->name() == name || fond.mode(choix)->lessonName() == name)
             return choix;
     qFatal("no mode named %s", qPrintable(name));
 }
@@ -123,25 +123,25 @@ void chooseInMenu(Fond &fond, const QString &name)
 void enterRevolutions(Fond &fond, std::function<void(QWidget *)> choose)
 {
     whenModal(std::move(choose));
-    chooseInMenu(fond, QStringLiteral("Révolutions"));
+    chooseInMenu(fond, QStringLiteral("revolutions"));
 }
 
 void enterPositions(Fond &fond, std::function<void(QWidget *)> choose)
 {
     whenModal(std::move(choose));
-    chooseInMenu(fond, QStringLiteral("Positions particulières"));
+    chooseInMenu(fond, QStringLiteral("positions"));
 }
 
 void enterVisibilite(Fond &fond, std::function<void(QWidget *)> choose)
 {
     whenModal(std::move(choose));
-    chooseInMenu(fond, QStringLiteral("Visibilité"));
+    chooseInMenu(fond, QStringLiteral("visibilite"));
 }
 
 void enterZodiaque(Fond &fond, std::function<void(QWidget *)> choose)
 {
     whenModal(std::move(choose));
-    chooseInMenu(fond, QStringLiteral("Zodiaque"));
+    chooseInMenu(fond, QStringLiteral("zodiaque"));
 }
 
 // The roads the tests take into each mode, each dialog driven to its "Ok".

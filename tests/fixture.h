@@ -44,7 +44,8 @@ void whenModal(std::function<void(QWidget *dialog)> action);
 // True once every queued action has run.
 bool modalActionsDone();
 
-// The `choix` of the registered mode of that name; the test ends without one.
+// The `choix` of the registered mode of that name, as the menu shows it or as
+// lessons write it ("revolutions": in any language); the test ends without one.
 int choixOf(Fond &fond, const QString &name);
 // Chooses the mode of that name in the menu, as its square button does.
 void chooseInMenu(Fond &fond, const QString &name);
