@@ -31,13 +31,18 @@ endforeach()
 add_custom_target(orbelune_data ALL DEPENDS ${ORBELUNE_COMPRESSED})
 
 # The three lessons that come with the program, made by the program at every
-# build: the evening sky is that of the day the package is built.
+# build: the evening sky is that of the day the package is built. The French
+# ones in lecons/, the English ones (made from the English catalogue) in lessons/.
 set(ORBELUNE_LESSONS ${ORBELUNE_DATA}/lecons)
+set(ORBELUNE_LESSONS_EN ${ORBELUNE_DATA}/lessons)
 add_custom_target(orbelune_lessons ALL
-                  COMMAND ${CMAKE_COMMAND} -E rm -rf ${ORBELUNE_LESSONS}
+                  COMMAND ${CMAKE_COMMAND} -E rm -rf ${ORBELUNE_LESSONS} ${ORBELUNE_LESSONS_EN}
                   COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:orbelune_lecons>
                           ${ORBELUNE_LESSONS}
+                  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:orbelune_lecons>
+                          ${ORBELUNE_LESSONS_EN} en
                   VERBATIM)
+add_dependencies(orbelune_lessons orbelune_lrelease)
 
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
@@ -61,6 +66,8 @@ foreach(size 16 32 48 64 128 256)
 endforeach()
 install(FILES ${ORBELUNE_QM_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/orbelune/translations)
 install(DIRECTORY ${ORBELUNE_LESSONS}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/orbelune/lecons
+        FILES_MATCHING PATTERN "*.orbelune")
+install(DIRECTORY ${ORBELUNE_LESSONS_EN}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/orbelune/lessons
         FILES_MATCHING PATTERN "*.orbelune")
 
 # The Debian package.

@@ -25,6 +25,8 @@ expected="./usr/bin/orbelune
 ./usr/share/mime/packages/orbelune.xml
 ./usr/share/orbelune/lecons/Le zodiaque il y a 2000 ans.orbelune
 ./usr/share/orbelune/lecons/Vénus à sa plus grande élongation.orbelune
+./usr/share/orbelune/lessons/The zodiac 2000 years ago.orbelune
+./usr/share/orbelune/lessons/Venus at its greatest elongation.orbelune
 ./usr/share/orbelune/translations/orbelune_en.qm"
 for size in 16 32 48 64 128 256; do
   expected+=$'\n'"./usr/share/icons/hicolor/${size}x${size}/apps/orbelune.png"
@@ -35,8 +37,10 @@ done
 # would end dpkg-deb with a broken pipe, which pipefail counts as a failure)
 listing=$(dpkg-deb -c "$deb")
 files=$(awk '$1 !~ /^d/ { $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }' <<<"$listing" \
-  | grep -v '^./usr/share/orbelune/lecons/Le ciel du soir du .*\.orbelune$' | sort)
+  | grep -v -e '^./usr/share/orbelune/lecons/Le ciel du soir du .*\.orbelune$' \
+           -e '^./usr/share/orbelune/lessons/The evening sky of .*\.orbelune$' | sort)
 grep -q "/usr/share/orbelune/lecons/Le ciel du soir du .*\.orbelune" <<<"$listing" || fail "no evening sky"
+grep -q "/usr/share/orbelune/lessons/The evening sky of .*\.orbelune" <<<"$listing" || fail "no English evening sky"
 if ! diff <(echo "$expected" | sort) <(echo "$files"); then fail "the package's files differ (< expected, > found)"; fi
 
 # Every icon is a PNG of its own size.
