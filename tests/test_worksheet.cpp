@@ -3,6 +3,7 @@
 // kept whole on a full disk, names refused with the dialog kept open.
 #include "app/picture_rules.h"
 #include "app/worksheet.h"
+#include "app/language.h"
 #include "fixture.h"
 
 #include <QAbstractButton>
@@ -647,9 +648,15 @@ private slots:
         // same word ("Page", "Orientation"), is French already
         const QList<QTranslator *> catalogues = qApp->findChildren<QTranslator *>();
         QVERIFY(catalogues.size() >= 2);
+        // the program's own texts are French at their source: those its
+        // English catalogue knows
+        QTranslator own;
+        QVERIFY(own.load(QStringLiteral("orbelune_en"), orb::catalogueFolder()));
         QStringList english;
         for (const Asked::Text &t : std::as_const(asked.asked)) {
             const char *comment = t.comment.isEmpty() ? nullptr : t.comment.constData();
+            if (!own.translate(t.context.constData(), t.source.constData(), comment, t.n).isEmpty())
+                continue;
             if (std::any_of(catalogues.begin(), catalogues.end(), [&](const QTranslator *c) {
                     return !c->translate(t.context.constData(), t.source.constData(), comment, t.n).isEmpty();
                 }))

@@ -551,17 +551,22 @@ void Worksheet::print()
     const QRect crop = box();
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(bestOrientation(crop.size(), printer.pageLayout()));
-    // the print dialog proposes the document's name for a PDF file: the
-    // situation's title, as a name the program writes
-    printer.setDocName(QFileInfo(sheetFileName(heading, QStringLiteral("pdf"))).completeBaseName());
+    // the print dialog proposes the document's name for a PDF file, less
+    // what follows its last dot: the situation's title as a name the program
+    // writes, ".pdf" included, so that a decimal point in the title ("16.9°")
+    // is not taken for the end of the name
+    const QString proposed = sheetFileName(heading, QStringLiteral("pdf"));
     printer.setCreator(QStringLiteral("Orbelune"));
     // after a refused name or a failed file, the dialog again with its
     // choices, for another name or place
     for (;;) {
+        printer.setDocName(proposed);
         QPrintDialog dialog(&printer, &fond_);
         dialog.setWindowTitle(printTitle());
         if (dialog.exec() != QDialog::Accepted)
             return;
+        // the document, for the printer's queue and the PDF's title, is the situation
+        printer.setDocName(heading);
         // drawn for the page chosen: its paper, orientation and margins
         const Sheet sheet = sheetFor(printer.pageLayout());
         if (printer.outputFormat() != QPrinter::PdfFormat) {
