@@ -222,10 +222,7 @@ private slots:
         QJsonObject situation;
         {
             // French again on the way out, whatever happens in English
-            struct English {
-                English() { useLanguage(Language::English); }
-                ~English() { useLanguage(Language::French); }
-            } english;
+            const LanguageScope english(Language::English);
             testkit::StageFixture fx;
             testkit::enterZodiaque(fx);
             fx.zodiaque.b_zod.click();

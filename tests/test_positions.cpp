@@ -340,10 +340,7 @@ private slots:
 // French name, which files are read by in either language.
 void TestPositions::inEnglish()
 {
-    struct BackToFrench {
-        ~BackToFrench() { useLanguage(Language::French); }
-    } backToFrench;
-    useLanguage(Language::English);
+    const LanguageScope english(Language::English);
     testkit::StageFixture fx;
     Fond &f = fx.fond;
     int choix = 1;

@@ -456,10 +456,7 @@ private slots:
     // in either language.
     void inEnglish()
     {
-        struct BackToFrench {
-            ~BackToFrench() { useLanguage(Language::French); }
-        } backToFrench;
-        useLanguage(Language::English);
+        const LanguageScope english(Language::English);
         testkit::StageFixture fx;
         Fond &f = fx.fond;
         FP &d = fx.revolutions.fp();

@@ -80,12 +80,6 @@ std::shared_ptr<Warning> answerNextWarning()
     return seen;
 }
 
-// English spoken while it lives, French again after.
-struct EnglishSpoken {
-    EnglishSpoken() { useLanguage(Language::English); }
-    ~EnglishSpoken() { useLanguage(Language::French); }
-};
-
 QPointF centreOf(const Control &c)
 {
     return {c.Left() + halfSize(c.Width()), c.Top() + halfSize(c.Height())};
@@ -554,7 +548,7 @@ private slots:
     // lesson file, and opens again.
     void inEnglish()
     {
-        const EnglishSpoken english;
+        const LanguageScope english(Language::English);
         testkit::StageFixture fx;
         QString december, todays;
         F_Date &d = fx.visibilite.f_date();

@@ -75,21 +75,6 @@ void verifyConstellationsFor(const testkit::StageFixture &fx, float yearOffset)
     }
 }
 
-// English spoken while it lives, French again after.
-struct EnglishSpoken {
-    explicit EnglishSpoken(bool on = true) : on(on)
-    {
-        if (on)
-            useLanguage(Language::English);
-    }
-    ~EnglishSpoken()
-    {
-        if (on)
-            useLanguage(Language::French);
-    }
-    bool on;
-};
-
 bool anyLine(const std::vector<Drawn> &journal, QRgb colour, QPointF from, QPointF to)
 {
     for (const Drawn &d : journal)
@@ -320,7 +305,7 @@ private slots:
         QFETCH(bool, english);
         QFETCH(QString, row);
         QFETCH(QStringList, captions);
-        const EnglishSpoken spoken(english);
+        const LanguageScope spoken(english ? Language::English : Language::French);
         testkit::StageFixture fx;
         enter(fx, 21, 3);
         const Zodiaque &f = fx.zodiaque;
@@ -352,7 +337,7 @@ private slots:
     // signs' year, and the year's label.
     void inEnglish()
     {
-        const EnglishSpoken english;
+        const LanguageScope english(Language::English);
         testkit::StageFixture fx;
         F_Date2 &d = fx.zodiaque.f_date2();
         QString august, todays;

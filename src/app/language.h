@@ -32,6 +32,19 @@ std::optional<Language> languageNamed(const QString &name);
 void useLanguage(Language language);
 Language currentLanguage();
 
+// Speaks `language` for as long as it lives, then the language spoken before:
+// a test that looks at the program in English, then goes on in French.
+class LanguageScope {
+public:
+    explicit LanguageScope(Language language) : before_(currentLanguage()) { useLanguage(language); }
+    ~LanguageScope() { useLanguage(before_); }
+    LanguageScope(const LanguageScope &) = delete;
+    LanguageScope &operator=(const LanguageScope &) = delete;
+
+private:
+    Language before_;
+};
+
 // Installs the catalogues useLanguage loaded into the application, once it
 // exists (French's when no language was chosen); useLanguage called later
 // installs them itself.
