@@ -161,8 +161,13 @@ void useLanguage(Language language)
         // the toolkit speaks English of itself
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
         c.own = new QTranslator(&holder());
-        if (!c.own->load(QStringLiteral("orbelune_en"), catalogueFolder()))
+        if (!c.own->load(QStringLiteral("orbelune_en"), catalogueFolder())) {
+            // a broken installation: French throughout, rather than French
+            // captions with English dates
             delete c.own;
+            useLanguage(Language::French);
+            return;
+        }
     }
     if (QCoreApplication::instance())
         installLanguage();

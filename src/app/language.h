@@ -27,8 +27,8 @@ std::optional<Language> languageNamed(const QString &name);
 // Kingdom's: dates, decimal marks). Callable before the application exists
 // (the catalogues are installed once it does: see installLanguage) and again
 // later, tests switching between two programs. French needs no catalogue of
-// Orbelune's; English without its catalogue (a broken installation) shows the
-// French texts, as the fallback of every translation.
+// Orbelune's; English without its catalogue (a broken installation) gives
+// French throughout.
 void useLanguage(Language language);
 Language currentLanguage();
 
