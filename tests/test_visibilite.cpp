@@ -44,6 +44,15 @@ void check(F_Date &d, Planet p, bool on)
         d.row(p).c.box()->click();
 }
 
+// The five planets ticked and placed by "Auto", row after row.
+void placeAllByAuto(F_Date &d)
+{
+    for (Planet p : kNakedEyePlanets) {
+        check(d, p, true);
+        d.row(p).autoButton.click();
+    }
+}
+
 // Enters the mode from the menu; `choose` acts on the dialog, then "Ok" closes it.
 void enter(testkit::StageFixture &fx, const std::function<void(F_Date &)> &choose = {})
 {
@@ -474,10 +483,7 @@ private slots:
         Fond &f = fx.fond;
         enter(fx, [](F_Date &d) {
             setDate(d, 14, 12, 2026);
-            for (Planet p : kNakedEyePlanets) {
-                check(d, p, true);
-                d.row(p).autoButton.click();
-            }
+            placeAllByAuto(d);
         });
         const Label &words = fx.visibilite.af_visibles;
         QVERIFY(!words.Visible());
@@ -558,10 +564,7 @@ private slots:
             d.Date_jour.click();
             todays = d.Combo2.Text();
             setDate(d, 14, 12, 2026);
-            for (Planet p : kNakedEyePlanets) {
-                check(d, p, true);
-                d.row(p).autoButton.click();
-            }
+            placeAllByAuto(d);
             d.Command1.click();
         });
         fx.fond.sommaire().choose(fx.visibilite);
@@ -677,10 +680,7 @@ private slots:
         Fond &f = fx.fond;
         enter(fx, [](F_Date &d) {
             setDate(d, 13, 12, 2026);
-            for (Planet p : kNakedEyePlanets) {
-                check(d, p, true);
-                d.row(p).autoButton.click();
-            }
+            placeAllByAuto(d);
         });
         f.b_visibilité.click();
         for (int i = 0; i < turns; ++i)
