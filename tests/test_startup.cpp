@@ -1,9 +1,11 @@
 // Start-up, the menu and the ways between modes, on the real windows with
 // their modal dialogs.
 #include "fixture.h"
+#include "pictures/generator/drawings.h"
 #include "revolutions/fp.h"
 #include "positions/fp2.h"
 #include "app/sommaire.h"
+#include "app/language.h"
 #include "app/title.h"
 #include "app/worksheet.h"
 #include "stage/services.h"
@@ -90,6 +92,20 @@ private slots:
         QCOMPARE(f.Timer2.Interval(), 2000);
         QVERIFY(f.Timer2.Enabled());
         f.Timer2.setEnabled(false);
+    }
+
+    // In English the title shows its English subtitle: at the ratios it has
+    // pixels for, the same picture, to the pixel, as the English title drawn.
+    void englishTitle()
+    {
+        const orb::LanguageScope english(orb::Language::English);
+        for (double ratio : {1.0, 2.0}) {
+            const QImage shown = Fond::titlePicture()(ratio).toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage drawn = pictures::draw(QStringLiteral("entree-en"), ratio).convertToFormat(QImage::Format_RGB32);
+            const QImage french = pictures::draw(QStringLiteral("entree"), ratio).convertToFormat(QImage::Format_RGB32);
+            QVERIFY(shown != french);
+            QVERIFY2(shown == drawn, qPrintable(QStringLiteral("ratio %1").arg(ratio)));
+        }
     }
 
     // The title the program puts up before the stage exists is the stage's own

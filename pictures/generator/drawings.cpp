@@ -935,7 +935,7 @@ namespace pictures {
 const QStringList& names()
 {
     static const QStringList all{
-        QStringLiteral("entree"), QStringLiteral("entree-en"), QStringLiteral("soleil"), QStringLiteral("mercure"), QStringLiteral("venus"),
+        QStringLiteral("entree"), QStringLiteral("soleil"), QStringLiteral("mercure"), QStringLiteral("venus"),
         QStringLiteral("terre"), QStringLiteral("mars"), QStringLiteral("jupiter"), QStringLiteral("saturne"),
         QStringLiteral("uranus"), QStringLiteral("neptune"), QStringLiteral("pluton"), QStringLiteral("icon32"),
         QStringLiteral("icon16"), QStringLiteral("icon48"), QStringLiteral("icon64"), QStringLiteral("icon128"),

@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QString>
 #include <QTextStream>
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -52,8 +54,25 @@ int main(int argc, char* argv[])
     }
     // The splash, French and English, at twice its size, for screens of ratio
     // 2: too large to be drawn while the program opens.
-    for (const QString& title : {QStringLiteral("entree"), QStringLiteral("entree-en")})
-        if (!save(pictures::draw(title, 2), folder, title + QStringLiteral("@2x.png"), err))
+    if (!save(pictures::draw(QStringLiteral("entree"), 2), folder, QStringLiteral("entree@2x.png"), err))
+        return 1;
+    // The English title differs from the French one in its subtitle alone:
+    // the rows where they differ, with the first one's place in "Top", laid
+    // over the French title's pixels when the program speaks English.
+    for (int ratio : {1, 2}) {
+        const QImage french = pictures::draw(QStringLiteral("entree"), ratio);
+        const QImage english = pictures::draw(QStringLiteral("entree-en"), ratio);
+        int top = english.height(), bottom = -1;
+        for (int y = 0; y < english.height(); ++y)
+            if (std::memcmp(french.constScanLine(y), english.constScanLine(y), std::size_t(english.bytesPerLine())) != 0) {
+                top = std::min(top, y);
+                bottom = y;
+            }
+        QImage band = english.copy(0, top, english.width(), bottom - top + 1);
+        band.setText(QStringLiteral("Top"), QString::number(top));
+        const QString name = ratio == 1 ? QStringLiteral("entree-en.png") : QStringLiteral("entree-en@2x.png");
+        if (bottom < top || !save(band, folder, name, err))
             return 1;
+    }
     return 0;
 }

@@ -16,6 +16,8 @@
 #include "stage/fonts.h"
 #include "stage/services.h"
 
+#include <cstring>
+
 #include <QApplication>
 #include <QIcon>
 #include <QPaintEvent>
@@ -49,11 +51,30 @@ QImage titlePixels(double ratio)
     return pictures::fromRawPixels(raw.data, raw.size);
 }
 
+// The title with its English subtitle: the French title's pixels, with the
+// rows where the English one differs (a small file, which says in "Top" where
+// they go) laid over them. The French title when they do not fit it.
+QImage englishTitlePixels(double ratio)
+{
+    QImage title = titlePixels(ratio);
+    const QImage rows = QImage(ratio == 2 ? QStringLiteral(":/pictures/entree-en@2x.png")
+                                          : QStringLiteral(":/pictures/entree-en.png"))
+                            .convertToFormat(title.format());
+    bool known = false;
+    const int top = rows.text(QStringLiteral("Top")).toInt(&known);
+    if (!known || rows.isNull() || rows.width() != title.width() || top < 0 || top + rows.height() > title.height())
+        return title;
+    title = title.copy(); // the built-in pixels are read-only
+    for (int y = 0; y < rows.height(); ++y)
+        std::memcpy(title.scanLine(top + y), rows.constScanLine(y), std::size_t(rows.bytesPerLine()));
+    return title;
+}
+
 // The picture of that name for a screen of that ratio. At ratio 1 it is the
 // file; at others it is drawn at the device pixels it is shown at, by the
 // drawings the files come from, except the title at ratio 2, which has raw
-// pixels of its own (the English title, a file of its own): drawing it would
-// delay the opening.
+// pixels of its own (the English title, those with its subtitle's rows laid
+// over them): drawing it would delay the opening.
 PictureMaker pictureFile(const char *name)
 {
     return [name](double ratio) {
@@ -66,8 +87,8 @@ PictureMaker pictureFile(const char *name)
         QImage image;
         if (file == QLatin1String("entree") && (ratio == 1 || ratio == 2))
             image = titlePixels(ratio);
-        else if (file == QLatin1String("entree-en") && ratio == 2)
-            image = QImage(QStringLiteral(":/pictures/entree-en@2x.png"));
+        else if (file == QLatin1String("entree-en") && (ratio == 1 || ratio == 2))
+            image = englishTitlePixels(ratio);
         else if (ratio == 1)
             image = QImage(QStringLiteral(":/pictures/%1.png").arg(file));
         else
