@@ -4,7 +4,7 @@
 // to the pixel.
 #include "app/body_names.h"
 #include "fixture.h"
-#include "lune/lune.h"
+#include "essai/essai.h"
 
 #include "app/sommaire.h"
 #include "app/worksheet.h"
@@ -19,7 +19,7 @@
 namespace {
 // The program with the test's mode: the one line that adds a mode.
 struct FiveModes : testkit::StageFixture {
-    Lune lune{fond, animation};
+    Essai lune{fond, animation};
 };
 
 QRect placeOf(const orb::Control &c)
@@ -35,7 +35,7 @@ QImage shown(QWidget *w)
 
 Q_DECLARE_METATYPE(std::function<void(testkit::StageFixture &)>)
 
-class TestLune : public QObject {
+class TestEssai : public QObject {
     Q_OBJECT
 private slots:
     void menuShowsItBetweenZodiaqueAndFin()
@@ -44,7 +44,7 @@ private slots:
         Sommaire &menu = fx.fond.sommaire();
         QCOMPARE(menu.entryCount(), 5);
         QCOMPARE(menu.label(4).Caption(), QStringLiteral("Zodiaque"));
-        QCOMPARE(menu.label(5).Caption(), QStringLiteral("Phases de la Lune"));
+        QCOMPARE(menu.label(5).Caption(), QStringLiteral("Mode d'essai"));
         QCOMPARE(menu.entry(5).Top(), menu.entry(4).Top() + 600);
         QCOMPARE(menu.b_fin().Top(), menu.entry(5).Top() + 600);
         QCOMPARE(menu.l_fin().Top(), menu.b_fin().Top() + 45);
@@ -62,11 +62,11 @@ private slots:
     {
         FiveModes fx;
         Fond &f = fx.fond;
-        Lune &l = fx.lune;
+        Essai &l = fx.lune;
         f.sommaire().entry(5).click();
         QCOMPARE(f.choix, std::int16_t(5));
-        QCOMPARE(f.modeName(), QStringLiteral("Phases de la Lune"));
-        QCOMPARE(l.situationTitle(), QStringLiteral("Phases de la Lune — nouvelle lune"));
+        QCOMPARE(f.modeName(), QStringLiteral("Mode d'essai"));
+        QCOMPARE(l.situationTitle(), QStringLiteral("Mode d'essai — nouvelle lune"));
         for (const orb::Control *c : std::initializer_list<const orb::Control *>{
                  &l.lune, &l.b_pleine, &f.go, &f.b_pas_a_pas, &f.b_init, &f.b_sommaire, &f.b_quitter, &f.Terre})
             QVERIFY(c->Visible());
@@ -82,7 +82,7 @@ private slots:
         QStringList named;
         for (const auto &n : f.bodyNames().placed())
             named << n.name;
-        QCOMPARE(named, (QStringList{"Soleil", "Terre", "Lune"}));
+        QCOMPARE(named, (QStringList{"Soleil", "Terre", "Satellite"}));
         f.bodyNames().setShown(false);
 
         f.b_pas_a_pas.click();
@@ -95,7 +95,7 @@ private slots:
 
         // its own control: the full moon, beyond the Earth
         l.b_pleine.click();
-        QCOMPARE(l.situationTitle(), QStringLiteral("Phases de la Lune — pleine lune"));
+        QCOMPARE(l.situationTitle(), QStringLiteral("Mode d'essai — pleine lune"));
         QVERIFY(placeOf(l.lune).center().x() < placeOf(f.Terre).center().x());
         // clearing the stage takes the mode's body and control away with the rest
         f.EffaceFond();
@@ -125,7 +125,7 @@ private slots:
         });
         f.worksheet().save();
         QVERIFY(testkit::modalActionsDone());
-        QCOMPARE(proposed, QStringLiteral("Phases de la Lune — nouvelle lune.png"));
+        QCOMPARE(proposed, QStringLiteral("Mode d'essai — nouvelle lune.png"));
         const QImage saved = QImageReader(file).read().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(saved, f.worksheet().picture(f.worksheet().sharpPictures()).convertToFormat(QImage::Format_RGB32));
         const QRect box = f.worksheet().box();
@@ -167,5 +167,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLune)
-#include "test_lune.moc"
+QTEST_MAIN(TestEssai)
+#include "test_essai.moc"

@@ -1,4 +1,4 @@
-// "Phases de la Lune", a mode made for the tests only: the Moon goes round the
+// "Mode d'essai", a mode made for the tests only: the Moon goes round the
 // Earth beside the Sun. It shows what a new mode of the program is: this folder,
 // its CMake fragment and one line where a program is assembled. It has a body
 // of its own (the Moon's picture, drawn here), a control of its own ("Pleine
@@ -13,11 +13,11 @@
 
 class Fond;
 
-class Lune : public QObject, public AnimatedMode {
+class Essai : public QObject, public AnimatedMode {
 public:
-    Lune(Fond &fond, Animation &animation);
+    Essai(Fond &fond, Animation &animation);
 
-    QString name() const override { return QStringLiteral("Phases de la Lune"); }
+    QString name() const override { return QStringLiteral("Mode d'essai"); }
     void chosenFromMenu() override { animation_.chosenFromMenu(); }
     // No dialog: the stage at once, the Moon between the Earth and the Sun.
     void enter() override;
@@ -26,11 +26,11 @@ public:
     bool redraw() override;
     // The Moon a twelfth of a turn on.
     void step() override;
-    // "Phases de la Lune — pleine lune" and the like: the phase shown.
+    // "Mode d'essai — pleine lune" and the like: the phase shown.
     QString situationTitle() const override;
 
     // lessons: { "angle": 180, "vitesse": "Moyenne", "en_marche": false }
-    QString lessonName() const override { return QStringLiteral("lune"); }
+    QString lessonName() const override { return QStringLiteral("essai"); }
     QJsonObject lesson() const override;
     LessonReading readLesson(const QJsonObject &situation) const override;
 

@@ -1,4 +1,4 @@
-#include "lune/lune.h"
+#include "essai/essai.h"
 
 #include "app/captions.h"
 #include "app/fond.h"
@@ -30,20 +30,20 @@ QPixmap moonPicture(double ratio)
 }
 } // namespace
 
-Lune::Lune(Fond &fond, Animation &animation)
+Essai::Essai(Fond &fond, Animation &animation)
     : lune(&fond, moonPicture, {0, 0, 180, 180}),
       b_pleine(&fond, QStringLiteral("Pleine lune"), {120, 3180, 1215, 615}, buttonFont()),
       fond_(fond), animation_(animation)
 {
     fond.addMode(*this);
-    fond.addBody(lune, QStringLiteral("Lune"));
+    fond.addBody(lune, QStringLiteral("Satellite"));
     fond.addStageControl(b_pleine);
     lune.hide();
     b_pleine.hide();
-    b_pleine.onClick(this, &Lune::b_pleine_Click);
+    b_pleine.onClick(this, &Essai::b_pleine_Click);
 }
 
-void Lune::enter()
+void Essai::enter()
 {
     animation_.stop();
     entered_ = true;
@@ -52,7 +52,7 @@ void Lune::enter()
     drawStage();
 }
 
-void Lune::drawStage()
+void Essai::drawStage()
 {
     Fond &f = fond_;
     drawPicture();
@@ -61,32 +61,32 @@ void Lune::drawStage()
     captions::go.setOff(f.go);
 }
 
-void Lune::reset()
+void Essai::reset()
 {
     angle_ = 0;
     drawStage();
 }
 
-bool Lune::redraw()
+bool Essai::redraw()
 {
     drawPicture();
     return true;
 }
 
-void Lune::step()
+void Essai::step()
 {
     angle_ = (angle_ + 30) % 360;
     drawPicture();
 }
 
-void Lune::b_pleine_Click()
+void Essai::b_pleine_Click()
 {
     fond_.Cls();
     angle_ = 180;
     drawPicture();
 }
 
-QString Lune::situationTitle() const
+QString Essai::situationTitle() const
 {
     if (!entered_)
         return name();
@@ -96,7 +96,7 @@ QString Lune::situationTitle() const
     return name() + QStringLiteral(" — ") + phase;
 }
 
-void Lune::drawPicture()
+void Essai::drawPicture()
 {
     Fond &f = fond_;
     f.setAutoRedraw(true);
@@ -114,7 +114,7 @@ void Lune::drawPicture()
     lune.show();
 }
 
-QJsonObject Lune::lesson() const
+QJsonObject Essai::lesson() const
 {
     QJsonObject o;
     o.insert(QStringLiteral("angle"), angle_);
@@ -122,16 +122,16 @@ QJsonObject Lune::lesson() const
     return o;
 }
 
-LessonReading Lune::readLesson(const QJsonObject &situation) const
+LessonReading Essai::readLesson(const QJsonObject &situation) const
 {
     LessonFields fields(situation);
     const int angle = int(fields.whole(QStringLiteral("angle"), 0, 359));
     const AnimationLesson animation = Animation::readLesson(fields);
     if (fields.ok() && angle % 30 != 0)
-        fields.refuse(QStringLiteral("« angle » vaut %1 : la Lune avance de 30° en 30°").arg(angle));
+        fields.refuse(QStringLiteral("« angle » vaut %1 : le satellite avance de 30° en 30°").arg(angle));
     if (!fields.ok())
         return {fields.fault(), {}};
-    auto *self = const_cast<Lune *>(this);
+    auto *self = const_cast<Essai *>(this);
     return {QString(), [self, angle, animation] {
                 self->animation_.openLesson(animation);
                 self->entered_ = true;
