@@ -1,5 +1,7 @@
 #include "app/worksheet.h"
 
+#include "app/body_names.h"
+
 #include "app/fond.h"
 #include "app/file_dialog.h"
 #include "app/mode.h"
@@ -199,6 +201,10 @@ SheetLayout Worksheet::layout(QList<QWidget *> *shown) const
         }
     if (shown)
         *shown = items;
+    // the bodies' names, on the sheet as on the stage, after the items
+    if (fond_.bodyNames().shown())
+        for (const BodyNames::Placed &name : fond_.bodyNames().placed())
+            places << name.box;
     return sheetLayout(box, places, fond_.size());
 }
 
@@ -261,6 +267,9 @@ QImage Worksheet::picture(const Look &look) const
         drawItem(p, child, look, ratio);
         p.restore();
     }
+    // the bodies' names, which the stage paints over its layers
+    if (fond_.bodyNames().shown())
+        fond_.bodyNames().paint(p, QRegion(crop), look.paper);
     p.end();
     return image;
 }
