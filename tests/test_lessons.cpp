@@ -199,6 +199,28 @@ private slots:
         QCOMPARE(g.modeName(), QStringLiteral("Zodiaque"));
         QCOMPARE(g.currentMode()->lesson(), f.currentMode()->lesson());
         QVERIFY(g.bodyNames().shown());
+        // the save dialog proposes the lesson's title and comment while its
+        // situation is shown, and the situation's own once it has changed
+        auto proposedAbout = [&g] {
+            QStringList about;
+            testkit::whenModal([&about](QWidget *d) {
+                auto *titre = d->findChild<QLineEdit *>(QStringLiteral("lessonTitle"));
+                auto *comment = d->findChild<QPlainTextEdit *>(QStringLiteral("lessonComment"));
+                if (titre && comment)
+                    about << titre->text() << comment->toPlainText();
+                d->close();
+            });
+            g.lessons().saveAction().trigger();
+            testkit::modalActionsDone();
+            return about;
+        };
+        QCOMPARE(proposedAbout(),
+                 (QStringList{"Les signes antiques", "Le Soleil n'est plus dans le Bélier.\nPourquoi ?"}));
+        other.zodiaque.b_avance.click();
+        QCOMPARE(proposedAbout(), (QStringList{g.currentMode()->situationTitle(), QString()}));
+        other.zodiaque.b_recul.click(); // the lesson's situation again, and its words
+        QCOMPARE(proposedAbout(),
+                 (QStringList{"Les signes antiques", "Le Soleil n'est plus dans le Bélier.\nPourquoi ?"}));
 
         // during the title, nothing
         testkit::StageFixture starting;
