@@ -242,6 +242,19 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         QString title, proposed;
         QJsonObject situation;
+        // the French lessons' folder in the side bar of a French dialog, which
+        // the toolkit keeps in settings shared by every session of the user
+        const QString frenchExamples = Lessons::examplesFolder();
+        QList<QUrl> frenchPlaces, englishPlaces;
+        {
+            testkit::StageFixture fx;
+            onFileDialog([&](QFileDialog *dialog) {
+                frenchPlaces = dialog->sidebarUrls();
+                dialog->close();
+            });
+            fx.fond.lessons().openAction().trigger();
+            QVERIFY(testkit::modalActionsDone());
+        }
         {
             // French again on the way out, whatever happens in English
             const LanguageScope english(Language::English);
@@ -253,6 +266,7 @@ private slots:
                 if (!dialog)
                     return d->close(), void();
                 title = dialog->windowTitle();
+                englishPlaces = dialog->sidebarUrls();
                 if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
                     proposed = edit->text();
                 dialog->selectFile(QDir(folder).filePath(proposed));
@@ -263,6 +277,12 @@ private slots:
             situation = fx.fond.currentMode()->lesson();
         }
         QCOMPARE(title, QStringLiteral("Save the lesson"));
+        // each dialog its own side bar: the English one names no French folder
+        if (!frenchExamples.isEmpty())
+            QVERIFY(frenchPlaces.contains(QUrl::fromLocalFile(frenchExamples)));
+        QVERIFY(!englishPlaces.isEmpty());
+        for (const QUrl &place : std::as_const(englishPlaces))
+            QVERIFY2(!place.toLocalFile().endsWith(QStringLiteral("/lecons")), qPrintable(place.toString()));
         testkit::StageFixture fr;
         QVERIFY(fr.fond.lessons().openFile(QDir(folder).filePath(proposed), nullptr));
         QCOMPARE(fr.fond.modeName(), QStringLiteral("Zodiaque"));

@@ -18,17 +18,25 @@ QString say(const char *source)
     return translated("CommandLine", source);
 }
 
+// An option's names, the French one and its English spelling, in the order
+// of the language the program speaks: both are read in either language.
+QStringList spellings(const char *french, const char *english)
+{
+    const QString fr = QLatin1String(french), en = QLatin1String(english);
+    return currentLanguage() == Language::English ? QStringList{en, fr} : QStringList{fr, en};
+}
+
 struct Options {
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
                             say(QT_TRANSLATE_NOOP("CommandLine", "Affiche cette aide et s'arrête."))};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                                say(QT_TRANSLATE_NOOP("CommandLine", "Affiche la version d'Orbelune et s'arrête."))};
-    QCommandLineOption screen{QStringLiteral("ecran"),
+    QCommandLineOption screen{spellings("ecran", "screen"),
                               say(QT_TRANSLATE_NOOP("CommandLine", "Met la scène sur l'écran N ; les écrans sont numérotés à "
                                              "partir de 1, dans l'ordre où le système les liste. Sans "
                                              "cette option : l'écran principal.")),
                               say(QT_TRANSLATE_NOOP("CommandLine", "N"))};
-    QCommandLineOption window{QStringLiteral("fenetre"),
+    QCommandLineOption window{spellings("fenetre", "window"),
                               say(QT_TRANSLATE_NOOP("CommandLine", "Ouvre la scène dans une fenêtre ordinaire de 1024 × 768 "
                                              "pixels, que l'on peut déplacer, au lieu de l'écran entier ; "
                                              "plus petite sur un écran qui n'a pas cette place."))};
@@ -36,12 +44,12 @@ struct Options {
     // For the tests that start several programs on one display: this one
     // neither hands its lesson to a program already running nor takes
     // lessons from a later start.
-    QCommandLineOption alone{QStringLiteral("independant"),
+    QCommandLineOption alone{spellings("independant", "independent"),
                              say(QT_TRANSLATE_NOOP("CommandLine", "Démarre un Orbelune indépendant de celui qui tourne peut-être déjà "
                                             "sur cet écran (sans cette option, une leçon ouverte pendant "
                                             "qu'Orbelune tourne lui est confiée)."))};
 
-    QCommandLineOption language{QStringLiteral("langue"),
+    QCommandLineOption language{spellings("langue", "language"),
                                 say(QT_TRANSLATE_NOOP("CommandLine",
                                                       "Choisit la langue de l'interface : fr (français) ou en "
                                                       "(anglais). Sans cette option, Orbelune parle français, sauf "
@@ -164,7 +172,7 @@ CommandLine readCommandLine(const QStringList &arguments, const QString &version
             return refuse(say(QT_TRANSLATE_NOOP("CommandLine", "l'option « %1 » ne prend pas de valeur.")).arg(option), options);
         // The only other fault the parser finds is an option missing its
         // value, which can only be the last argument.
-        if (optionName(arguments.last()) == options.language.names().first())
+        if (options.language.names().contains(optionName(arguments.last())))
             return refuse(say(QT_TRANSLATE_NOOP("CommandLine", "--langue demande une langue : fr ou en.")), options);
         return refuse(say(QT_TRANSLATE_NOOP("CommandLine", "--ecran demande un numéro d'écran.")), options);
     }
@@ -224,7 +232,8 @@ std::optional<Language> languageAsked(const QStringList &arguments)
         const QString &argument = arguments.at(i);
         if (argument == QLatin1String("--"))
             break;
-        if (optionName(argument) != QLatin1String("langue"))
+        const QString name = optionName(argument);
+        if (name != QLatin1String("langue") && name != QLatin1String("language"))
             continue;
         const QString value = argument.contains(QLatin1Char('=')) ? argument.section(QLatin1Char('='), 1)
                                                                    : arguments.value(i + 1);
