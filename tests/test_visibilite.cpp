@@ -577,15 +577,16 @@ private slots:
         f.b_visibilité.click();
         const Label &words = fx.visibilite.af_visibles;
         const QString day = QStringLiteral("Il fait jour : le Soleil est levé");
-        QStringList seen; // the words at each half-hour
+        QStringList seen, titles; // the words and the situation's title at each half-hour
         seen << words.Caption();
+        titles << fx.visibilite.situationTitle();
         for (int half = 1; half < 48; ++half) {
             f.b_tourne.click();
             seen << words.Caption();
+            titles << fx.visibilite.situationTitle();
         }
         QCOMPARE(seen[24], day); // 12 h
-        QVERIFY2(fx.visibilite.situationTitle().endsWith(QStringLiteral("12 h 00 (positions exactes) — ") + day),
-                 qPrintable(fx.visibilite.situationTitle()));
+        QVERIFY2(titles[24].endsWith(QStringLiteral("12 h 00 (positions exactes) — ") + day), qPrintable(titles[24]));
         for (int half = 13; half <= 19; ++half) // 6 h 30 to 9 h 30
             QVERIFY2(!seen[half].startsWith(QStringLiteral("Visible")), qPrintable(seen[half]));
         QCOMPARE(seen[42], QStringLiteral("Visible : Saturne")); // 21 h

@@ -201,11 +201,16 @@ SheetLayout Worksheet::layout(QList<QWidget *> *shown) const
         }
     if (shown)
         *shown = items;
-    // the bodies' names, on the sheet as on the stage, after the items
-    if (fond_.bodyNames().shown())
+    SheetLayout sheet = sheetLayout(box, places, fond_.size());
+    // the bodies' names, beside their pictures on the drawing: the sheet
+    // reaches as far as they do, with a small margin, and nothing else moves
+    if (fond_.bodyNames().shown()) {
+        QRect reach = sheet.crop;
         for (const BodyNames::Placed &name : fond_.bodyNames().placed())
-            places << name.box;
-    return sheetLayout(box, places, fond_.size());
+            reach |= name.box.toAlignedRect().adjusted(-8, -8, 8, 8);
+        sheet.crop = reach & fond_.rect();
+    }
+    return sheet;
 }
 
 bool Worksheet::leftOut(const QWidget *widget) const

@@ -5,6 +5,8 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace orb {
 
 namespace {
@@ -72,6 +74,9 @@ QString usage(const Options &options)
                                   "écran, la leçon lui est confiée.\n"
                                   "\nOptions :\n"))
                        .arg(kProgram);
+    // the options' names, then their descriptions in one column
+    QStringList lefts;
+    qsizetype widest = 0;
     for (const QCommandLineOption *option : options.all()) {
         QStringList names;
         for (const QString &name : option->names())
@@ -79,8 +84,13 @@ QString usage(const Options &options)
         QString left = names.join(QStringLiteral(", "));
         if (!option->valueName().isEmpty())
             left += QStringLiteral(" <%1>").arg(option->valueName());
+        lefts << left;
+        widest = std::max(widest, left.size());
+    }
+    for (qsizetype k = 0; k < lefts.size(); ++k) {
+        const QCommandLineOption *option = options.all().at(k);
         // The description wraps at 78 columns, indented under its first line.
-        QString row = QStringLiteral("  %1  ").arg(left, -14);
+        QString row = QStringLiteral("  %1  ").arg(lefts.at(k), -int(widest));
         const int indent = int(row.size());
         int column = indent;
         for (const QString &word : option->description().split(QLatin1Char(' '))) {
