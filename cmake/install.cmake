@@ -91,5 +91,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ORBELUNE_HOMEPAGE})
 # named here, and the toolkit's French texts for its standard dialogs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-comic-neue, qt6-translations-l10n")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins")
+# xdg-open in a session with no desktop named (a window manager alone) asks
+# `mimetype` of libfile-mimeinfo-perl for a file's type, else `file`, which
+# takes a lesson for JSON: a double click on a lesson then opens no Orbelune.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins, xdg-utils, libfile-mimeinfo-perl")
 include(CPack)

@@ -102,9 +102,21 @@ type=$(env XDG_CURRENT_DESKTOP=GNOME DESKTOP_SESSION=gnome HOME="$scratch_home" 
 opener=$(env XDG_CURRENT_DESKTOP=GNOME DESKTOP_SESSION=gnome HOME="$scratch_home" XDG_DATA_HOME="$scratch_home/.local/share" \
   XDG_DATA_DIRS="$root/usr/share:/usr/share" xdg-mime query default application/x-orbelune-lecon) \
   || fail "xdg-mime query default"
-rm -rf "$scratch_home"
 [ "$opener" = "orbelune.desktop" ] || fail "a lesson opens with \"$opener\""
 echo "a lesson is $type and opens with $opener"
+# In a plain session (a window manager alone, no desktop named), xdg-open asks
+# the shared MIME database through the reader the package recommends, not
+# `file`, which takes a lesson for JSON.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "Recommends: $recommends"
+echo "$recommends" | grep -qE "(^|, )libfile-mimeinfo-perl( |,|$)" \
+  || fail "the package does not pull libfile-mimeinfo-perl: a double click on a lesson fails in a plain session"
+command -v mimetype >/dev/null || fail "libfile-mimeinfo-perl is not installed here (scripts/deps test installs it)"
+type=$(env -u XDG_CURRENT_DESKTOP -u KDE_FULL_SESSION -u GNOME_DESKTOP_SESSION_ID DESKTOP_SESSION=openbox \
+  HOME="$scratch_home" XDG_DATA_HOME="$scratch_home/.local/share" XDG_DATA_DIRS="$root/usr/share:/usr/share" \
+  xdg-mime query filetype "$lesson") || fail "xdg-mime query filetype, in a plain session"
+[ "$type" = "application/x-orbelune-lecon" ] || fail "in a plain session, a lesson's type is \"$type\""
+rm -rf "$scratch_home"
 grep -qx 'MimeType=application/x-orbelune-lecon;' "$root/usr/share/applications/orbelune.desktop" || fail "no MimeType="
 grep -q '^Exec=orbelune %f$' "$root/usr/share/applications/orbelune.desktop" || fail "the entry does not pass the file"
 grep -q '<mediatype>application/x-orbelune-lecon</mediatype>' "$root/usr/share/metainfo/$id.metainfo.xml" \

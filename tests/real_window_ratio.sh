@@ -45,7 +45,7 @@ QT_SCALE_FACTOR=$ratio "$exe" &
 app=$!
 menu "start"
 
-# "Révolutions", "Les 9 planètes", "Ok"
+# "Révolutions", "Les 8 planètes et Pluton", "Ok"
 choose revolutions
 dialog 4290 5235
 until_ yellowAt "$(d $((dleft + 10)))" "$(d $((dtop + 10)))" || fail "no planet dialog"

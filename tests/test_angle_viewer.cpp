@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QScrollBar>
@@ -156,6 +157,29 @@ private slots:
             }
         // the ray ends inside the ring
         QVERIFY(rAng < outer - 300);
+        // numbered every 30°, as the viewer counts, each number just outside
+        // the ring on the ray of its angle, on the stage, clear of the others,
+        // in letters of 16 pixels
+        const auto &numbers = fx.revolutions.protractorNumbers();
+        QCOMPARE(int(numbers.size()), 12);
+        QList<QRectF> boxes;
+        for (int i = 0; i < 12; ++i) {
+            const Label &number = *numbers[std::size_t(i)];
+            QVERIFY(number.Visible());
+            QCOMPARE(number.Caption(), QStringLiteral("%1°").arg(30 * i));
+            QCOMPARE(number.label()->font().pixelSize(), 16);
+            const QPointF centre(number.Left() + number.Width() / 2, number.Top() + number.Height() / 2);
+            const double t = 30 * i * M_PI / 180;
+            const double d = std::hypot(centre.x() - f.X, centre.y() - f.Y);
+            QVERIFY(d > outer && d < outer + 600);
+            QCOMPARE_NEAR(centre.x(), f.X - d * std::sin(t), 1e-6);
+            QCOMPARE_NEAR(centre.y(), f.Y - d * std::cos(t), 1e-6);
+            const QRectF box(number.Left(), number.Top(), number.Width(), number.Height());
+            QVERIFY(QRectF(0, 0, f.Width(), f.Height()).contains(box));
+            for (const QRectF &other : std::as_const(boxes))
+                QVERIFY(!other.intersects(box));
+            boxes << box;
+        }
 
         // all of the ring shows at once: every grey pixel was repainted
         const QImage &screen = f.screenLayer();

@@ -58,7 +58,7 @@ private slots:
         QTest::newRow("Révolutions, 9 planets")
             << Road([](auto &fx) { testkit::enterRevolutions(fx, true); })
             << QStringList{"Soleil", "Mercure", "Vénus", "Terre", "Mars", "Jupiter", "Saturne", "Uranus", "Neptune",
-                           "Pluton"};
+                           "Pluton (planète naine)"};
         QTest::newRow("Visibilité, the horizon shown") << Road([](auto &fx) {
             testkit::enterVisibilite(fx);
             fx.fond.b_visibilité.click();
@@ -78,35 +78,53 @@ private slots:
         QVERIFY(testkit::modalActionsDone());
         QVERIFY(!f.bodyNames().shown());
         QVERIFY(f.bodyNames().placed().empty());
-        const QImage without = f.worksheet().picture();
+        // the stage's picture on black and on white paper, as saved, copied and printed
+        const Worksheet::Look looks[] = {{false, 1, 0}, {true, 1, 0}};
+        QList<QImage> without;
+        for (const Worksheet::Look &look : looks)
+            without << f.worksheet().picture(look);
+        const QPoint cornerWithout = f.worksheet().box().topLeft();
 
         f.bodyNames().action().trigger(); // as the menu or the key N does
         QVERIFY(f.bodyNames().shown());
         QCOMPARE(namesShown(f), names);
         verifyPlaces(f);
-        // the stage's picture shows them, and changes nowhere else
-        const QImage with = f.worksheet().picture();
-        QRegion boxes;
-        for (const BodyNames::Placed &p : f.bodyNames().placed()) {
-            const QRect box = p.box.toAlignedRect();
-            boxes += box;
-            if (!p.leader.isNull()) // the thin line to a picture the name was pushed away from
-                boxes += QRectF(p.leader.p1(), p.leader.p2()).normalized().toAlignedRect().adjusted(-1, -1, 1, 1);
-            int white = 0;
-            for (int y = box.top(); y <= box.bottom(); ++y)
-                for (int x = box.left(); x <= box.right(); ++x)
-                    white += (with.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;
-            QVERIFY2(white > 20, qPrintable(p.name));
+        // the picture shows each name in letters of the ground's opposite
+        // colour, and changes nowhere else
+        const QPoint corner = f.worksheet().box().topLeft();
+        for (const Worksheet::Look &look : looks) {
+            const QImage with = f.worksheet().picture(look);
+            const QRgb letters = look.paper ? 0x000000 : 0xFFFFFF;
+            QRegion boxes;
+            for (const BodyNames::Placed &p : f.bodyNames().placed()) {
+                const QRect box = p.box.toAlignedRect().translated(-corner);
+                boxes += box;
+                if (!p.leader.isNull()) // the thin line to a picture the name was pushed away from
+                    boxes += QRectF(p.leader.p1(), p.leader.p2())
+                                 .normalized()
+                                 .toAlignedRect()
+                                 .adjusted(-1, -1, 1, 1)
+                                 .translated(-corner);
+                int lettered = 0;
+                for (int y = box.top(); y <= box.bottom(); ++y)
+                    for (int x = box.left(); x <= box.right(); ++x)
+                        lettered += with.rect().contains(x, y) && (with.pixel(x, y) & 0xFFFFFF) == letters;
+                QVERIFY2(lettered > 20, qPrintable(p.name + (look.paper ? " on white" : " on black")));
+            }
+            // the sheet may reach further to hold a name: compared where both lie
+            const QImage &before = without[look.paper ? 1 : 0];
+            const QPoint offset = corner - cornerWithout;
+            for (int y = 0; y < with.height(); y += 2)
+                for (int x = 0; x < with.width(); x += 2)
+                    if (!boxes.contains(QPoint(x, y)) && before.rect().contains(QPoint(x, y) + offset)
+                        && with.pixel(x, y) != before.pixel(QPoint(x, y) + offset))
+                        QFAIL(qPrintable(QStringLiteral("changed at %1, %2").arg(x).arg(y)));
         }
-        for (int y = 0; y < with.height(); y += 2)
-            for (int x = 0; x < with.width(); x += 2)
-                if (!boxes.contains(QPoint(x, y)) && with.pixel(x, y) != without.pixel(x, y))
-                    QFAIL(qPrintable(QStringLiteral("changed at %1, %2").arg(x).arg(y)));
 
         // off again: the picture as it was
         f.bodyNames().action().trigger();
         QVERIFY(f.bodyNames().placed().empty());
-        QVERIFY(f.worksheet().picture() == without);
+        QVERIFY(f.worksheet().picture(looks[0]) == without[0]);
     }
 
     // The names go with the bodies, step after step.

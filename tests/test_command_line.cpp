@@ -26,6 +26,8 @@ private slots:
         QTest::newRow("--fenetre") << QStringList{"--fenetre"} << 0 << true << "";
         QTest::newRow("both, any order") << QStringList{"--fenetre", "--ecran", "3"} << 3 << true << "";
         QTest::newRow("one dash reads as two") << QStringList{"-ecran", "2", "-fenetre"} << 2 << true << "";
+        QTest::newRow("in English") << QStringList{"--window", "--screen", "2"} << 2 << true << "";
+        QTest::newRow("French and English mixed") << QStringList{"--fenetre", "--screen=4"} << 4 << true << "";
         QTest::newRow("a lesson, made absolute")
             << QStringList{"Leçon du 14.orbelune"} << 0 << false << here + "/Leçon du 14.orbelune";
         QTest::newRow("a lesson in a window")
@@ -107,8 +109,9 @@ private slots:
     void usage()
     {
         const QString text = orb::readCommandLine({"orbelune", "--help"}, "1.2").text;
-        for (const char *expected : {"-h, --help", "-v, --version", "--ecran <N>", "--fenetre", "1024 × 768",
-                                     "l'écran principal.", "[LEÇON.orbelune]", "--independant", "--langue <fr|en>"})
+        for (const char *expected : {"-h, --help", "-v, --version", "--ecran, --screen <N>", "--fenetre, --window",
+                                     "1024 × 768", "l'écran principal.", "[LEÇON.orbelune]",
+                                     "--independant, --independent", "--langue, --language <fr|en>"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
         for (const QString &row : text.split('\n'))
             QVERIFY2(row.size() <= 78, qPrintable(row));
@@ -147,6 +150,8 @@ private slots:
         QTest::newRow("none") << QStringList{"--fenetre"} << -1 << "";
         QTest::newRow("--langue en") << QStringList{"--langue", "en"} << 1 << "";
         QTest::newRow("--langue=FR") << QStringList{"--langue=FR"} << 0 << "";
+        QTest::newRow("--language en") << QStringList{"--language", "en"} << 1 << "";
+        QTest::newRow("--language=fr after --langue en") << QStringList{"--langue", "en", "--language=fr"} << 0 << "";
         QTest::newRow("-langue en, with others") << QStringList{"--fenetre", "-langue", "en", "--ecran", "1"} << 1 << "";
         QTest::newRow("the last one wins") << QStringList{"--langue", "en", "--langue", "fr"} << 0 << "";
         QTest::newRow("after --, a lesson") << QStringList{"--", "--langue"} << -1 << "";
@@ -187,7 +192,9 @@ private slots:
         const QString screens = orb::refuseScreen(2, {orb::describeScreen("VGA-1", 1024, 768, true)});
         orb::useLanguage(orb::Language::French);
         QVERIFY2(help.startsWith("Usage: orbelune [options] [LESSON.orbelune]\n"), qPrintable(help));
-        for (const char *expected : {"--langue <fr|en>", "Chooses the language", "Shows this help and stops."})
+        for (const char *expected : {"--language, --langue <fr|en>", "--screen, --ecran <N>", "--window, --fenetre",
+                                     "--independent, --independant", "Chooses the language",
+                                     "Shows this help and stops."})
             QVERIFY2(help.contains(QString::fromUtf8(expected)), expected);
         for (const QString &row : help.split('\n'))
             QVERIFY2(row.size() <= 78, qPrintable(row));

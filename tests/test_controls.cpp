@@ -218,7 +218,7 @@ private slots:
                  Row{"FP", "Mercure", enter, "nothing"},   // the first focus
                  Row{"FP", "Mercure", keypad, "nothing"},
                  Row{"FP", "Mercure", space, "changed"},
-                 Row{"FP", "Les 9 planètes", enter, "nothing"},
+                 Row{"FP", "Les 8 planètes et Pluton", enter, "nothing"},
                  Row{"FP", "Ok", enter, "pressed"},
                  Row{"FP", "Ok", space, "pressed"},
                  Row{"FV", "Lente", enter, "nothing"},

@@ -199,6 +199,28 @@ private slots:
         QCOMPARE(g.modeName(), QStringLiteral("Zodiaque"));
         QCOMPARE(g.currentMode()->lesson(), f.currentMode()->lesson());
         QVERIFY(g.bodyNames().shown());
+        // the save dialog proposes the lesson's title and comment while its
+        // situation is shown, and the situation's own once it has changed
+        auto proposedAbout = [&g] {
+            QStringList about;
+            testkit::whenModal([&about](QWidget *d) {
+                auto *titre = d->findChild<QLineEdit *>(QStringLiteral("lessonTitle"));
+                auto *comment = d->findChild<QPlainTextEdit *>(QStringLiteral("lessonComment"));
+                if (titre && comment)
+                    about << titre->text() << comment->toPlainText();
+                d->close();
+            });
+            g.lessons().saveAction().trigger();
+            testkit::modalActionsDone();
+            return about;
+        };
+        QCOMPARE(proposedAbout(),
+                 (QStringList{"Les signes antiques", "Le Soleil n'est plus dans le Bélier.\nPourquoi ?"}));
+        other.zodiaque.b_avance.click();
+        QCOMPARE(proposedAbout(), (QStringList{g.currentMode()->situationTitle(), QString()}));
+        other.zodiaque.b_recul.click(); // the lesson's situation again, and its words
+        QCOMPARE(proposedAbout(),
+                 (QStringList{"Les signes antiques", "Le Soleil n'est plus dans le Bélier.\nPourquoi ?"}));
 
         // during the title, nothing
         testkit::StageFixture starting;
@@ -220,6 +242,19 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         QString title, proposed;
         QJsonObject situation;
+        // the French lessons' folder in the side bar of a French dialog, which
+        // the toolkit keeps in settings shared by every session of the user
+        const QString frenchExamples = Lessons::examplesFolder();
+        QList<QUrl> frenchPlaces, englishPlaces;
+        {
+            testkit::StageFixture fx;
+            onFileDialog([&](QFileDialog *dialog) {
+                frenchPlaces = dialog->sidebarUrls();
+                dialog->close();
+            });
+            fx.fond.lessons().openAction().trigger();
+            QVERIFY(testkit::modalActionsDone());
+        }
         {
             // French again on the way out, whatever happens in English
             const LanguageScope english(Language::English);
@@ -231,6 +266,7 @@ private slots:
                 if (!dialog)
                     return d->close(), void();
                 title = dialog->windowTitle();
+                englishPlaces = dialog->sidebarUrls();
                 if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
                     proposed = edit->text();
                 dialog->selectFile(QDir(folder).filePath(proposed));
@@ -241,6 +277,12 @@ private slots:
             situation = fx.fond.currentMode()->lesson();
         }
         QCOMPARE(title, QStringLiteral("Save the lesson"));
+        // each dialog its own side bar: the English one names no French folder
+        if (!frenchExamples.isEmpty())
+            QVERIFY(frenchPlaces.contains(QUrl::fromLocalFile(frenchExamples)));
+        QVERIFY(!englishPlaces.isEmpty());
+        for (const QUrl &place : std::as_const(englishPlaces))
+            QVERIFY2(!place.toLocalFile().endsWith(QStringLiteral("/lecons")), qPrintable(place.toString()));
         testkit::StageFixture fr;
         QVERIFY(fr.fond.lessons().openFile(QDir(folder).filePath(proposed), nullptr));
         QCOMPARE(fr.fond.modeName(), QStringLiteral("Zodiaque"));

@@ -32,7 +32,13 @@ private slots:
                                  << "Positions particulières — Mars, 180°.jpg";
         QTest::newRow("the menu, no title") << "" << "png" << "Orbelune.png";
         // a mode names its situation itself: what a name cannot hold becomes a dash
-        QTest::newRow("refused characters") << "Lune/Terre: phases?" << "png" << "Lune-Terre- phases-.png";
+        QTest::newRow("refused characters") << "Lune/Terre* phases?" << "png" << "Lune-Terre- phases-.png";
+        // a colon's meaning kept: an hour's, or a dash
+        QTest::newRow("English colons") << "Visibility — 15 December 2026, 21:00 — Visible: Saturn" << "png"
+                                        << "Visibility — 15 December 2026, 21.00 — Visible - Saturn.png";
+        QTest::newRow("French colons") << "Visibilité — 15 décembre 2026, 21 h 00 — Visibles : Mars, Saturne"
+                                       << "pdf" << "Visibilité — 15 décembre 2026, 21 h 00 — Visibles - Mars, Saturne.pdf";
+        QTest::newRow("a colon first") << ":Lune" << "png" << "-Lune.png";
         QTest::newRow("a leading dot") << ". Lune" << "png" << "Lune.png";
         QTest::newRow("dots only") << "..." << "pdf" << "Orbelune.pdf";
     }
@@ -336,6 +342,11 @@ private slots:
             << QRectF(820, 40, 1000, 1000)
             << QList<QRectF>{{288, 40, 117, 57}, {292, 44, 49, 49}, {900, 500, 20, 20}, {790, 500, 40, 20}}
             << QRect(759, 9, 1092, 1062) << QList<int>{0, 1} << QPointF(502, 0);
+        // the viewer's angle in its pale box, too large for the corner the
+        // protractor leaves: beside the drawing, not over its rim
+        QTest::newRow("a box too large for the corner, beside the drawing")
+            << QRectF(900, 40, 1000, 1000) << QList<QRectF>{{108, 484, 61, 29}, {20, 40, 200, 120}}
+            << QRect(655, 3, 1265, 1074) << QList<int>{0, 1} << QPointF(672, 0);
         QTest::newRow("no drawing: the items") << QRectF() << QList<QRectF>{{100, 100, 100, 100}}
                                                << QRect(92, 92, 116, 116) << QList<int>{} << QPointF();
         QTest::newRow("nothing at all: the stage") << QRectF() << QList<QRectF>{} << QRect(0, 0, 1920, 1080)

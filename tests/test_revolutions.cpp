@@ -10,6 +10,7 @@
 #include "stage/services.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QJsonArray>
 #include <QRadioButton>
 #include <QTest>
@@ -199,6 +200,19 @@ private slots:
         QCOMPARE(f.go.Caption(), QStringLiteral("Go !"));
         QCOMPARE(fx.revolutions.b_angle.Caption(), QStringLiteral("Voir les angles"));
         QVERIFY(!f.Timer1.Enabled());
+
+        // the orbits beyond Mars's evenly spaced: the stage says so, in its
+        // corner, clear of every orbit
+        const Label &note = fx.revolutions.af_echelle;
+        const bool beyondMars = clicks.contains("Pluton") || clicks.contains("Jupiter");
+        QCOMPARE(note.Visible(), beyondMars);
+        if (beyondMars) {
+            QCOMPARE(note.Caption(), QStringLiteral("Orbites pas à l'échelle"));
+            const QRectF box(note.Left(), note.Top(), note.Width(), note.Height());
+            QVERIFY(QRectF(0, 0, f.Width(), f.Height()).contains(box));
+            const QPointF nearest(std::clamp(kX, box.left(), box.right()), std::clamp(kY, box.top(), box.bottom()));
+            QVERIFY(std::hypot(nearest.x() - kX, nearest.y() - kY) > radii.last());
+        }
     }
 
     void marsStartsAboveTheSun()

@@ -536,16 +536,71 @@ private slots:
                     ++hiddenSeen;
                 }
             }
-            const QString expected = sightingText(visible, onHorizon);
+            // the Sun's disc, on the same side of the same horizon
+            const Picture &sun = f.Soleil;
+            const double sa = sun.Width() / 2, sb = sun.Height() / 2;
+            const QPointF sc(sun.Left() + sa, sun.Top() + sb);
+            const QPointF s1((h1.x() - sc.x()) / sa, (h1.y() - sc.y()) / sb);
+            const QPointF sd = QPointF((h2.x() - sc.x()) / sa, (h2.y() - sc.y()) / sb) - s1;
+            const double st = std::clamp(-(s1.x() * sd.x() + s1.y() * sd.y()) / (sd.x() * sd.x() + sd.y() * sd.y()), 0.0, 1.0);
+            const QPointF sn = s1 + st * sd;
+            const Sighting sunSeen = std::hypot(sn.x(), sn.y()) <= 1 ? Sighting::OnHorizon
+                                     : (side(sc) > 0) == (up > 0)     ? Sighting::Visible
+                                                                      : Sighting::Hidden;
+            const QString expected = sightingText(visible, onHorizon, observerLight(sunSeen, half / 2.0));
             QVERIFY(words.Visible());
             QCOMPARE(words.Caption(), expected);
             QVERIFY2(fx.visibilite.situationTitle().endsWith(QStringLiteral(" — ") + expected),
                      qPrintable(fx.visibilite.situationTitle()));
         }
         QVERIFY(visibleSeen > 0 && horizonSeen > 0 && hiddenSeen > 0);
-        // "cacher": the words go with the horizon
+        // "Cacher": the words go with the horizon
         f.b_visibilité.click();
         QVERIFY(!words.Visible());
+    }
+
+    // A planet is not seen in daylight. On 15 décembre 2026, the planets at
+    // their true places: at 12 h the Sun is up and the sky says so, and lists
+    // no planet; in the morning, when the five planets stand above the horizon
+    // with the Sun, none is visible either; the Sun rises and sets on the
+    // horizon in the morning and in the evening; at 21 h Saturne is visible,
+    // as in the real sky.
+    void noPlanetSeenInDaylight()
+    {
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        enter(fx, [](F_Date &d) {
+            setDate(d, 15, 12, 2026);
+            d.c_exactes.box()->click();
+            placeAllByAuto(d);
+        });
+        f.b_visibilité.click();
+        const Label &words = fx.visibilite.af_visibles;
+        const QString day = QStringLiteral("Il fait jour : le Soleil est levé");
+        QStringList seen, titles; // the words and the situation's title at each half-hour
+        seen << words.Caption();
+        titles << fx.visibilite.situationTitle();
+        for (int half = 1; half < 48; ++half) {
+            f.b_tourne.click();
+            seen << words.Caption();
+            titles << fx.visibilite.situationTitle();
+        }
+        QCOMPARE(seen[24], day); // 12 h
+        QVERIFY2(titles[24].endsWith(QStringLiteral("12 h 00 (positions exactes) — ") + day), qPrintable(titles[24]));
+        for (int half = 13; half <= 19; ++half) // 6 h 30 to 9 h 30
+            QVERIFY2(!seen[half].startsWith(QStringLiteral("Visible")), qPrintable(seen[half]));
+        QCOMPARE(seen[42], QStringLiteral("Visible : Saturne")); // 21 h
+        QVERIFY(seen.count(day) > 10);
+        int dawns = 0, dusks = 0;
+        for (int half = 0; half < 48; ++half) {
+            dawns += seen[half].startsWith(QStringLiteral("Le Soleil se lève"));
+            dusks += seen[half].startsWith(QStringLiteral("Le Soleil se couche"));
+            if (seen[half].startsWith(QStringLiteral("Le Soleil se lève")))
+                QVERIFY2(half < 24, qPrintable(seen[half]));
+            if (seen[half].startsWith(QStringLiteral("Le Soleil se couche")))
+                QVERIFY2(half > 24, qPrintable(seen[half]));
+        }
+        QVERIFY(dawns > 0 && dusks > 0);
     }
 
     // In English: the months of the list, "Today" choosing today's month in it,
@@ -603,7 +658,7 @@ private slots:
         enter(fx, [](F_Date &d) { setDate(d, 21, 3, 2000); });
         const std::size_t before = fx.journal.size();
         f.b_visibilité.click();
-        QCOMPARE(f.b_visibilité.Caption(), QStringLiteral("cacher"));
+        QCOMPARE(f.b_visibilité.Caption(), QStringLiteral("Cacher"));
         const QPointF earth = centreOf(f.Terre);
         const double XA = earth.x() - 120;
         QCOMPARE_NEAR(f.Obs.Left(), XA - 90 - 75, 1e-9);
@@ -660,7 +715,7 @@ private slots:
         QCOMPARE_NEAR(f.Obs.Left() + 75, earth.x() + dot.x(), 1e-6);
         QCOMPARE_NEAR(f.Obs.Top() + 75, earth.y() + dot.y(), 1e-6);
         QVERIFY(f.Obs.Visible());
-        QCOMPARE(f.b_visibilité.Caption(), QStringLiteral("cacher"));
+        QCOMPARE(f.b_visibilité.Caption(), QStringLiteral("Cacher"));
     }
 
     // After any number of turns the stage is exactly what one drawing of the last
@@ -696,7 +751,7 @@ private slots:
         QVERIFY(turned == f.screenLayer());
     }
 
-    // "cacher" takes away the horizon, the observer, "Tourner", the clock and its
+    // "Cacher" takes away the horizon, the observer, "Tourner", the clock and its
     // button; the next "Visibilité" starts again at midnight.
     void hidingAndShowingAgain()
     {

@@ -21,6 +21,8 @@ double angleBetween(double x1, double y1, double x2, double y2)
 }
 } // namespace
 
+Q_DECLARE_METATYPE(orb::Sighting)
+
 class TestVisibility : public QObject {
     Q_OBJECT
 private slots:
@@ -325,6 +327,35 @@ private slots:
         QFETCH(QStringList, onHorizon);
         QFETCH(QString, text);
         QCOMPARE(orb::sightingText(visible, onHorizon), text);
+    }
+
+    // The Sun up, no planet is visible; on the horizon it rises in the
+    // morning and sets in the evening, with the planets above the horizon.
+    void sightingTextByDay_data()
+    {
+        QTest::addColumn<orb::Sighting>("sun");
+        QTest::addColumn<double>("heure");
+        QTest::addColumn<QString>("text");
+        const QStringList both{"Jupiter", "Saturne"};
+        QTest::newRow("night") << orb::Sighting::Hidden << 0.0 << "Visibles : Jupiter, Saturne — à l'horizon : Mars";
+        QTest::newRow("noon") << orb::Sighting::Visible << 12.0 << "Il fait jour : le Soleil est levé";
+        QTest::newRow("morning, the Sun up") << orb::Sighting::Visible << 8.5 << "Il fait jour : le Soleil est levé";
+        QTest::newRow("dawn") << orb::Sighting::OnHorizon << 7.5
+                              << "Le Soleil se lève : le jour efface les planètes — au-dessus de l'horizon : "
+                                 "Jupiter, Saturne";
+        QTest::newRow("dusk") << orb::Sighting::OnHorizon << 17.0
+                              << "Le Soleil se couche : les planètes paraîtront à la nuit — au-dessus de "
+                                 "l'horizon : Jupiter, Saturne";
+        QTest::newRow("dawn of the next day") << orb::Sighting::OnHorizon << 31.5
+                                              << "Le Soleil se lève : le jour efface les planètes — au-dessus "
+                                                 "de l'horizon : Jupiter, Saturne";
+    }
+    void sightingTextByDay()
+    {
+        QFETCH(orb::Sighting, sun);
+        QFETCH(double, heure);
+        QFETCH(QString, text);
+        QCOMPARE(orb::sightingText({"Jupiter", "Saturne"}, {"Mars"}, orb::observerLight(sun, heure)), text);
     }
 };
 

@@ -566,7 +566,7 @@ private slots:
         Fond &f = fx.fond;
         enter(fx, 21, 3);
         f.b_visibilité.click();
-        QCOMPARE(f.b_visibilité.Caption(), QStringLiteral("cacher"));
+        QCOMPARE(f.b_visibilité.Caption(), QStringLiteral("Cacher"));
         QVERIFY(!fx.zodiaque.b_zod.Visible());
         QVERIFY(f.b_tourne.Visible() && f.Obs.Visible());
         // on 21 March the horizon is upright, left of the Earth, and crosses the calendar

@@ -168,11 +168,11 @@ Options:
     </message>
     <message>
         <source>--langue demande une langue : fr ou en.</source>
-        <translation>--langue needs a language: fr or en.</translation>
+        <translation>--language needs a language: fr or en.</translation>
     </message>
     <message>
         <source>--ecran demande un numéro d&apos;écran.</source>
-        <translation>--ecran needs a screen number.</translation>
+        <translation>--screen needs a screen number.</translation>
     </message>
     <message>
         <source>une seule leçon à la fois : « %1 » en plus de « %2 ».</source>
@@ -184,7 +184,7 @@ Options:
     </message>
     <message>
         <source>« %1 » n&apos;est pas une langue d&apos;Orbelune : --langue demande fr (français) ou en (anglais).</source>
-        <translation>“%1” is not one of Orbelune&apos;s languages: --langue takes fr (French) or en (English).</translation>
+        <translation>“%1” is not one of Orbelune&apos;s languages: --language takes fr (French) or en (English).</translation>
     </message>
     <message>
         <source>la leçon « %1 » n&apos;existe pas.</source>
@@ -238,7 +238,7 @@ Options:
         <translation>Choice of planets</translation>
     </message>
     <message>
-        <source>Choisir  entre l&apos;une des deux grandes options :</source>
+        <source>Choisir entre l&apos;une des deux grandes options :</source>
         <translation>Choose one of the two main options:</translation>
     </message>
     <message>
@@ -246,8 +246,8 @@ Options:
         <translation>The 4 terrestrial planets</translation>
     </message>
     <message>
-        <source>Les 9 planètes</source>
-        <translation>All 9 planets</translation>
+        <source>Les 8 planètes et Pluton</source>
+        <translation>The 8 planets and Pluto</translation>
     </message>
     <message>
         <source>ou choix &quot;à la carte&quot;</source>
@@ -268,7 +268,7 @@ Options:
         <translation>Choose a planet</translation>
     </message>
     <message>
-        <source>Choisir  l&apos;une des planètes</source>
+        <source>Choisir l&apos;une des planètes</source>
         <translation>Choose one of the planets</translation>
     </message>
     <message>
@@ -459,6 +459,11 @@ Options:
         <source>Soleil</source>
         <translation>Sun</translation>
     </message>
+    <message>
+        <source>%1 (planète naine)</source>
+        <comment>%1 Pluton&apos;s name</comment>
+        <translation>%1 (dwarf planet)</translation>
+    </message>
 </context>
 <context>
     <name>Fonts</name>
@@ -481,8 +486,9 @@ Options:
         <translation>The evening sky of %1</translation>
     </message>
     <message>
-        <source>Les cinq planètes que l&apos;on voit à l&apos;œil nu, à leur vraie place ce jour-là, et un observateur à 21 h : lesquelles sont au-dessus de son horizon ? « Tourner » avance d&apos;une demi-heure.</source>
-        <translation>The five planets seen with the naked eye, where they truly were that day, and an observer at 21:00: which of them are above the horizon? “Turn” moves on half an hour.</translation>
+        <source>Le ciel du %1 au soir, et de ce soir-là seulement : les cinq planètes que l&apos;on voit à l&apos;œil nu, à leur vraie place ce jour-là, et un observateur à 21 h : lesquelles sont au-dessus de son horizon ? « Tourner » avance d&apos;une demi-heure ; « Choix des planètes », puis « Aujourd&apos;hui » et « Auto », donne le ciel d&apos;un autre soir.</source>
+        <extracomment>the comment of the evening sky; %1 a date (14 December 2026)</extracomment>
+        <translation>The sky of the evening of %1, and of that evening only: the five planets seen with the naked eye, where they truly were that day, and an observer at 21:00: which of them are above the horizon? “Turn” moves on half an hour; “Choose planets”, then “Today” and “Auto”, gives the sky of another evening.</translation>
     </message>
     <message>
         <source>Vénus à sa plus grande élongation</source>
@@ -888,6 +894,11 @@ Options:
         <source>les angles sont montrés (« angles ») sans le rapporteur (« rapporteur »)</source>
         <translation>the angles are shown (“angles”) without the protractor (“rapporteur”)</translation>
     </message>
+    <message>
+        <source>Orbites pas à l&apos;échelle</source>
+        <comment>the orbits evenly spaced, not at the planets&apos; distances</comment>
+        <translation>Orbits not to scale</translation>
+    </message>
 </context>
 <context>
     <name>Rotation</name>
@@ -974,11 +985,6 @@ Options:
         <translation>Visibility</translation>
     </message>
     <message>
-        <source>cacher</source>
-        <extracomment>hides what &quot;Visibilité&quot; showed; lower case as the button writes it</extracomment>
-        <translation>hide</translation>
-    </message>
-    <message>
         <source>Voir l&apos;horloge</source>
         <translation>Show clock</translation>
     </message>
@@ -992,7 +998,9 @@ Options:
     </message>
     <message>
         <source>Cacher</source>
-        <extracomment>hides the ancient signs that &quot;Zodiaque antique&quot; showed</extracomment>
+        <extracomment>hides what &quot;Visibilité&quot; showed
+----------
+hides the ancient signs that &quot;Zodiaque antique&quot; showed</extracomment>
         <translation>Hide</translation>
     </message>
 </context>
@@ -1054,6 +1062,23 @@ Options:
         <source>%1 — à l&apos;horizon : %2</source>
         <comment>%1 the planets visible as above, %2 those on the horizon, between commas</comment>
         <translation>%1 — on the horizon: %2</translation>
+    </message>
+    <message>
+        <source>Il fait jour : le Soleil est levé</source>
+        <translation>It is daytime: the Sun is up</translation>
+    </message>
+    <message>
+        <source>Le Soleil se lève : le jour efface les planètes</source>
+        <translation>The Sun is rising: daylight hides the planets</translation>
+    </message>
+    <message>
+        <source>Le Soleil se couche : les planètes paraîtront à la nuit</source>
+        <translation>The Sun is setting: the planets will show at nightfall</translation>
+    </message>
+    <message>
+        <source>%1 — au-dessus de l&apos;horizon : %2</source>
+        <comment>%1 the Sun rising or setting, %2 the planets above the horizon, between commas</comment>
+        <translation>%1 — above the horizon: %2</translation>
     </message>
 </context>
 <context>

@@ -147,7 +147,7 @@ void BodyNames::place()
         fond_.update(dirty);
 }
 
-void BodyNames::paint(QPainter &painter, const QRegion &area) const
+void BodyNames::paint(QPainter &painter, const QRegion &area, bool paper) const
 {
     if (placed_.empty())
         return;
@@ -156,7 +156,7 @@ void BodyNames::paint(QPainter &painter, const QRegion &area) const
     for (const Placed &p : placed_) {
         if (!p.leader.isNull() && area.intersects(leaderArea(p.leader))) {
             painter.setClipRect(leaderArea(p.leader));
-            painter.setPen(QPen(QColor(0xC0, 0xC0, 0xC0), 1));
+            painter.setPen(QPen(paper ? QColor(0x60, 0x60, 0x60) : QColor(0xC0, 0xC0, 0xC0), 1));
             painter.drawLine(p.leader);
         }
         const QRect box = p.box.toAlignedRect();
@@ -165,12 +165,12 @@ void BodyNames::paint(QPainter &painter, const QRegion &area) const
         // nothing of a name outside its box, which is what is repainted as it moves
         painter.setClipRect(box);
         // a dark edge keeps the letters clear where they cross a line
-        painter.setPen(Qt::black);
+        painter.setPen(paper ? Qt::white : Qt::black);
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy)
                 if (dx || dy)
                     painter.drawText(p.box.translated(dx, dy), Qt::AlignCenter, p.name);
-        painter.setPen(Qt::white);
+        painter.setPen(paper ? Qt::black : Qt::white);
         painter.drawText(p.box, Qt::AlignCenter, p.name);
     }
     painter.restore();

@@ -48,8 +48,9 @@ public:
     const std::vector<Placed> &placed() const { return placed_; }
 
     // Paints the names that cross `area` (logical pixels), as the stage's
-    // painting ends.
-    void paint(QPainter &painter, const QRegion &area) const;
+    // painting ends: white letters edged in black on the black stage, or, on
+    // white paper, black letters edged in white.
+    void paint(QPainter &painter, const QRegion &area, bool paper = false) const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -7,8 +7,8 @@
 namespace captions {
 inline constexpr orb::Toggle go{QT_TRANSLATE_NOOP("Toggles", "Go !"), QT_TRANSLATE_NOOP("Toggles", "Pause")};
 inline constexpr orb::Toggle visibility{QT_TRANSLATE_NOOP("Toggles", "Visibilité"),
-                                        //: hides what "Visibilité" showed; lower case as the button writes it
-                                        QT_TRANSLATE_NOOP("Toggles", "cacher")};
+                                        //: hides what "Visibilité" showed
+                                        QT_TRANSLATE_NOOP("Toggles", "Cacher")};
 inline constexpr orb::Toggle clock{QT_TRANSLATE_NOOP("Toggles", "Voir l'horloge"),
                                    QT_TRANSLATE_NOOP("Toggles", "Cacher l'horloge")};
 } // namespace captions

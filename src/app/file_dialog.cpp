@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QMimeDatabase>
 #include <QTreeView>
+#include <QUrl>
 
 namespace orb {
 
@@ -75,6 +76,14 @@ FileDialog::FileDialog(QWidget *parent, const QString &title, const QString &fil
     }
     if (!name.isEmpty())
         selectFile(file);
+    // the side bar's places of this dialog: the toolkit keeps the last
+    // dialog's in its own settings, shared by every session of the user,
+    // where a French session's lessons folder would show in an English one
+    QList<QUrl> places{QUrl(QStringLiteral("file:")), QUrl::fromLocalFile(QDir::homePath())};
+    const QUrl start = QUrl::fromLocalFile(QFileInfo(file).absolutePath());
+    if (!places.contains(start))
+        places << start;
+    setSidebarUrls(places);
     setIconProvider(&names_);
     setProxyModel(new ShownColumns(this));
     // room for the columns' French headings and values

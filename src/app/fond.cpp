@@ -160,8 +160,11 @@ Fond::Fond(QRect screen)
     lessons_ = std::make_unique<Lessons>(*this);
     bodyNames_ = std::make_unique<BodyNames>(*this);
     bodyNames_->setName(Soleil.widget(), tr("Soleil"));
+    // Pluton is a dwarf planet, and its name says so
     for (Planet p : kAllPlanets)
-        bodyNames_->setName(picture(p).widget(), planetName(p));
+        bodyNames_->setName(picture(p).widget(), p == Planet::Pluton
+                                                     ? tr("%1 (planète naine)", "%1 Pluton's name").arg(planetName(p))
+                                                     : planetName(p));
 
     // The buttons every mode shares; the modes wire their own.
     b_sommaire.onClick(this, &Fond::b_sommaire_Click);

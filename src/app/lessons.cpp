@@ -78,8 +78,9 @@ Lesson Lessons::current() const
     lesson.situation = mode->lesson();
     lesson.trait = mode->lessonPen(fond_.DrawWidth());
     lesson.names = fond_.bodyNames().shown();
-    // the title and comment of the lesson opened, while its mode is shown
-    const bool same = lessonMode_ == lesson.mode;
+    // the title and comment of the lesson opened or saved, while its
+    // situation is shown
+    const bool same = lessonMode_ == lesson.mode && situation_ == lesson.situation;
     lesson.titre = same && !titre_.isEmpty() ? titre_ : mode->situationTitle();
     lesson.commentaire = same ? commentaire_ : QString();
     return lesson;
@@ -124,6 +125,7 @@ void Lessons::save()
         const QString error = write(file, lesson);
         if (error.isEmpty()) {
             lessonMode_ = lesson.mode;
+            situation_ = lesson.situation;
             // a title of the teacher's own stays for the next save; the
             // situation's, which the next situation changes, does not
             titre_ = lesson.titre == mode.situationTitle() ? QString() : lesson.titre;
@@ -218,6 +220,8 @@ bool Lessons::openFile(const QString &fileName, QWidget *parent)
     if (reading.lesson.names)
         fond_.bodyNames().setShown(*reading.lesson.names);
     lessonMode_ = reading.lesson.mode;
+    // the situation as the mode holds it once opened
+    situation_ = reading.mode->lesson();
     titre_ = reading.lesson.titre;
     commentaire_ = reading.lesson.commentaire;
     return true;

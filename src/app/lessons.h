@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QJsonObject>
 #include <QObject>
 #include <QStringList>
 #include <functional>
@@ -76,8 +77,10 @@ private:
     QAction save_, open_;
     QStringList handed_; // lessons from outside, waiting for the title's end
     // the lesson last opened or saved: its mode, title and comment, kept when
-    // saved again while its mode is shown
+    // saved again while its situation is shown; a title belongs to the
+    // situation it was given for
     QString lessonMode_, titre_, commentaire_;
+    QJsonObject situation_;
 };
 
 } // namespace orb

@@ -16,10 +16,25 @@ namespace orb {
 
 QString sheetFileName(const QString &title, const QString &suffix)
 {
-    QString base = title.trimmed();
-    for (QChar &c : base)
-        if (QStringLiteral("/\\:*?\"<>|").contains(c) || c.unicode() < 0x20 || c.unicode() == 0x7F)
-            c = QLatin1Char('-');
+    // a colon keeps its meaning: between digits an hour's (0:00 becomes
+    // 0.00), else a dash set off by spaces ("Visible: Saturn", "Visibles :
+    // Saturne" become "Visible - Saturn", "Visibles - Saturne")
+    QString base;
+    const QString given = title.trimmed();
+    for (qsizetype i = 0; i < given.size(); ++i) {
+        const QChar c = given.at(i);
+        if (c == QLatin1Char(':')) {
+            const bool hour = i > 0 && i + 1 < given.size() && given.at(i - 1).isDigit() && given.at(i + 1).isDigit();
+            if (hour)
+                base += QLatin1Char('.');
+            else
+                base += i > 0 && given.at(i - 1) != QLatin1Char(' ') ? QStringLiteral(" -") : QStringLiteral("-");
+        } else if (QStringLiteral("/\\*?\"<>|").contains(c) || c.unicode() < 0x20 || c.unicode() == 0x7F) {
+            base += QLatin1Char('-');
+        } else {
+            base += c;
+        }
+    }
     while (base.startsWith(QLatin1Char('.')) || base.startsWith(QLatin1Char(' ')))
         base.remove(0, 1);
     if (base.isEmpty())
@@ -275,6 +290,19 @@ SheetLayout sheetLayout(const QRectF &drawing, const QList<QRectF> &items, const
         for (const QRectF &part : std::as_const(parts))
             staying = staying.isNull() ? part : staying.united(part);
         layout.shift = staying.topLeft() - aside.topLeft();
+        // The rings and orbits fill the disc the drawing's box holds: where
+        // the corner is too small for the items moved, they would cover a
+        // ring, and go beside the drawing, on its left, instead.
+        const QRectF placed = aside.translated(layout.shift);
+        const QPointF centre = drawing.center();
+        const QPointF inner(std::clamp(centre.x(), placed.left(), placed.right()),
+                            std::clamp(centre.y(), placed.top(), placed.bottom()));
+        const double u = (inner.x() - centre.x()) / (drawing.width() / 2);
+        const double v = (inner.y() - centre.y()) / (drawing.height() / 2);
+        if (u * u + v * v < 1) {
+            constexpr double kBeside = 8; // pixels between the items and the drawing
+            layout.shift = QPointF(staying.left() - kBeside - aside.width(), staying.top()) - aside.topLeft();
+        }
         parts << aside.translated(layout.shift);
     }
     layout.crop = cropBox(parts, stage);

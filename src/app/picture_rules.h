@@ -114,8 +114,9 @@ struct SheetLayout {
 // of a wide screen) are moved together, as they stand to each other, so that
 // their box's top-left corner meets that of the drawing with the items that
 // stay (beyond the labels round its rings, in a corner the rings leave
-// empty), and the crop is the box of all (cropBox). Without a drawing,
-// nothing moves.
+// empty), or, where that corner is too small for them and they would cover
+// the disc of the rings, lie beside the drawing on its left; the crop is the
+// box of all (cropBox). Without a drawing, nothing moves.
 SheetLayout sheetLayout(const QRectF &drawing, const QList<QRectF> &items, const QSize &stage);
 
 // The box, in twips, of what the drawing shows: that of the circles drawn

@@ -19,6 +19,9 @@ QFont squareFont() { return buttonFont(); }
 // The lines lie 600 twips apart, the first's square button 360 twips from the
 // menu's top-left corner; the menu ends 375 twips below the last button.
 constexpr double kFirstLine = 360, kLineStep = 600, kSquare = 375;
+// a label's text beside its square button, centred on it from top to bottom
+constexpr double kLabelLeft = 555;
+constexpr Qt::Alignment kBesideButton = Qt::AlignLeft | Qt::AlignVCenter;
 
 double menuHeight(std::size_t lines)
 {
@@ -46,12 +49,14 @@ Sommaire::Sommaire(Fond &fond)
     fin_ = std::make_unique<Button>(this, QString(), onLine(modes.size(), {0, 0, kSquare, kSquare}), squareFont());
     fin_->onClick(this, &Sommaire::b_fin_Click);
     for (std::size_t i = 0; i < modes.size(); ++i) {
+        // the labels line up, each at the same place beside its button,
+        // as wide as its mode asks
         const MenuEntry entry = modes[i]->menuEntry();
-        labels_.push_back(std::make_unique<Label>(this, entry.label, onLine(i, entry.labelPlace), menuFont(),
-                                                  Qt::black, kPaleYellow));
+        labels_.push_back(std::make_unique<Label>(this, entry.label, onLine(i, {kLabelLeft, 0, entry.labelPlace.width, kSquare}),
+                                                  menuFont(), Qt::black, kPaleYellow, kBesideButton));
     }
-    finLabel_ = std::make_unique<Label>(this, tr("Fin", "quits the program"), onLine(modes.size(), {585, 45, 1095, 375}),
-                                        menuFont(), Qt::black, kPaleYellow);
+    finLabel_ = std::make_unique<Label>(this, tr("Fin", "quits the program"), onLine(modes.size(), {kLabelLeft, 0, 1095, kSquare}),
+                                        menuFont(), Qt::black, kPaleYellow, kBesideButton);
     (entries_.empty() ? *fin_ : *entries_.front()).widget()->setFocus();
     // "Ouvrir une leçon…" by a right click anywhere on the menu, or Ctrl+O
     addAction(&fond.lessons().openAction());

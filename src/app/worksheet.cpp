@@ -1,5 +1,7 @@
 #include "app/worksheet.h"
 
+#include "app/body_names.h"
+
 #include "app/fond.h"
 #include "app/file_dialog.h"
 #include "app/mode.h"
@@ -199,7 +201,16 @@ SheetLayout Worksheet::layout(QList<QWidget *> *shown) const
         }
     if (shown)
         *shown = items;
-    return sheetLayout(box, places, fond_.size());
+    SheetLayout sheet = sheetLayout(box, places, fond_.size());
+    // the bodies' names, beside their pictures on the drawing: the sheet
+    // reaches as far as they do, with a small margin, and nothing else moves
+    if (fond_.bodyNames().shown()) {
+        QRect reach = sheet.crop;
+        for (const BodyNames::Placed &name : fond_.bodyNames().placed())
+            reach |= name.box.toAlignedRect().adjusted(-8, -8, 8, 8);
+        sheet.crop = reach & fond_.rect();
+    }
+    return sheet;
 }
 
 bool Worksheet::leftOut(const QWidget *widget) const
@@ -261,6 +272,9 @@ QImage Worksheet::picture(const Look &look) const
         drawItem(p, child, look, ratio);
         p.restore();
     }
+    // the bodies' names, which the stage paints over its layers
+    if (fond_.bodyNames().shown())
+        fond_.bodyNames().paint(p, QRegion(crop), look.paper);
     p.end();
     return image;
 }

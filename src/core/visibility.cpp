@@ -167,9 +167,35 @@ Sighting sighting(const Observer &o, QPointF centre, double halfWidth, double ha
     return height > 0 ? Sighting::Visible : Sighting::Hidden;
 }
 
-QString sightingText(const QStringList &visible, const QStringList &onHorizon)
+Daylight observerLight(Sighting sun, double heure)
+{
+    switch (sun) {
+    case Sighting::Visible: return Daylight::Day;
+    case Sighting::Hidden: return Daylight::Night;
+    case Sighting::OnHorizon: break;
+    }
+    return std::fmod(heure, 24.0) < 12 ? Daylight::Dawn : Daylight::Dusk;
+}
+
+QString sightingText(const QStringList &visible, const QStringList &onHorizon, Daylight light)
 {
     const QString comma = QStringLiteral(", ");
+    if (light == Daylight::Day)
+        return QCoreApplication::translate("Visibility", "Il fait jour : le Soleil est levé");
+    if (light == Daylight::Dawn || light == Daylight::Dusk) {
+        // the Sun on the horizon: its light hides the planets, at most the
+        // brightest shine low in the twilight
+        QString text = light == Daylight::Dawn
+                           ? QCoreApplication::translate("Visibility", "Le Soleil se lève : le jour efface les planètes")
+                           : QCoreApplication::translate("Visibility",
+                                                         "Le Soleil se couche : les planètes paraîtront à la nuit");
+        if (!visible.isEmpty())
+            text = QCoreApplication::translate("Visibility", "%1 — au-dessus de l'horizon : %2",
+                                               "%1 the Sun rising or setting, %2 the planets above the horizon, "
+                                               "between commas")
+                       .arg(text, visible.join(comma));
+        return text;
+    }
     QString text;
     if (visible.isEmpty())
         text = QCoreApplication::translate("Visibility", "Aucune planète visible");

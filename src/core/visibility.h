@@ -94,11 +94,21 @@ Observer observerAt(double aA, double XcentreT, double YcentreT);
 enum class Sighting { Visible, OnHorizon, Hidden };
 Sighting sighting(const Observer &o, QPointF centre, double halfWidth, double halfHeight);
 
+// The observer's light, from where the Sun stands for it and its hour: night
+// while the Sun is below the horizon, day while it is above, and on the
+// horizon dawn in the morning (before noon), dusk in the evening.
+enum class Daylight { Night, Dawn, Day, Dusk };
+Daylight observerLight(Sighting sun, double heure);
+
 // The observer's sky in words, from the names of the bodies visible and of
-// those on the horizon, in their order: "Visibles : Jupiter, Saturne — à
-// l'horizon : Mars", "Visible : Vénus", "Aucune planète visible — à l'horizon :
-// Mars", "Aucune planète visible"; in the language the program speaks.
-QString sightingText(const QStringList &visible, const QStringList &onHorizon);
+// those on the horizon, in their order. At night: "Visibles : Jupiter,
+// Saturne — à l'horizon : Mars", "Visible : Vénus", "Aucune planète visible —
+// à l'horizon : Mars", "Aucune planète visible". No planet is seen in
+// daylight: by day "Il fait jour : le Soleil est levé"; at dawn and dusk the
+// Sun rising or setting, with the planets above the horizon, which the day
+// hides or the night will show. In the language the program speaks.
+QString sightingText(const QStringList &visible, const QStringList &onHorizon,
+                     Daylight light = Daylight::Night);
 
 // The clock's two texts for `heure` hours (a multiple of 0.5): the whole hours
 // modulo 24 without a leading zero, and "00" or "30".

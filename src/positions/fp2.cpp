@@ -12,7 +12,7 @@ QString nameOf(Planet p) { return planetName(p); }
 
 FP2::FP2(QWidget *stage)
     : Form(stage, tr("Choix des planètes", "the dialog's title"), 2970, 2955, kPaleYellow, false),
-      Label1(this, tr("Choisir  l'une des planètes"), {60, 120, 2955, 375},
+      Label1(this, tr("Choisir l'une des planètes"), {60, 120, 2955, 375},
              sansFont(9.75, true), Qt::black),
       coche_mercure(this, nameOf(Planet::Mercure), {300, 540, 1335, 435}, optionFont(), kPaleYellow),
       coche_venus(this, nameOf(Planet::Venus), {300, 960, 1335, 435}, optionFont(), kPaleYellow),

@@ -5,6 +5,8 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace orb {
 
 namespace {
@@ -18,17 +20,25 @@ QString say(const char *source)
     return translated("CommandLine", source);
 }
 
+// An option's names, the French one and its English spelling, in the order
+// of the language the program speaks: both are read in either language.
+QStringList spellings(const char *french, const char *english)
+{
+    const QString fr = QLatin1String(french), en = QLatin1String(english);
+    return currentLanguage() == Language::English ? QStringList{en, fr} : QStringList{fr, en};
+}
+
 struct Options {
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
                             say(QT_TRANSLATE_NOOP("CommandLine", "Affiche cette aide et s'arrête."))};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                                say(QT_TRANSLATE_NOOP("CommandLine", "Affiche la version d'Orbelune et s'arrête."))};
-    QCommandLineOption screen{QStringLiteral("ecran"),
+    QCommandLineOption screen{spellings("ecran", "screen"),
                               say(QT_TRANSLATE_NOOP("CommandLine", "Met la scène sur l'écran N ; les écrans sont numérotés à "
                                              "partir de 1, dans l'ordre où le système les liste. Sans "
                                              "cette option : l'écran principal.")),
                               say(QT_TRANSLATE_NOOP("CommandLine", "N"))};
-    QCommandLineOption window{QStringLiteral("fenetre"),
+    QCommandLineOption window{spellings("fenetre", "window"),
                               say(QT_TRANSLATE_NOOP("CommandLine", "Ouvre la scène dans une fenêtre ordinaire de 1024 × 768 "
                                              "pixels, que l'on peut déplacer, au lieu de l'écran entier ; "
                                              "plus petite sur un écran qui n'a pas cette place."))};
@@ -36,12 +46,12 @@ struct Options {
     // For the tests that start several programs on one display: this one
     // neither hands its lesson to a program already running nor takes
     // lessons from a later start.
-    QCommandLineOption alone{QStringLiteral("independant"),
+    QCommandLineOption alone{spellings("independant", "independent"),
                              say(QT_TRANSLATE_NOOP("CommandLine", "Démarre un Orbelune indépendant de celui qui tourne peut-être déjà "
                                             "sur cet écran (sans cette option, une leçon ouverte pendant "
                                             "qu'Orbelune tourne lui est confiée)."))};
 
-    QCommandLineOption language{QStringLiteral("langue"),
+    QCommandLineOption language{spellings("langue", "language"),
                                 say(QT_TRANSLATE_NOOP("CommandLine",
                                                       "Choisit la langue de l'interface : fr (français) ou en "
                                                       "(anglais). Sans cette option, Orbelune parle français, sauf "
@@ -64,6 +74,9 @@ QString usage(const Options &options)
                                   "écran, la leçon lui est confiée.\n"
                                   "\nOptions :\n"))
                        .arg(kProgram);
+    // the options' names, then their descriptions in one column
+    QStringList lefts;
+    qsizetype widest = 0;
     for (const QCommandLineOption *option : options.all()) {
         QStringList names;
         for (const QString &name : option->names())
@@ -71,8 +84,13 @@ QString usage(const Options &options)
         QString left = names.join(QStringLiteral(", "));
         if (!option->valueName().isEmpty())
             left += QStringLiteral(" <%1>").arg(option->valueName());
+        lefts << left;
+        widest = std::max(widest, left.size());
+    }
+    for (qsizetype k = 0; k < lefts.size(); ++k) {
+        const QCommandLineOption *option = options.all().at(k);
         // The description wraps at 78 columns, indented under its first line.
-        QString row = QStringLiteral("  %1  ").arg(left, -14);
+        QString row = QStringLiteral("  %1  ").arg(lefts.at(k), -int(widest));
         const int indent = int(row.size());
         int column = indent;
         for (const QString &word : option->description().split(QLatin1Char(' '))) {
@@ -164,7 +182,7 @@ CommandLine readCommandLine(const QStringList &arguments, const QString &version
             return refuse(say(QT_TRANSLATE_NOOP("CommandLine", "l'option « %1 » ne prend pas de valeur.")).arg(option), options);
         // The only other fault the parser finds is an option missing its
         // value, which can only be the last argument.
-        if (optionName(arguments.last()) == options.language.names().first())
+        if (options.language.names().contains(optionName(arguments.last())))
             return refuse(say(QT_TRANSLATE_NOOP("CommandLine", "--langue demande une langue : fr ou en.")), options);
         return refuse(say(QT_TRANSLATE_NOOP("CommandLine", "--ecran demande un numéro d'écran.")), options);
     }
@@ -224,7 +242,8 @@ std::optional<Language> languageAsked(const QStringList &arguments)
         const QString &argument = arguments.at(i);
         if (argument == QLatin1String("--"))
             break;
-        if (optionName(argument) != QLatin1String("langue"))
+        const QString name = optionName(argument);
+        if (name != QLatin1String("langue") && name != QLatin1String("language"))
             continue;
         const QString value = argument.contains(QLatin1Char('=')) ? argument.section(QLatin1Char('='), 1)
                                                                    : arguments.value(i + 1);

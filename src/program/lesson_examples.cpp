@@ -114,9 +114,12 @@ int main(int argc, char *argv[])
         //: the title and file name of a lesson; %1 a date (14 December 2026)
         const QString title = LessonExamples::tr("Le ciel du soir du %1").arg(date);
         if (!writeLesson(fond, folder, title, title,
-                         LessonExamples::tr("Les cinq planètes que l'on voit à l'œil nu, à leur vraie place ce jour-là, "
-                            "et un observateur à 21 h : lesquelles sont au-dessus de son horizon ? "
-                            "« Tourner » avance d'une demi-heure.")))
+                         //: the comment of the evening sky; %1 a date (14 December 2026)
+                         LessonExamples::tr("Le ciel du %1 au soir, et de ce soir-là seulement : les cinq planètes "
+                            "que l'on voit à l'œil nu, à leur vraie place ce jour-là, et un observateur à 21 h : "
+                            "lesquelles sont au-dessus de son horizon ? « Tourner » avance d'une demi-heure ; "
+                            "« Choix des planètes », puis « Aujourd'hui » et « Auto », donne le ciel d'un autre soir.")
+                             .arg(date)))
             return 1;
     }
 

@@ -36,7 +36,7 @@ void Revolutions::b_angle_Click()
         Retrace_Planetes();
         debut = false;
         captions::angles.setOn(b_angle);
-        Montre_Rapporteur(f, f.X, f.Y);
+        showProtractor();
         protractor_ = true;
         return;
     }

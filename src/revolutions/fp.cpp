@@ -16,11 +16,13 @@ QString nameOf(Planet p) { return planetName(p); }
 // order of creation, so the two sets are moved into place afterwards.
 FP::FP(QWidget *stage)
     : Form(stage, tr("Choix des planètes", "the dialog's title"), 4290, 5235, kPaleYellow, false),
-      Label1(this, tr("Choisir  entre l'une des deux grandes options :"), {240, 240, 3015, 615}, boldFont(),
+      Label1(this, tr("Choisir entre l'une des deux grandes options :"), {240, 240, 3015, 615}, boldFont(),
              Qt::black),
       coche_telluriques(this, tr("Les 4 planètes telluriques"), {480, 960, 2655, 375}, boxFont(),
                         kPaleYellow),
-      coche_tout(this, tr("Les 9 planètes"), {480, 1440, 2295, 375}, boxFont(), kPaleYellow),
+      // Pluton is a dwarf planet: the set names it beside the eight planets,
+      // in a box as wide as the line above for it
+      coche_tout(this, tr("Les 8 planètes et Pluton"), {480, 1440, 3015, 375}, boxFont(), kPaleYellow),
       Label2(this, tr("ou choix \"à la carte\"", "any combination of the planets, box by box"),
              {240, 2040, 2295, 375}, boldFont(), Qt::black),
       coche_mercure(this, nameOf(Planet::Mercure), {480, 2520, 1215, 375}, boxFont(), kPaleYellow),

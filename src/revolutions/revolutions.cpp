@@ -6,6 +6,7 @@
 #include "app/fond.h"
 #include "core/geometry.h"
 #include "core/numbers.h"
+#include "core/ring.h"
 #include "protractor/protractor.h"
 #include "stage/fonts.h"
 #include "stage/services.h"
@@ -23,6 +24,8 @@ Revolutions::Revolutions(Fond &fond, Animation &animation)
            Qt::AlignCenter),
       af_360(&fond, QStringLiteral("360°"), {2160, 8220, 615, 315}, sansFont(9.75), Qt::white, Qt::black,
              Qt::AlignCenter),
+      af_echelle(&fond, tr("Orbites pas à l'échelle", "the orbits evenly spaced, not at the planets' distances"),
+                 {0, 0, 2400, 300}, sansFont(9.75), QColor(0xC0, 0xC0, 0xC0), QColor(), Qt::AlignRight | Qt::AlignBottom),
       fond_(fond), animation_(animation), fp_(&fond)
 {
     fond.addMode(*this);
@@ -32,7 +35,15 @@ Revolutions::Revolutions(Fond &fond, Animation &animation)
     // the bar's scale is what one works the viewer with, not part of the picture
     fond.addStageControl(af_0, Fond::Use::Working);
     fond.addStageControl(af_360, Fond::Use::Working);
-    for (Control *c : std::initializer_list<Control *>{&b_angle, &HSAngle, &af_angle, &af_0, &af_360})
+    fond.addStageControl(af_echelle);
+    // read from the back of the room on a 1080-line screen: 16 pixels
+    for (int degrees = 0; degrees < 360; degrees += 30) {
+        degrees_.push_back(std::make_unique<Label>(&fond, QStringLiteral("%1°").arg(degrees), TwipRect{0, 0, 720, 360},
+                                                   sansFont(12, true), QBColor(7), QColor(), Qt::AlignCenter));
+        fond.addStageControl(*degrees_.back());
+        degrees_.back()->hide();
+    }
+    for (Control *c : std::initializer_list<Control *>{&b_angle, &HSAngle, &af_angle, &af_0, &af_360, &af_echelle})
         c->hide();
     fp_.onOk([this](const PlanetChoice &chosen) { apply(chosen); });
     fond.installEventFilter(this);
@@ -116,8 +127,23 @@ bool Revolutions::redraw()
     }
     Place_Planètes();
     if (protractor_)
-        Montre_Rapporteur(fond_, fond_.X, fond_.Y);
+        showProtractor();
     return true;
+}
+
+void Revolutions::showProtractor()
+{
+    Fond &f = fond_;
+    Montre_Rapporteur(f, f.X, f.Y);
+    // just outside the ring, each number on the ray of its angle
+    const double distance = protractorRing({f.X, f.Y}, drawingHeight(f.Width(), f.Height())).outer + 270;
+    for (std::size_t i = 0; i < degrees_.size(); ++i) {
+        Label &number = *degrees_[i];
+        const QPointF at = polar({f.X, f.Y}, distance, fromRayDegrees(int(30 * i)));
+        number.setLeft(at.x() - number.Width() / 2);
+        number.setTop(at.y() - number.Height() / 2);
+        number.show();
+    }
 }
 
 void Revolutions::drawStartingPicture()
@@ -125,6 +151,8 @@ void Revolutions::drawStartingPicture()
     Fond &f = fond_;
     moved_ = false;
     protractor_ = false;
+    for (const auto &number : degrees_)
+        number->hide();
     // the unit as the starting picture has always drawn it, in single precision
     const double r = toSingle(orbits_.r);
 
@@ -142,6 +170,20 @@ void Revolutions::drawStartingPicture()
         f.picture(p).show();
     }
     f.Soleil.show();
+
+    // Mercure, Vénus, la Terre and Mars stand at their distances; from Mars
+    // outwards the orbits are evenly spaced, which the stage says under the
+    // drawing's right-hand side, within the stage
+    bool evenlySpaced = false;
+    double outermost = 0;
+    for (Planet p : kAllPlanets)
+        if (chosen_[index(p)]) {
+            evenlySpaced = evenlySpaced || index(p) > index(Planet::Mars);
+            outermost = std::max(outermost, revolutionPlace(p, r, std::numbers::pi).radius);
+        }
+    af_echelle.setLeft(std::min(f.X + outermost, f.Width() - 120) - af_echelle.Width());
+    af_echelle.setTop(std::min(f.Y + outermost + 60, f.Height() - af_echelle.Height() - 60));
+    af_echelle.setVisible(evenlySpaced);
 }
 
 void Revolutions::Avance_Planetes()

@@ -13,6 +13,8 @@
 
 #include <QCoreApplication>
 #include <QObject>
+#include <memory>
+#include <vector>
 
 class Fond;
 
@@ -86,6 +88,12 @@ public:
     orb::Button b_angle;
     orb::ScrollBar HSAngle;
     orb::Label af_angle, af_0, af_360;
+    // "Orbites pas à l'échelle": under the drawing while the orbits from
+    // Mars's outwards are evenly spaced, not at the planets' distances
+    orb::Label af_echelle;
+    // The protractor's numbers, 0° to 330° every 30°, counted as the viewer
+    // counts, from the planets' start round their way; shown with it.
+    const std::vector<std::unique_ptr<orb::Label>> &protractorNumbers() const { return degrees_; }
 
     // The angle viewer as it stands: its direction (whole degrees), the length
     // of its ray, whether it is being switched on, and the ray's tip (twips).
@@ -110,6 +118,9 @@ private:
     QPointF rayPoint(double distance) const;
     // The starting picture without the buttons.
     void drawStartingPicture();
+    // The protractor round the Sun, with its numbers.
+    void showProtractor();
+    std::vector<std::unique_ptr<orb::Label>> degrees_;
 
     Fond &fond_;
     Animation &animation_;

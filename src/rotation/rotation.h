@@ -1,4 +1,4 @@
-// The Earth's rotation that "Visibilité" and "Zodiaque" share: "Visibilité"/"cacher"
+// The Earth's rotation that "Visibilité" and "Zodiaque" share: "Visibilité"/"Cacher"
 // puts an observer at midnight on the Earth with its horizon and five sight lines,
 // "Tourner" turns the Earth half an hour, and the clock tells the observer's hour.
 // It wires those buttons once; the stage under the horizon is redrawn by the

@@ -67,7 +67,11 @@ QString Visibilite::sightingCaption() const
         case Sighting::Hidden: break;
         }
     }
-    return sightingText(visible, onHorizon);
+    // no planet is seen while the observer's Sun is up
+    const Picture &sun = fond_.Soleil;
+    const QPointF sunCentre(sun.Left() + halfSize(sun.Width()), sun.Top() + halfSize(sun.Height()));
+    const Sighting sunSighting = sighting(o, sunCentre, sun.Width() / 2, sun.Height() / 2);
+    return sightingText(visible, onHorizon, observerLight(sunSighting, rotation_.turn().heure));
 }
 
 // Under "Tourner" and the clock's button, as wide as from "Sommaire" to the

@@ -9,8 +9,9 @@ using namespace orb;
 
 F_Date2::F_Date2(QWidget *stage)
     : Form(stage, tr("Choix de la date", "the dialog's title"), 4680, 2625, kPaleYellow, false),
-      Label1(this, tr("Choisir le jour et le mois pour placer la Terre"), {0, 180, 4875, 315},
-             sansFont(9.75, true), Qt::black, kPaleYellow),
+      // centred across the dialog, clear of both its borders
+      Label1(this, tr("Choisir le jour et le mois pour placer la Terre"), {0, 180, 4680, 315},
+             sansFont(9.75, true), Qt::black, kPaleYellow, kCentredCaption),
       Label2(this, tr("Jour", "the day of the month, over its list"), {360, 600, 495, 255}, sansFont(9.75),
              Qt::black, kPaleYellow, kCentredCaption),
       Label3(this, tr("Mois", "over the list of months"), {1080, 600, 1275, 375}, sansFont(9.75), Qt::black,
