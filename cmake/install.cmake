@@ -79,8 +79,9 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "planétaire pour la classe : le système solaire vu d'au-dessus")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Orbelune montre, sur une scène noire qui occupe tout l'écran, le Soleil et
-les planètes vus d'au-dessus du plan de leurs orbites, en quatre modes :
-Révolutions, Visibilité, Positions particulières et Zodiaque. Il parle
+les planètes vus d'au-dessus du plan de leurs orbites, dans des modes choisis
+dans un menu, parmi lesquels Révolutions, Visibilité, Positions particulières
+et Zodiaque. Il parle
 français, ou anglais pour qui le choisit.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)

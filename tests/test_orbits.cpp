@@ -79,7 +79,10 @@ private slots:
         const PlanetChoice inner = choose({Planet::Mercure, Planet::Venus, Planet::Terre, Planet::Mars});
         QTest::newRow("inner planets") << inner << 3072.0 << 180;
         QTest::newRow("no planet") << PlanetChoice{} << 3072.0 << 180;
-        QTest::newRow("a giant") << choose({Planet::Terre, Planet::Neptune}) << kWidth / 17 << 45;
+        QTest::newRow("a giant: Jupiter") << choose({Planet::Terre, Planet::Jupiter}) << kWidth / 17 << 45;
+        QTest::newRow("a giant: Saturne") << choose({Planet::Terre, Planet::Saturne}) << kWidth / 17 << 45;
+        QTest::newRow("a giant: Uranus") << choose({Planet::Terre, Planet::Uranus}) << kWidth / 17 << 45;
+        QTest::newRow("a giant: Neptune") << choose({Planet::Terre, Planet::Neptune}) << kWidth / 17 << 45;
         QTest::newRow("Pluton alone") << choose({Planet::Pluton}) << 768.0 << 20;
         QTest::newRow("all nine") << choose({Planet::Mercure, Planet::Venus, Planet::Terre, Planet::Mars,
                                              Planet::Jupiter, Planet::Saturne, Planet::Uranus, Planet::Neptune,
