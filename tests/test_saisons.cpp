@@ -78,7 +78,7 @@ private slots:
             << "Durée du jour : 13 h 24 min" << "Hauteur du Soleil à midi : 87,4°" << "";
         QTest::newRow("the North Pole in December")
             << 12 << 12 << QString() << "Les saisons — le pôle Nord, 21 décembre 2026 : nuit polaire"
-            << "Durée du jour : 0 h 00 min" << "Hauteur du Soleil à midi : -23,4°" << "Nuit polaire";
+            << "Durée du jour : 0 h 00 min" << "Hauteur du Soleil à midi : −23,4°" << "Nuit polaire";
         QTest::newRow("70° S typed, in December")
             << 12 << 13 << QStringLiteral("-70") << "Les saisons — latitude 70° S, 21 décembre 2026 : jour polaire"
             << "Durée du jour : 24 h 00 min" << "Hauteur du Soleil à midi : 43,4°" << "Jour polaire";

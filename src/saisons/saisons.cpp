@@ -59,7 +59,11 @@ QPointF earthOnOrbit(const Plan &p, double sunLongitude)
 QFont display(const Plan &p, double points) { return comicFont(points * p.s); }
 QFont small(const Plan &p, double points, bool bold = false) { return sansFont(points * p.s, bold); }
 
-void setFont(Label &l, const QFont &font) { l.label()->setFont(font); }
+void setFont(Label &l, const QFont &font)
+{
+    if (l.label()->font() != font) // a step moves labels, it need not lay out their text again
+        l.label()->setFont(font);
+}
 } // namespace
 
 Saisons::Saisons(Fond &fond, Animation &animation)
@@ -387,7 +391,9 @@ void Saisons::showFigures()
     l_place.setCaption(choice_.place.isEmpty() ? placeName() : tr("%1 (%2)", "a place and its latitude: Paris (48,86° N)")
                                                                    .arg(placeName(), latitudeText(choice_.latitude)));
     l_duree.setCaption(tr("Durée du jour : %1").arg(durationText(d.hours)));
-    l_hauteur.setCaption(tr("Hauteur du Soleil à midi : %1").arg(here.toString(d.noonHeight, 'f', 1) + QChar(0xB0)));
+    QString height = here.toString(d.noonHeight, 'f', 1) + QChar(0xB0);
+    height.replace(QLatin1Char('-'), QChar(0x2212)); // the minus sign, as the stage writes years before 0
+    l_hauteur.setCaption(tr("Hauteur du Soleil à midi : %1").arg(height));
     l_polaire.setCaption(d.kind == DayKind::PolarDay     ? tr("Jour polaire")
                          : d.kind == DayKind::PolarNight ? tr("Nuit polaire")
                                                          : QString());
