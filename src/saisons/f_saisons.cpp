@@ -36,7 +36,7 @@ F_Saisons::F_Saisons(QWidget *stage)
       Label4(this, tr("Année", "over the list of years"), {2580, 600, 855, 255}, text(), Qt::black, QColor(),
              kCentredCaption),
       Label5(this, tr("Lieu"), {300, 1620, 3300, 255}, text(), Qt::black),
-      Label6(this, tr("ou latitude en degrés (négative au sud)"), {3780, 1620, 3000, 255}, text(), Qt::black),
+      Label6(this, tr("ou latitude en degrés (négative au sud)"), {3780, 1380, 3000, 525}, text(), Qt::black),
       Label7(this, tr("Comparer avec la durée du jour à"), {300, 2580, 3300, 255}, text(), Qt::black),
       Label8(this, QStringLiteral("°"), {5130, 1920, 300, 360}, large(), Qt::black),
       Combo1(this, {300, 960, 615, 360}, text()),
