@@ -24,7 +24,9 @@ expected="./usr/bin/orbelune
 ./usr/share/metainfo/$id.metainfo.xml
 ./usr/share/mime/packages/orbelune.xml
 ./usr/share/orbelune/lecons/Le zodiaque il y a 2000 ans.orbelune
+./usr/share/orbelune/lecons/Les solstices à Paris et à La Réunion.orbelune
 ./usr/share/orbelune/lecons/Vénus à sa plus grande élongation.orbelune
+./usr/share/orbelune/lessons/The solstices in Paris and on Réunion.orbelune
 ./usr/share/orbelune/lessons/The zodiac 2000 years ago.orbelune
 ./usr/share/orbelune/lessons/Venus at its greatest elongation.orbelune
 ./usr/share/orbelune/translations/orbelune_en.qm"

@@ -4,6 +4,7 @@
 #include "app/sommaire.h"
 #include "positions/fp2.h"
 #include "revolutions/fp.h"
+#include "saisons/f_saisons.h"
 #include "stage/services.h"
 #include "visibilite/f_date.h"
 #include "zodiaque/f_date2.h"
@@ -191,6 +192,18 @@ DialogAction zodiaqueOk(StageFixture &fx)
     };
 }
 
+DialogAction saisonsOk(StageFixture &fx)
+{
+    return [&fx](QWidget *) {
+        F_Saisons &d = fx.saisons.f_saisons();
+        thirteenDecember(d);
+        d.Combo3.setListIndex(d.Combo3.indexOf(QStringLiteral("2026")));
+        d.c_lieu.setListIndex(0); // Paris
+        d.placeChosen();
+        d.Command1.click();
+    };
+}
+
 void enterRevolutions(StageFixture &fx, bool nine)
 {
     enterRevolutions(fx.fond, revolutionsOk(fx, nine));
@@ -206,6 +219,11 @@ void enterVisibilite(StageFixture &fx)
 void enterZodiaque(StageFixture &fx)
 {
     enterZodiaque(fx.fond, zodiaqueOk(fx));
+}
+void enterSaisons(StageFixture &fx)
+{
+    whenModal(saisonsOk(fx));
+    chooseInMenu(fx.fond, QStringLiteral("saisons"));
 }
 
 QRgb pixelAt(const Fond &fond, double xTwips, double yTwips)

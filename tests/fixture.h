@@ -67,6 +67,9 @@ DialogAction revolutionsOk(StageFixture &fx, bool nine);
 DialogAction positionsOk(StageFixture &fx, bool mars);
 DialogAction visibiliteOk(StageFixture &fx);
 DialogAction zodiaqueOk(StageFixture &fx);
+// "Les saisons" at Paris on 13 décembre 2026.
+DialogAction saisonsOk(StageFixture &fx);
+void enterSaisons(StageFixture &fx);
 void enterRevolutions(StageFixture &fx, bool nine);
 void enterPositions(StageFixture &fx, bool mars);
 void enterVisibilite(StageFixture &fx);

@@ -345,6 +345,10 @@ private slots:
             fx.fond.b_visibilité.click();
             press(fx.fond.b_tourne, 2);
         }) << false;
+        QTest::newRow("Les saisons, 40 days on") << Road([](auto &fx) {
+            enterSaisons(fx);
+            press(fx.fond.b_pas_a_pas, 40);
+        }) << true;
     }
     void reopened()
     {
@@ -463,6 +467,20 @@ private slots:
                 s["observateur"] = true;
             },
             "les signes antiques et l'observateur ne se montrent pas ensemble");
+        row("a latitude beyond the pole", "saisons", [](QJsonObject &, QJsonObject &s) { s["latitude"] = 91; },
+            "« latitude » vaut 91 : il faut un nombre de -90 à 90");
+        row("a latitude that is not its place's", "saisons", [](QJsonObject &, QJsonObject &s) { s["latitude"] = 45; },
+            "« latitude » vaut 45, mais Paris est à 48,86");
+        row("an unknown place", "saisons", [](QJsonObject &, QJsonObject &s) { s["comparaison"] = "Tombouctou"; },
+            "le lieu comparé « Tombouctou » (« comparaison ») est inconnu");
+        row("31 February", "saisons",
+            [](QJsonObject &, QJsonObject &s) {
+                s["mois"] = 2;
+                s["jour"] = 31;
+            },
+            "le 31/2/2026 n'existe pas");
+        row("a start before 1900", "saisons", [](QJsonObject &, QJsonObject &s) { s["jours_depuis_le_depart"] = 50000; },
+            "le départ serait avant 1900");
         row("a title that is not text", "revolutions", [](QJsonObject &l, QJsonObject &) { l["titre"] = 3; },
             "« titre » devrait être un texte, c'est un nombre");
     }

@@ -40,6 +40,8 @@ const std::vector<Road> &roads()
          [](StageFixture &fx) { fx.fond.go.click(); }},
         {"Zodiaque", [](StageFixture &fx) { return zodiaqueOk(fx); },
          [](StageFixture &fx) { fx.zodiaque.b_zod.click(); }}, // disables "Visibilité"
+        {"Les saisons", [](StageFixture &fx) { return saisonsOk(fx); },
+         [](StageFixture &fx) { fx.fond.go.click(); }},
     };
     return list;
 }
@@ -113,20 +115,21 @@ private slots:
         StageFixture fx;
         Sommaire &menu = fx.fond.sommaire();
         QCOMPARE(menu.Width(), 4680.0);
-        QCOMPARE(menu.Height(), 3510.0);
-        QCOMPARE(menu.entryCount(), 4);
+        QCOMPARE(menu.Height(), 4110.0);
+        QCOMPARE(menu.entryCount(), 5);
         struct Line {
             const char *label;
             orb::TwipRect place;
         };
-        const std::array<Line, 5> lines{{{"Révolutions", {915, 405, 3255, 315}},
+        const std::array<Line, 6> lines{{{"Révolutions", {915, 405, 3255, 315}},
                                          {"Visibilité", {930, 990, 3315, 330}},
                                          {"Positions particulières", {960, 1605, 3315, 330}},
                                          {"Zodiaque", {915, 2175, 3255, 390}},
-                                         {"Fin", {945, 2805, 1095, 375}}}};
-        for (int i = 0; i < 5; ++i) {
-            const orb::Button &square = i < 4 ? menu.entry(i + 1) : menu.b_fin();
-            const orb::Label &label = i < 4 ? menu.label(i + 1) : menu.l_fin();
+                                         {"Les saisons", {915, 2805, 3255, 315}},
+                                         {"Fin", {945, 3405, 1095, 375}}}};
+        for (int i = 0; i < 6; ++i) {
+            const orb::Button &square = i < 5 ? menu.entry(i + 1) : menu.b_fin();
+            const orb::Label &label = i < 5 ? menu.label(i + 1) : menu.l_fin();
             const Line &want = lines[std::size_t(i)];
             QCOMPARE(label.Caption(), QString::fromUtf8(want.label));
             QCOMPARE(square.Left(), 360.0);

@@ -67,6 +67,10 @@ private slots:
             press(fx.fond.b_pas_a_pas, 7);
             fx.revolutions.b_angle.click();
         }) << true;
+        QTest::newRow("Les saisons, 20 days on") << Road([](auto &fx) {
+            testkit::enterSaisons(fx);
+            press(fx.fond.b_pas_a_pas, 20);
+        }) << true;
         QTest::newRow("Positions particulières, starting picture") << Road([](auto &fx) { enterPositions(fx, false); }) << true;
         QTest::newRow("Positions particulières, steps") << Road([](auto &fx) {
             enterPositions(fx, true);

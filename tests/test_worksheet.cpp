@@ -333,6 +333,10 @@ private slots:
             fx.fond.b_visibilité.click();
             press(fx.fond.b_tourne, 2);
         }) << Road([=](auto &fx) { press(fx.fond.b_tourne, 3); });
+        QTest::newRow("Les saisons") << Road([=](auto &fx) {
+            testkit::enterSaisons(fx);
+            press(fx.fond.b_pas_a_pas, 3);
+        }) << Road([=](auto &fx) { press(fx.fond.b_pas_a_pas, 4); });
         QTest::newRow("Zodiaque, the centuries") << Road([=](auto &fx) {
             testkit::enterZodiaque(fx);
             fx.zodiaque.b_zod.click();

@@ -419,6 +419,78 @@ Options:
     </message>
 </context>
 <context>
+    <name>F_Saisons</name>
+    <message>
+        <source>La date et le lieu</source>
+        <comment>the dialog&apos;s title</comment>
+        <translation>Date and place</translation>
+    </message>
+    <message>
+        <source>Choisir la date, puis le lieu ou sa latitude</source>
+        <translation>Choose the date, then the place or its latitude</translation>
+    </message>
+    <message>
+        <source>Jour</source>
+        <comment>the day of the month, over its list</comment>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Mois</source>
+        <comment>over the list of months</comment>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Année</source>
+        <comment>over the list of years</comment>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Lieu</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>ou latitude en degrés (négative au sud)</source>
+        <translation>or latitude in degrees (negative in the south)</translation>
+    </message>
+    <message>
+        <source>Comparer avec la durée du jour à</source>
+        <translation>Compare with the day length at</translation>
+    </message>
+    <message>
+        <source>Aujourd&apos;hui</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <comment>the button that closes the dialog</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>(aucun lieu)</source>
+        <comment>no second curve</comment>
+        <translation>(no place)</translation>
+    </message>
+    <message>
+        <source>(autre latitude)</source>
+        <comment>the latitude typed beside</comment>
+        <translation>(other latitude)</translation>
+    </message>
+    <message>
+        <source>Aujourd&apos;hui %1</source>
+        <comment>%1 today&apos;s date, as 14/12/2026</comment>
+        <translation>Today %1</translation>
+    </message>
+    <message>
+        <source>Le %1 n&apos;existe pas : choisir un autre jour.</source>
+        <comment>%1 a date, as 31 février 2027</comment>
+        <translation>%1 does not exist: choose another day.</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas une latitude : écrire un nombre de degrés de −90 à 90, négatif au sud, avec une virgule, par exemple 48,86 pour Paris ou −20,88 pour La Réunion.</source>
+        <translation>“%1” is not a latitude: type a number of degrees from −90 to 90, negative in the south, for example 48.86 for Paris or −20.88 for Réunion.</translation>
+    </message>
+</context>
+<context>
     <name>Fond</name>
     <message>
         <source>Sommaire</source>
@@ -507,6 +579,15 @@ Options:
     <message>
         <source>Le 21 mars de l&apos;an 0 : les signes et les constellations coïncidaient presque. « Avancer » fait venir le zodiaque d&apos;aujourd&apos;hui, siècle après siècle.</source>
         <translation>21 March of the year 0: the signs and the constellations almost matched. “Forward” brings today&apos;s zodiac, century after century.</translation>
+    </message>
+    <message>
+        <source>Les solstices à Paris et à La Réunion</source>
+        <extracomment>the title and file name of a lesson</extracomment>
+        <translation>The solstices in Paris and on Réunion</translation>
+    </message>
+    <message>
+        <source>Le 21 décembre, la journée la plus courte à Paris et la plus longue à Saint-Denis de La Réunion : les deux courbes se croisent aux équinoxes. « Go ! » fait passer l&apos;année jour après jour jusqu&apos;au solstice de juin.</source>
+        <translation>On 21 December, the shortest day in Paris and the longest in Saint-Denis on Réunion: the two curves cross at the equinoxes. “Go!” moves through the year day by day to the June solstice.</translation>
     </message>
 </context>
 <context>
@@ -670,6 +751,14 @@ Options:
         <source>%1 ou %2</source>
         <extracomment>the last of a list of choices: %1 the others, joined by commas, %2 the last</extracomment>
         <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>%1 devrait être un nombre, c&apos;est %2</source>
+        <translation>%1 should be a number, it is %2</translation>
+    </message>
+    <message>
+        <source>%1 vaut %2 : il faut un nombre de %3 à %4</source>
+        <translation>%1 is %2: it must be a number from %3 to %4</translation>
     </message>
 </context>
 <context>
@@ -910,6 +999,249 @@ Options:
     <message>
         <source>la Terre ne tourne et l&apos;horloge ne se montre qu&apos;avec l&apos;observateur (« observateur » vaut false)</source>
         <translation>the Earth turns and the clock shows only with the observer (&quot;observateur&quot; is false)</translation>
+    </message>
+</context>
+<context>
+    <name>Saisons</name>
+    <message>
+        <source>Paris</source>
+        <translation>Paris</translation>
+    </message>
+    <message>
+        <source>Lille</source>
+        <translation>Lille</translation>
+    </message>
+    <message>
+        <source>Strasbourg</source>
+        <translation>Strasbourg</translation>
+    </message>
+    <message>
+        <source>Brest</source>
+        <translation>Brest</translation>
+    </message>
+    <message>
+        <source>Lyon</source>
+        <translation>Lyon</translation>
+    </message>
+    <message>
+        <source>Marseille</source>
+        <translation>Marseille</translation>
+    </message>
+    <message>
+        <source>Ajaccio</source>
+        <translation>Ajaccio</translation>
+    </message>
+    <message>
+        <source>Pointe-à-Pitre</source>
+        <translation>Pointe-à-Pitre</translation>
+    </message>
+    <message>
+        <source>Cayenne</source>
+        <translation>Cayenne</translation>
+    </message>
+    <message>
+        <source>Saint-Denis de La Réunion</source>
+        <translation>Saint-Denis, Réunion</translation>
+    </message>
+    <message>
+        <source>Nouméa</source>
+        <translation>Nouméa</translation>
+    </message>
+    <message>
+        <source>l&apos;équateur</source>
+        <translation>the equator</translation>
+    </message>
+    <message>
+        <source>le pôle Nord</source>
+        <translation>the North Pole</translation>
+    </message>
+    <message>
+        <source>%1 N</source>
+        <comment>a latitude north: 48,86° N</comment>
+        <translation>%1 N</translation>
+    </message>
+    <message>
+        <source>%1 S</source>
+        <comment>a latitude south: 20,88° S</comment>
+        <translation>%1 S</translation>
+    </message>
+    <message>
+        <source>Équinoxe de mars</source>
+        <translation>March equinox</translation>
+    </message>
+    <message>
+        <source>Solstice de juin</source>
+        <translation>June solstice</translation>
+    </message>
+    <message>
+        <source>Équinoxe de septembre</source>
+        <translation>September equinox</translation>
+    </message>
+    <message>
+        <source>Solstice de décembre</source>
+        <translation>December solstice</translation>
+    </message>
+    <message>
+        <source>La Terre vue de côté</source>
+        <translation>The Earth seen from the side</translation>
+    </message>
+    <message>
+        <source>Lumière du Soleil</source>
+        <translation>Sunlight</translation>
+    </message>
+    <message>
+        <source>jour</source>
+        <translation>day</translation>
+    </message>
+    <message>
+        <source>nuit</source>
+        <translation>night</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>the North Pole&apos;s end of the axis</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Durée du jour au fil de l&apos;année</source>
+        <translation>Day length through the year</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <comment>hours on the curve&apos;s scale</comment>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>janv.</source>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>févr.</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>mars</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>avr.</source>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>mai</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>juin</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>juil.</source>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>août</source>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>sept.</source>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <source>oct.</source>
+        <translation>Oct</translation>
+    </message>
+    <message>
+        <source>nov.</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>déc.</source>
+        <translation>Dec</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <comment>a length of day: 8 h 05 min</comment>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>latitude %1</source>
+        <comment>a place given by its latitude: latitude 45,5° N</comment>
+        <translation>latitude %1</translation>
+    </message>
+    <message>
+        <source>jour polaire</source>
+        <translation>polar day</translation>
+    </message>
+    <message>
+        <source>nuit polaire</source>
+        <translation>polar night</translation>
+    </message>
+    <message>
+        <source>jour de %1</source>
+        <translation>day of %1</translation>
+    </message>
+    <message>
+        <source>%1 — %2, %3 : %4</source>
+        <extracomment>the situation&apos;s title: %1 the mode&apos;s name, %2 the place, %3 the date, %4 the day&apos;s length</extracomment>
+        <translation>%1 — %2, %3: %4</translation>
+    </message>
+    <message>
+        <source>Distance Terre – Soleil : %1 millions de km</source>
+        <translation>Earth – Sun distance: %1 million km</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a place and its latitude: Paris (48,86° N)</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Durée du jour : %1</source>
+        <translation>Day length: %1</translation>
+    </message>
+    <message>
+        <source>Hauteur du Soleil à midi : %1</source>
+        <translation>Sun&apos;s height at noon: %1</translation>
+    </message>
+    <message>
+        <source>Jour polaire</source>
+        <translation>Polar day</translation>
+    </message>
+    <message>
+        <source>Nuit polaire</source>
+        <translation>Polar night</translation>
+    </message>
+    <message>
+        <source>Les saisons</source>
+        <comment>the mode&apos;s name</comment>
+        <translation>The seasons</translation>
+    </message>
+    <message>
+        <source>le lieu</source>
+        <comment>names the field in a lesson file&apos;s fault</comment>
+        <translation>the place</translation>
+    </message>
+    <message>
+        <source>le lieu comparé</source>
+        <comment>names the field in a lesson file&apos;s fault</comment>
+        <translation>the place compared</translation>
+    </message>
+    <message>
+        <source>le %1 n&apos;existe pas</source>
+        <comment>%1 a date, as 31 février 2027</comment>
+        <translation>%1 does not exist</translation>
+    </message>
+    <message>
+        <source>« latitude » vaut %1 : la latitude se donne au centième de degré</source>
+        <translation>“latitude” is %1: a latitude is given to the hundredth of a degree</translation>
+    </message>
+    <message>
+        <source>« latitude » vaut %1, mais %2 est à %3</source>
+        <translation>“latitude” is %1, but %2 lies at %3</translation>
+    </message>
+    <message>
+        <source>« jours_depuis_le_depart » vaut %1 : le départ serait avant %2</source>
+        <translation>“jours_depuis_le_depart” is %1: the start would be before %2</translation>
     </message>
 </context>
 <context>

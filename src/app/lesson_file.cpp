@@ -265,6 +265,23 @@ qint64 LessonFields::whole(const QString &key, qint64 low, qint64 high)
     return qint64(d);
 }
 
+double LessonFields::decimal(const QString &key, double low, double high)
+{
+    const std::optional<QJsonValue> v = value(key);
+    if (!v)
+        return low;
+    const double d = v->toDouble();
+    if (!v->isDouble() || !std::isfinite(d) || d < low || d > high) {
+        if (!v->isDouble())
+            fail(QCoreApplication::translate("LessonFile", "%1 devrait être un nombre, c'est %2").arg(named(key), kindOf(*v)));
+        else
+            fail(QCoreApplication::translate("LessonFile", "%1 vaut %2 : il faut un nombre de %3 à %4")
+                     .arg(named(key), number(d), number(low), number(high)));
+        return low;
+    }
+    return d;
+}
+
 int LessonFields::word(const QString &key, const QStringList &allowed, const QString &what)
 {
     const std::optional<QJsonValue> v = value(key);

@@ -81,6 +81,8 @@ public:
     bool flag(const QString &key);
     // A whole number from `low` to `high`.
     qint64 whole(const QString &key, qint64 low, qint64 high);
+    // A number from `low` to `high`, whole or not.
+    double decimal(const QString &key, double low, double high);
     // One of `allowed`, as written there; `what` names it in the fault
     // ("la vitesse"). Its index in `allowed`, or -1.
     int word(const QString &key, const QStringList &allowed, const QString &what);

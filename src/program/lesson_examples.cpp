@@ -3,13 +3,15 @@
 // program itself makes them, on a stage of 1024 x 768
 // off screen: the evening sky of the day it is run (or of SOURCE_DATE_EPOCH)
 // with "Positions exactes", Vénus at its greatest elongation, and the zodiac
-// 2,000 years ago with the ancient signs. The package is built with them.
+// 2,000 years ago with the ancient signs, and the solstices at Paris and at
+// Saint-Denis de La Réunion. The package is built with them.
 #include "app/language.h"
 #include "app/lessons.h"
 #include "app/picture_rules.h"
 #include "app/sommaire.h"
 #include "core/visibility.h"
 #include "program/program.h"
+#include "saisons/places.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -170,6 +172,27 @@ int main(int argc, char *argv[])
                          LessonExamples::tr("Le 21 mars de l'an 0 : les signes et les constellations coïncidaient "
                             "presque. « Avancer » fait venir le zodiaque d'aujourd'hui, siècle après "
                             "siècle.")))
+            return 1;
+    }
+
+    // the December solstice at Paris, the curve of Saint-Denis de La Réunion beside
+    {
+        Saisons &mode = program.saisons;
+        fond.sommaire().prepare(choixOf(fond, mode));
+        program.animation.stop();
+        SeasonChoice choice;
+        choice.date = QDate(std::clamp(day.year(), F_Saisons::kFirstYear, F_Saisons::kLastYear), 12, 21);
+        choice.latitude = saisons::placeNamed(QStringLiteral("Paris"))->latitude;
+        choice.place = QStringLiteral("Paris");
+        choice.compared = QStringLiteral("Saint-Denis de La Réunion");
+        mode.f_saisons().setChoice(choice);
+        mode.apply(choice);
+        //: the title and file name of a lesson
+        const QString title = LessonExamples::tr("Les solstices à Paris et à La Réunion");
+        if (!writeLesson(fond, folder, title, title,
+                         LessonExamples::tr("Le 21 décembre, la journée la plus courte à Paris et la plus longue à "
+                            "Saint-Denis de La Réunion : les deux courbes se croisent aux équinoxes. « Go ! » fait "
+                            "passer l'année jour après jour jusqu'au solstice de juin.")))
             return 1;
     }
     return 0;

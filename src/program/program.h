@@ -11,6 +11,7 @@
 #include "positions/positions.h"
 #include "revolutions/revolutions.h"
 #include "rotation/rotation.h"
+#include "saisons/saisons.h"
 #include "visibilite/visibilite.h"
 #include "zodiaque/zodiaque.h"
 
@@ -32,4 +33,5 @@ struct Program {
     Visibilite visibilite{fond, rotation};
     Positions positions{fond, animation};
     Zodiaque zodiaque{fond, rotation};
+    Saisons saisons{fond, animation};
 };
