@@ -540,6 +540,11 @@ Options:
 <context>
     <name>Fonts</name>
     <message>
+        <source>Orbelune : la police « %1 » est introuvable, les textes s&apos;afficheront mal ; elle vient avec le programme, dans son dossier fonts : réinstallez-le.</source>
+        <extracomment>%1 is a font&apos;s family</extracomment>
+        <translation>Orbelune: the font “%1” cannot be found, texts will look wrong; it comes with the program, in its fonts folder: install it again.</translation>
+    </message>
+    <message>
         <source>Orbelune : la police « %1 » est introuvable, les textes s&apos;afficheront mal ; elle vient du paquet Debian %2 (apt install %2).</source>
         <extracomment>%1 is a font&apos;s family, %2 the Debian package that brings it</extracomment>
         <translation>Orbelune: the font “%1” cannot be found, texts will look wrong; it comes with the Debian package %2 (apt install %2).</translation>

@@ -7,13 +7,66 @@
 #include <QLockFile>
 #include <QTimer>
 #include <memory>
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#include <sddl.h>
+#else
 #include <sys/socket.h>
 #include <unistd.h>
+#endif
 
 namespace orb {
 
 namespace {
 
+#ifdef Q_OS_WIN
+// The security identifier of the account a process runs as, as text; empty
+// when the system does not say.
+QString accountOf(HANDLE process)
+{
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(process, TOKEN_QUERY, &token))
+        return QString();
+    QString account;
+    DWORD size = 0;
+    GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+    QByteArray buffer(qsizetype(size), '\0');
+    if (size && GetTokenInformation(token, TokenUser, buffer.data(), size, &size)) {
+        wchar_t *text = nullptr;
+        if (ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER *>(buffer.data())->User.Sid, &text)) {
+            account = QString::fromWCharArray(text);
+            LocalFree(text);
+        }
+    }
+    CloseHandle(token);
+    return account;
+}
+
+// Whether the process at the other end of a named pipe runs as this program's
+// user: the pipe is open to that user alone, and a pipe of the same name made
+// first by another account is not spoken to.
+bool sameUser(const QLocalSocket &socket)
+{
+    const auto pipe = reinterpret_cast<HANDLE>(socket.socketDescriptor());
+    DWORD flags = 0;
+    ULONG peer = 0;
+    if (!pipe || pipe == INVALID_HANDLE_VALUE || !GetNamedPipeInfo(pipe, &flags, nullptr, nullptr, nullptr))
+        return false;
+    const bool got = (flags & PIPE_SERVER_END) ? GetNamedPipeClientProcessId(pipe, &peer)
+                                               : GetNamedPipeServerProcessId(pipe, &peer);
+    if (!got)
+        return false;
+    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, peer);
+    if (!process)
+        return false;
+    const QString theirs = accountOf(process);
+    CloseHandle(process);
+    return !theirs.isEmpty() && theirs == accountOf(GetCurrentProcess());
+}
+#else
 // The user at the other end of a local socket, or -1 when the system does not say.
 long long peerUser(qintptr descriptor)
 {
@@ -28,6 +81,7 @@ bool sameUser(const QLocalSocket &socket)
 {
     return peerUser(socket.socketDescriptor()) == static_cast<long long>(::getuid());
 }
+#endif
 
 // A display's name as part of a file name: letters, digits, '.', '-' and '_'.
 QString fileSafe(const QString &name)
@@ -42,6 +96,16 @@ QString fileSafe(const QString &name)
 
 } // namespace
 
+#ifdef Q_OS_WIN
+QString instanceKey()
+{
+    const QString account = accountOf(GetCurrentProcess());
+    DWORD session = 0;
+    if (account.isEmpty() || !ProcessIdToSessionId(GetCurrentProcessId(), &session))
+        return QString();
+    return QStringLiteral("orbelune-%1-%2").arg(account).arg(session);
+}
+#else
 QString instanceKey(uid_t uid, const QString &platform, const QString &x11Display, const QString &waylandDisplay,
                     const QString &runtimeFolder)
 {
@@ -66,6 +130,7 @@ QString instanceKey(uid_t uid, const QString &platform, const QString &x11Displa
         return QDir(runtimeFolder).filePath(name);
     return QDir(QDir::tempPath()).filePath(name);
 }
+#endif
 
 std::optional<QString> handedPath(const QByteArray &message)
 {
@@ -104,7 +169,12 @@ bool Instance::listen(const QString &key)
 {
     // one start at a time between looking and listening: of two started at
     // once, the second finds the first
+#ifdef Q_OS_WIN
+    // a pipe's name is no file's: the lock goes to the user's own temporary folder
+    QLockFile lock(QDir(QDir::tempPath()).filePath(key + QStringLiteral(".lock")));
+#else
     QLockFile lock(key + QStringLiteral(".lock"));
+#endif
     lock.setStaleLockTime(10000);
     if (!lock.tryLock(10000))
         return false;

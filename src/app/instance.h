@@ -14,7 +14,9 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#ifndef _WIN32
 #include <sys/types.h>
+#endif
 
 namespace orb {
 
@@ -22,8 +24,14 @@ namespace orb {
 // display `x11Display`, "wayland" with `waylandDisplay`), in `runtimeFolder`
 // when it is given, else in the system's temporary folder; empty where the program has no display to share
 // (offscreen), and each program is on its own.
+#ifdef _WIN32
+// On Windows: a named pipe's name, for the user's account (its security
+// identifier) in the session the program runs in; empty when the system does not say.
+QString instanceKey();
+#else
 QString instanceKey(uid_t uid, const QString &platform, const QString &x11Display, const QString &waylandDisplay,
                     const QString &runtimeFolder);
+#endif
 
 // The longest message a later start may send: a path of PATH_MAX bytes.
 inline constexpr int kLongestHanded = 4096;

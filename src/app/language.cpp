@@ -10,6 +10,12 @@
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTranslator>
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
 
 namespace orb {
 
@@ -101,8 +107,16 @@ void removeAll(Catalogues &c)
 // The folder of the running program, before the application exists as after.
 QString programFolder()
 {
+#ifdef Q_OS_WIN
+    wchar_t path[32768];
+    const DWORD size = GetModuleFileNameW(nullptr, path, DWORD(std::size(path)));
+    if (size > 0 && size < std::size(path))
+        return QFileInfo(QString::fromWCharArray(path, int(size))).absolutePath();
+    return QDir::currentPath();
+#else
     const QString target = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
     return target.isEmpty() ? QDir::currentPath() : QFileInfo(target).absolutePath();
+#endif
 }
 
 } // namespace

@@ -274,8 +274,13 @@ QString Lessons::examplesFolder()
     if (shownLocale().language() == QLocale::English)
         names.prepend(QStringLiteral("lessons"));
     for (const QString &name : std::as_const(names)) {
+#ifdef Q_OS_WIN
+        // in the program's own folder
+        const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(name);
+#else
         const QString beside =
             QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/orbelune/") + name);
+#endif
         if (QFileInfo(beside).isDir())
             return QDir::cleanPath(beside);
         const QString installed = QStandardPaths::locate(QStandardPaths::GenericDataLocation,

@@ -193,7 +193,9 @@ QString writeFailure(const QString &file, int error, WriteCulprit culprit)
     QString why;
     switch (error) {
     case ENOSPC:
+#ifdef EDQUOT
     case EDQUOT:
+#endif
         why = QCoreApplication::translate("PictureRules", "le disque est plein. Libérez de la place ou choisissez un autre disque.");
         break;
     case EACCES:

@@ -6,16 +6,24 @@
 
 #include <cstdint>
 #include <initializer_list>
+#ifdef _WIN32
+// Windows' read-only data section; its assembler knows no ".previous"
+#define ORBELUNE_READ_ONLY ".section .rdata,\"dr\"\n"
+#define ORBELUNE_BACK ".text\n"
+#else
 #include <sys/mman.h>
 #include <unistd.h>
+#define ORBELUNE_READ_ONLY ".section .rodata\n"
+#define ORBELUNE_BACK ".previous\n"
+#endif
 
 #define ORBELUNE_EMBED(name, file)                                                                                     \
-    asm(".section .rodata\n"                                                                                           \
+    asm(ORBELUNE_READ_ONLY                                                                                             \
         ".balign 64\n"                                                                                                 \
         ".global " #name "\n" #name ":\n"                                                                              \
         ".incbin \"" file "\"\n"                                                                                       \
         ".global " #name "_end\n" #name "_end:\n"                                                                      \
-        ".previous\n");
+        ORBELUNE_BACK);
 
 ORBELUNE_EMBED(orbelune_title_1x, ORBELUNE_TITLE_1X)
 ORBELUNE_EMBED(orbelune_title_2x, ORBELUNE_TITLE_2X)
@@ -34,6 +42,9 @@ RawBytes titleRawPixels(int ratio)
 
 void releaseTitlePixels()
 {
+#ifdef _WIN32
+    // Windows trims the pages of the program's file that are no longer read by itself
+#else
     const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
     for (int ratio : {1, 2}) {
         const RawBytes raw = titleRawPixels(ratio);
@@ -44,6 +55,7 @@ void releaseTitlePixels()
         if (last > first)
             madvise(reinterpret_cast<void *>(first), last - first, MADV_DONTNEED);
     }
+#endif
 }
 
 } // namespace orb

@@ -39,9 +39,16 @@
 #include <array>
 #include <cerrno>
 #include <cmath>
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace orb {
 
@@ -340,6 +347,87 @@ void Worksheet::drawItem(QPainter &p, QWidget *child, const Look &look, double r
         label->setPalette(shown);
 }
 
+#ifdef Q_OS_WIN
+namespace {
+// What Windows says of a failed call, as the system errors the messages name.
+int errorOf(DWORD error)
+{
+    switch (error) {
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return ENOSPC;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_WRITE_PROTECT:
+        return EACCES;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+        return ENOENT;
+    case ERROR_FILENAME_EXCED_RANGE:
+        return ENAMETOOLONG;
+    default:
+        return EIO;
+    }
+}
+} // namespace
+
+// Windows: the same steps with its own calls; the new file takes the name by
+// a move that replaces the old one within the folder, on the same volume.
+QString Worksheet::writeFile(const QString &fileName, const QByteArray &bytes)
+{
+    const QString target = QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath());
+    const std::wstring path = target.toStdWString();
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+    if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return writeFailure(fileName, EISDIR, WriteCulprit::File);
+    if (exists && (attributes & FILE_ATTRIBUTE_READONLY))
+        return writeFailure(fileName, EACCES, WriteCulprit::File);
+
+    const QString folder = QDir::toNativeSeparators(QFileInfo(target).absolutePath());
+    std::wstring temporary;
+    HANDLE file = INVALID_HANDLE_VALUE;
+    for (int attempt = 0; file == INVALID_HANDLE_VALUE && attempt < 100; ++attempt) {
+        temporary = (folder + QStringLiteral("\\.orbelune-")
+                     + QString::number(QRandomGenerator::global()->generate64(), 36))
+                        .toStdWString();
+        file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                           FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED, nullptr);
+        if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS)
+            break;
+    }
+    if (file == INVALID_HANDLE_VALUE) {
+        const int error = errorOf(GetLastError());
+        const bool folderThere = QFileInfo(folder).isDir();
+        return writeFailure(fileName, error == ENOENT && folderThere ? EACCES : error, WriteCulprit::Folder);
+    }
+    auto fail = [&](DWORD error, bool open) {
+        if (open)
+            CloseHandle(file);
+        DeleteFileW(temporary.c_str());
+        return writeFailure(fileName, errorOf(error), WriteCulprit::Folder);
+    };
+    for (qsizetype done = 0; done < bytes.size();) {
+        DWORD written = 0;
+        const DWORD chunk = DWORD(std::min<qsizetype>(bytes.size() - done, 1 << 24));
+        if (!WriteFile(file, bytes.constData() + done, chunk, &written, nullptr))
+            return fail(GetLastError(), true);
+        if (written == 0)
+            return fail(ERROR_DISK_FULL, true);
+        done += written;
+    }
+    // on the disk before it takes the name: a power cut leaves the old file
+    if (!FlushFileBuffers(file))
+        return fail(GetLastError(), true);
+    CloseHandle(file);
+    // the new file is shown once it has its name
+    SetFileAttributesW(temporary.c_str(), FILE_ATTRIBUTE_NORMAL);
+    if (!MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return fail(GetLastError(), false);
+    return QString();
+}
+#else
 QString Worksheet::writeFile(const QString &fileName, const QByteArray &bytes)
 {
     // a link is followed, and the file it names is replaced
@@ -402,6 +490,7 @@ QString Worksheet::writeFile(const QString &fileName, const QByteArray &bytes)
         return fail(errno, false);
     return QString();
 }
+#endif
 
 QString Worksheet::writeImage(const QImage &image, const QString &fileName)
 {

@@ -3,6 +3,7 @@
 #include "app/lessons.h"
 #include "app/title.h"
 #include "program/command_line.h"
+#include "program/console.h"
 #include "program/program.h"
 #include "program/screen.h"
 #include "stage/fonts.h"
@@ -12,15 +13,15 @@
 #include <QLocale>
 #include <QScreen>
 #include <cstdio>
+#ifndef Q_OS_WIN
 #include <unistd.h>
+#endif
 
 int main(int argc, char *argv[])
 {
     // The command line is read before any window, so that --help and
     // --version answer even where there is no display.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    const QStringList arguments = orb::programArguments(argc, argv);
     // The language first, so that the command line answers in it: French,
     // unless the user's interface languages put English first or --langue
     // says otherwise.
@@ -32,9 +33,9 @@ int main(int argc, char *argv[])
                                                        [](const QString &f) { return QFileInfo::exists(f); });
     if (line.exitStatus) {
         std::FILE *out = *line.exitStatus == 0 ? stdout : stderr;
-        const bool written = std::fputs(line.text.toLocal8Bit().constData(), out) >= 0 && std::fflush(out) == 0;
+        const bool written = orb::writeText(out, line.text);
         if (!written && out == stdout) {
-            std::fputs(orb::writeFailure().toLocal8Bit().constData(), stderr);
+            orb::writeText(stderr, orb::writeFailure());
             return orb::kWriteFailedStatus;
         }
         return *line.exitStatus;
@@ -50,7 +51,7 @@ int main(int argc, char *argv[])
         described << orb::describeScreen(s->name(), s->geometry().width(), s->geometry().height(),
                                          s == QGuiApplication::primaryScreen());
     if (const QString refusal = orb::refuseScreen(line.options.screen, described); !refusal.isEmpty()) {
-        std::fputs(refusal.toLocal8Bit().constData(), stderr);
+        orb::writeText(stderr, refusal);
         return orb::kRefusedStatus;
     }
 
@@ -58,9 +59,13 @@ int main(int argc, char *argv[])
     // one running, which shows it, and ends.
     orb::Instance instance;
     if (!line.options.alone) {
+#ifdef Q_OS_WIN
+        const QString key = orb::instanceKey();
+#else
         const QString key = orb::instanceKey(::getuid(), QGuiApplication::platformName(),
                                              qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"),
                                              qEnvironmentVariable("XDG_RUNTIME_DIR"));
+#endif
         if (!key.isEmpty()) {
             if (orb::Instance::handOver(key, line.options.lesson, 1000))
                 return 0;

@@ -8,8 +8,10 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#ifndef Q_OS_WIN
 #include <unistd.h>
 #include <xcb/xcb.h>
+#endif
 
 namespace {
 
@@ -55,10 +57,15 @@ bool platformArgument(int argc, char **argv)
 // where it is the only screen there is. Empty: the toolkit's own default.
 QByteArray defaultPlatform(const QString &display)
 {
+#ifdef Q_OS_WIN
+    // Windows' own, even where DISPLAY is passed on (under Wine)
+    Q_UNUSED(display);
+#else
     if (!display.isEmpty())
         return "xcb";
     if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return "wayland";
+#endif
     return {};
 }
 
@@ -108,6 +115,7 @@ QString whyNoScreen(const QString &platform, const QString &display, const QByte
 // error: it is caught here, for the French line to take its place. A
 // connection that succeeds is left in `kept`, for the caller to close once Qt
 // has its own: a server that ends with its last client stays up meanwhile.
+#ifndef Q_OS_WIN
 QByteArray xRefusal(const QByteArray &display, xcb_connection_t **kept)
 {
     std::FILE *caught = std::tmpfile();
@@ -149,6 +157,9 @@ bool xConnectionLost()
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 && x11->connection() && xcb_connection_has_error(x11->connection()) != 0;
 }
+#else
+bool xConnectionLost() { return false; }
+#endif
 
 [[noreturn]] void endWithLostConnection()
 {
@@ -196,7 +207,9 @@ std::unique_ptr<QApplication> openScreen(int &argc, char **argv)
     // A request written to an X server that has just gone would end the
     // program on the spot, silently, by the signal of a broken pipe: ignored,
     // the write fails, the connection is seen lost and said so in French.
+#ifndef Q_OS_WIN
     std::signal(SIGPIPE, SIG_IGN);
+#endif
     const QString display = qEnvironmentVariable("DISPLAY");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !platformArgument(argc, argv))
         if (const QByteArray chosen = defaultPlatform(display); !chosen.isEmpty())
@@ -210,18 +223,22 @@ std::unique_ptr<QApplication> openScreen(int &argc, char **argv)
     // and Escape close them.
     if (platform.startsWith(QLatin1String("wayland")) && !qEnvironmentVariableIsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION"))
         qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
+#ifndef Q_OS_WIN
     xcb_connection_t *probe = nullptr;
     if (opensX(platform) && !display.isEmpty())
         if (const QByteArray refusal = xRefusal(display.toLocal8Bit(), &probe); !refusal.isEmpty())
             endWith(say(QT_TRANSLATE_NOOP("Screen", "Orbelune ne peut pas ouvrir d'écran : ")) + whyNoScreen(platform, display, refusal)
                     + QLatin1Char('\n'));
+#endif
 
     QList<HeldMessage> held;
     heldMessages = &held;
     passOn = qInstallMessageHandler(programMessages);
     auto app = std::make_unique<QApplication>(argc, argv);
+#ifndef Q_OS_WIN
     if (probe)
         xcb_disconnect(probe);
+#endif
     heldMessages = nullptr;
     for (const HeldMessage &m : held) {
         if (aboutAPlatformTried(m.category, m.text))

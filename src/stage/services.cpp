@@ -10,7 +10,9 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#ifndef Q_OS_WIN
 #include <xcb/xcb.h>
+#endif
 
 namespace orb {
 
@@ -23,6 +25,10 @@ QColor QBColor(int n)
 }
 
 namespace {
+#ifdef Q_OS_WIN
+// On Windows a dialog owned by the stage has no task bar button of its own.
+void keepOutOfTaskBar(QWidget &) {}
+#else
 xcb_atom_t atom(xcb_connection_t *c, const char *name)
 {
     const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name);
@@ -47,6 +53,7 @@ void keepOutOfTaskBar(QWidget &w)
                         32, 2, states);
     xcb_flush(c);
 }
+#endif
 
 // Keeps every dialog within the user's reach, the toolkit's own (the file and
 // print dialogs, their questions, the message boxes) as well as the program's:
