@@ -7,20 +7,25 @@
 #include "program/screen.h"
 #include "stage/fonts.h"
 
+#include "app/picture_rules.h"
+
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QScreen>
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 int main(int argc, char *argv[])
 {
     // The command line is read before any window, so that --help and
     // --version answer even where there is no display.
+    // A lesson's name is kept to its bytes, whatever its encoding.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << orb::pathFromBytes(QByteArray(argv[i]));
     // The language first, so that the command line answers in it: French,
     // unless the user's interface languages put English first or --langue
     // says otherwise.
@@ -29,7 +34,13 @@ int main(int argc, char *argv[])
         language = *asked;
     orb::useLanguage(language);
     const orb::CommandLine line = orb::readCommandLine(arguments, QStringLiteral(ORBELUNE_VERSION),
-                                                       [](const QString &f) { return QFileInfo::exists(f); });
+                                                       [](const QString &f) {
+                                                           // the name there, even a link that leads
+                                                           // nowhere: opening it says what is wrong
+                                                           const std::optional<QByteArray> b = orb::bytesOfPath(f);
+                                                           struct stat st {};
+                                                           return b && ::lstat(b->constData(), &st) == 0;
+                                                       });
     if (line.exitStatus) {
         std::FILE *out = *line.exitStatus == 0 ? stdout : stderr;
         const bool written = std::fputs(line.text.toLocal8Bit().constData(), out) >= 0 && std::fflush(out) == 0;
@@ -58,10 +69,16 @@ int main(int argc, char *argv[])
     // one running, which shows it, and ends.
     orb::Instance instance;
     if (!line.options.alone) {
+        const QString folder = orb::socketFolder(::getuid(), qEnvironmentVariable("XDG_RUNTIME_DIR"), QDir::tempPath(),
+                                                 qEnvironmentVariable("HOME"));
         const QString key = orb::instanceKey(::getuid(), QGuiApplication::platformName(),
                                              qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"),
-                                             qEnvironmentVariable("XDG_RUNTIME_DIR"));
+                                             folder);
         if (!key.isEmpty()) {
+            if (!orb::handedMessage(line.options.lesson)) {
+                std::fputs(orb::unsendableLesson(line.options.lesson).toLocal8Bit().constData(), stderr);
+                return orb::kRefusedStatus;
+            }
             if (orb::Instance::handOver(key, line.options.lesson, 1000))
                 return 0;
             // two started at once: the one that listens first takes the other's lesson
