@@ -6,6 +6,7 @@
 #include "app/language.h"
 #include "app/lesson_file.h"
 #include "app/lessons.h"
+#include "app/picture_rules.h"
 #include "app/sommaire.h"
 #include "app/worksheet.h"
 #include "fixture.h"
@@ -26,6 +27,7 @@
 #include <QTimer>
 #include <QTest>
 #include <functional>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -428,6 +430,31 @@ private slots:
         bytes("JSON, not an object", "[1, 2, 3]", "ce n'est pas un fichier de leçon d'Orbelune");
         bytes("another format", R"({"format": "carte-du-ciel", "version": 1})", "n'annonce pas le format « orbelune-lecon »");
         bytes("NaN", R"({"format": "orbelune-lecon", "version": 1, "pas": NaN})", "abîmé ou incomplet");
+        // text that no teacher types, and a field given twice, said as the
+        // author sees it
+        const QByteArray head = R"({"format": "orbelune-lecon", "version": 1, "mode": "revolutions", )";
+        bytes("a raw NUL", head + QByteArray("\"titre\": \"a\0b\"}", 15), "le fichier contient un octet nul");
+        bytes("\\u0000", head + R"("titre": "a\u0000b"})", "« titre » contient le caractère nul (\\u0000)");
+        bytes("a lone surrogate", head + R"("commentaire": "a\ud800b"})",
+              "« commentaire » contient une moitié de caractère seule (\\uD800)");
+        bytes("a lone surrogate in the situation", head + R"("situation": {"notes": ["\udc00"]}})",
+              "« notes » contient une moitié de caractère seule");
+        bytes("\"mode\" twice", head + R"("mode": "zodiaque", "situation": {}})",
+              "le champ « mode » est écrit deux fois");
+        bytes("\"mode\" twice, once escaped", head + R"("mo\u0064e": "zodiaque"})",
+              "le champ « mode » est écrit deux fois");
+        bytes("a field of the situation twice", head + R"("situation": {"pas": 1, "pas": 2}})",
+              "le champ « pas » (dans « situation ») est écrit deux fois");
+        const QString text = QStringLiteral(R"({"format": "orbelune-lecon", "version": 1})");
+        QByteArray littleEndian("\xFF\xFE"), bigEndian;
+        for (QChar c : text) {
+            littleEndian += char(c.unicode() & 0xFF);
+            littleEndian += char(c.unicode() >> 8);
+            bigEndian += char(c.unicode() >> 8);
+            bigEndian += char(c.unicode() & 0xFF);
+        }
+        bytes("UTF-16 with its mark", littleEndian, "le fichier est écrit en UTF-16");
+        bytes("UTF-16 without a mark", bigEndian, "le fichier est écrit en UTF-16");
         row("a newer version", "revolutions", [](QJsonObject &l, QJsonObject &) { l["version"] = 2; },
             "vient d'une version plus récente d'Orbelune");
         row("version 0", "revolutions", [](QJsonObject &l, QJsonObject &) { l["version"] = 0; },
@@ -545,6 +572,41 @@ private slots:
         QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
         if (::geteuid() != 0)
             refusedAndNothingChanged(locked, QStringLiteral("vous n'avez pas le droit de lire ce fichier"));
+        // links that lead nowhere: in a loop, or to no file
+        const QByteArray loop = QFile::encodeName(scratch_.filePath(QStringLiteral("Boucle.orbelune")));
+        QVERIFY(::symlink(loop.constData(), loop.constData()) == 0);
+        refusedAndNothingChanged(QFile::decodeName(loop), QStringLiteral("une boucle de liens"));
+        const QByteArray dangling = QFile::encodeName(scratch_.filePath(QStringLiteral("Lien.orbelune")));
+        QVERIFY(::symlink("/nulle/part.orbelune", dangling.constData()) == 0);
+        refusedAndNothingChanged(QFile::decodeName(dangling), QStringLiteral("ce fichier n'existe pas"));
+    }
+
+    // A file whose name is not UTF-8 (written in Latin-1) opens by its bytes;
+    // its name is shown with what cannot be read replaced.
+    void nameInAnotherEncoding()
+    {
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        QFile sound(QFINDTESTDATA("lessons/zodiaque.orbelune"));
+        QVERIFY(sound.open(QIODevice::ReadOnly));
+        const QByteArray lesson = sound.readAll();
+        const QByteArray name = QFile::encodeName(scratch_.path()) + "/caf\xe9-latin1.orbelune";
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, lesson.constData(), std::size_t(lesson.size())), ssize_t(lesson.size()));
+        ::close(fd);
+        bool opened = false;
+        const QString said = openAnswering(f, orb::pathFromBytes(name), &opened);
+        QVERIFY2(opened, qPrintable(said));
+        QCOMPARE(f.currentMode()->lessonName(), QStringLiteral("zodiaque"));
+        // spoilt, it is named as well as it can be
+        const int spoil = ::open(name.constData(), O_WRONLY | O_TRUNC);
+        QVERIFY(spoil >= 0);
+        ::close(spoil);
+        const QString refused = orb::lessonFailure(orb::pathFromBytes(name), orb::readLessonFile(orb::pathFromBytes(name)));
+        QVERIFY2(refused.startsWith(QStringLiteral("La leçon « caf\uFFFD-latin1.orbelune » n'a pas pu être ouverte : "
+                                                   "le fichier est vide")),
+                 qPrintable(refused));
     }
 
 private:

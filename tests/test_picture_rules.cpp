@@ -53,6 +53,36 @@ private slots:
 
     // A title too long for a disk is cut at a whole character, its suffix
     // kept: a name the program writes.
+    // A path's bytes are kept whatever they are: read as UTF-8 where they
+    // are, each other byte kept, and given back the same; shown with "\uFFFD"
+    // for what cannot be read.
+    void pathBytes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("UTF-8") << QByteArray("/home/prof/Leçon ☉ 🪐.orbelune") << QString::fromUtf8("/home/prof/Leçon ☉ 🪐.orbelune");
+        QTest::newRow("Latin-1") << QByteArray("/caf\xe9.orbelune") << QString::fromUtf8("/caf\uFFFD.orbelune");
+        QTest::newRow("a longer form of '/'") << QByteArray("a\xc0\xaf" "b") << QString::fromUtf8("a\uFFFD\uFFFDb");
+        QTest::newRow("an encoded surrogate") << QByteArray("a\xed\xa0\x80") << QString::fromUtf8("a\uFFFD\uFFFD\uFFFD");
+        QTest::newRow("cut short") << QByteArray("a\xe2\x98") << QString::fromUtf8("a\uFFFD\uFFFD");
+        QTest::newRow("past U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << QString::fromUtf8("\uFFFD\uFFFD\uFFFD\uFFFD");
+        QTest::newRow("a new line") << QByteArray("/a\nb") << QStringLiteral("/a\nb");
+    }
+    void pathBytes()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, shown);
+        const QString path = pathFromBytes(bytes);
+        QCOMPARE(bytesOfPath(path).value_or("(none)"), bytes);
+        QCOMPARE(shownPath(path), shown);
+    }
+    void textsNoPathHolds()
+    {
+        QVERIFY(!bytesOfPath(QStringLiteral("/a") + QChar(0) + QStringLiteral("b")));
+        QVERIFY(!bytesOfPath(QStringLiteral("/a") + QChar(0xD800)));
+        QVERIFY(!bytesOfPath(QStringLiteral("/a") + QChar(0xDC20))); // not a byte kept
+    }
+
     void longTitles()
     {
         const QString planets = QStringLiteral("Révolutions — ") + QStringLiteral("Mercure, Vénus, ").repeated(20);

@@ -31,6 +31,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
@@ -42,6 +43,7 @@
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <ctime>
 #include <unistd.h>
 
 using namespace orb;
@@ -509,6 +511,139 @@ private slots:
         QCOMPARE(contents(file), good);
         QCOMPARE(entries(folder), QStringList{name});
         QVERIFY2(said.isEmpty(), said.constData());
+    }
+
+    // A name that is a link: the file at the end of its chain is replaced
+    // and the links kept; a link to no file, or a loop, is refused and
+    // creates nothing.
+    void links_data()
+    {
+        QTest::addColumn<QStringList>("chain"); // each name a link to the next; the last a file when written
+        QTest::addColumn<QString>("said");      // "" when written
+        QTest::newRow("a link to a file") << QStringList{"feuille.png", "vraie.png"} << "";
+        QTest::newRow("a link to a link") << QStringList{"feuille.png", "milieu.png", "sous/vraie.png"} << "";
+        QTest::newRow("a link to nothing") << QStringList{"feuille.png", "absente.png"}
+                                           << "lien vers un fichier qui n'existe pas";
+        QTest::newRow("a loop") << QStringList{"feuille.png", "milieu.png", "feuille.png"} << "une boucle de liens";
+    }
+    void links()
+    {
+        QFETCH(QStringList, chain);
+        QFETCH(QString, said);
+        QTemporaryDir scratch;
+        QVERIFY(QDir(scratch.path()).mkdir(QStringLiteral("sous")));
+        const QByteArray old = "the picture saved before";
+        for (int i = 0; i + 1 < chain.size(); ++i)
+            QVERIFY(::symlink(QFile::encodeName(scratch.filePath(chain[i + 1])).constData(),
+                              QFile::encodeName(scratch.filePath(chain[i])).constData()) == 0);
+        const QString target = scratch.filePath(chain.last());
+        if (said.isEmpty()) {
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(old) == old.size());
+        }
+        const QStringList before = entries(scratch.path());
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        const QString error = Worksheet::writeImage(image, scratch.filePath(chain.first()));
+        if (said.isEmpty()) {
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            QCOMPARE(QImage(target).pixel(0, 0), qRgb(255, 0, 0));
+            // every link of the chain still a link
+            for (int i = 0; i + 1 < chain.size(); ++i)
+                QVERIFY2(QFileInfo(scratch.filePath(chain[i])).isSymLink(), qPrintable(chain[i]));
+        } else {
+            QVERIFY2(error.contains(said), qPrintable(error));
+            QVERIFY2(error.contains(QStringLiteral("Choisissez un autre nom")), qPrintable(error));
+        }
+        QCOMPARE(entries(scratch.path()), before);
+    }
+
+    // A hidden temporary left by a program ended between writing and
+    // renaming is removed at the next write into its folder; a recent one (a
+    // write under way) and the user's own hidden files are kept.
+    void staleTemporaries()
+    {
+        QTemporaryDir scratch;
+        auto make = [&](const QString &name, int ageSeconds) {
+            QFile f(scratch.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("half a picture");
+            f.close();
+            const QByteArray path = QFile::encodeName(f.fileName());
+            const timespec times[2] = {{::time(nullptr) - ageSeconds, 0}, {::time(nullptr) - ageSeconds, 0}};
+            QVERIFY(::utimensat(AT_FDCWD, path.constData(), times, 0) == 0);
+        };
+        make(QStringLiteral(".orbelune-3k0x9d2"), 3600);
+        make(QStringLiteral(".orbelune-7abc"), 5);
+        make(QStringLiteral(".orbelune-notes.txt"), 3600);
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QCOMPARE(Worksheet::writeImage(image, scratch.filePath(QStringLiteral("feuille.png"))), QString());
+        QCOMPARE(entries(scratch.path()), (QStringList{QStringLiteral(".orbelune-7abc"),
+                                                      QStringLiteral(".orbelune-notes.txt"),
+                                                      QStringLiteral("feuille.png")}));
+    }
+
+    // On a disk mounted read-only, an existing file is not replaced, and the
+    // message says it is the disk, not the file.
+    void readOnlyDisk()
+    {
+        QTemporaryDir scratch;
+        const QString folder = scratch.filePath(QStringLiteral("disque"));
+        SmallDisk disk(folder);
+        if (!disk.mounted())
+            QSKIP(qPrintable(QStringLiteral("a small disk (tmpfs) cannot be mounted here: %1").arg(disk.why())));
+        const QString file = QDir(folder).filePath(QStringLiteral("leçon.orbelune"));
+        const QByteArray good = "a lesson saved before";
+        QCOMPARE(Worksheet::writeFile(file, good), QString());
+        QVERIFY(::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0);
+        for (const QString &name : {file, QDir(folder).filePath(QStringLiteral("nouvelle.orbelune"))}) {
+            const QString error = Worksheet::writeFile(name, "another lesson");
+            QVERIFY2(error.contains(QStringLiteral("ce disque est protégé contre l'écriture")), qPrintable(error));
+            QVERIFY2(!error.contains(QStringLiteral("autre nom")), qPrintable(error));
+        }
+        QCOMPARE(contents(file), good);
+    }
+
+    // Ctrl+S opens the dialog before anything is drawn: cancelled, the stage
+    // is never drawn again; saved, the picture is drawn for the resolution
+    // chosen only.
+    void dialogBeforeThePicture()
+    {
+        testkit::StageFixture fx;
+        enterRevolutions(fx);
+        Fond &f = fx.fond;
+        activate(f);
+        int drawings = 0, beforeTheDialog = -1;
+        f.setRedraw([&f, &drawings] {
+            ++drawings;
+            return f.currentMode()->redraw();
+        });
+        testkit::whenModal([&](QWidget *d) {
+            beforeTheDialog = drawings;
+            d->close();
+        });
+        QTest::keyClick(&f, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(testkit::modalActionsDone());
+        QCOMPARE(beforeTheDialog, 0);
+        QCOMPARE(drawings, 0);
+
+        QTemporaryDir scratch;
+        const QString file = scratch.filePath(QStringLiteral("écran.png"));
+        testkit::whenModal([&](QWidget *d) {
+            auto *dialog = qobject_cast<QFileDialog *>(d);
+            if (!dialog)
+                return d->close(), void();
+            if (auto *sharp = dialog->findChild<QCheckBox *>(QStringLiteral("sharp")))
+                sharp->setChecked(false);
+            dialog->selectFile(file);
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        f.worksheet().save();
+        QVERIFY(testkit::modalActionsDone());
+        QCOMPARE(drawings, 2); // once for the layout, once for the picture
+        QCOMPARE(QImage(file).size(), f.worksheet().picture(false).size());
+        f.worksheet().setSharpPictures(true);
     }
 
     void refusedThroughTheDialog()

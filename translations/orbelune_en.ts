@@ -218,6 +218,12 @@ Options:
         <source>, écran principal</source>
         <translation>, primary screen</translation>
     </message>
+    <message>
+        <source>%1 : la leçon « %2 » ne peut pas être confiée à Orbelune déjà ouvert : son nom est trop long ou contient un caractère qu&apos;aucun nom de fichier ne peut porter. Renommez le fichier, ou ouvrez-le avec --independant.
+</source>
+        <translation>%1: the lesson “%2” cannot be handed to the Orbelune already open: its name is too long or holds a character no file name can hold. Rename the file, or open it with --independant.
+</translation>
+    </message>
 </context>
 <context>
     <name>DateLists</name>
@@ -765,6 +771,50 @@ Options:
         <source>%1 vaut %2 : il faut un nombre de %3 à %4</source>
         <translation>%1 is %2: it must be a number from %3 to %4</translation>
     </message>
+    <message>
+        <source>« %1 » (dans « %2 »)</source>
+        <translation>“%1” (in “%2”)</translation>
+    </message>
+    <message>
+        <source>le caractère nul (\u0000)</source>
+        <translation>the null character (\u0000)</translation>
+    </message>
+    <message>
+        <source>une moitié de caractère seule (\u%1)</source>
+        <translation>half of a character alone (\u%1)</translation>
+    </message>
+    <message>
+        <source>« %1 » contient %2, qui n&apos;est pas du texte</source>
+        <translation>“%1” holds %2, which is not text</translation>
+    </message>
+    <message>
+        <source>un nom de champ (dans « %1 ») contient %2</source>
+        <translation>a field’s name (in “%1”) holds %2</translation>
+    </message>
+    <message>
+        <source>le fichier est écrit en UTF-16, et une leçon s&apos;écrit en UTF-8 ; enregistrez-le en UTF-8 avec votre éditeur de texte</source>
+        <translation>the file is written in UTF-16, and a lesson is written in UTF-8; save it as UTF-8 with your text editor</translation>
+    </message>
+    <message>
+        <source>le fichier contient un octet nul (l&apos;octet %1) : ce n&apos;est pas du texte, il est sans doute abîmé</source>
+        <translation>the file holds a null byte (byte %1): it is not text, and is probably damaged</translation>
+    </message>
+    <message>
+        <source>le champ %1 est écrit deux fois ; une leçon ne donne chaque champ qu&apos;une fois</source>
+        <translation>the field %1 is written twice; a lesson gives each field once</translation>
+    </message>
+    <message>
+        <source>ce nom est un lien qui mène à lui-même (une boucle de liens)</source>
+        <translation>this name is a link that leads back to itself (a loop of links)</translation>
+    </message>
+    <message>
+        <source>son nom est trop long pour le système</source>
+        <translation>its name is too long for the system</translation>
+    </message>
+    <message>
+        <source>le fichier n&apos;a pas pu être lu (erreur n° %1)</source>
+        <translation>the file could not be read (error %1)</translation>
+    </message>
 </context>
 <context>
     <name>Lessons</name>
@@ -897,6 +947,18 @@ Options:
         <source>%1 : %2</source>
         <extracomment>%1 the sentence saying the file was not written, %2 why</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>ce nom est un lien vers un fichier qui n&apos;existe pas ; l&apos;enregistrer créerait un fichier ailleurs. Choisissez un autre nom.</source>
+        <translation>this name is a link to a file that does not exist; saving would create a file elsewhere. Choose another name.</translation>
+    </message>
+    <message>
+        <source>ce nom est un lien qui mène à lui-même (une boucle de liens). Choisissez un autre nom.</source>
+        <translation>this name is a link that leads back to itself (a loop of links). Choose another name.</translation>
+    </message>
+    <message>
+        <source>un fichier spécial (un tube ou un périphérique) porte déjà ce nom. Choisissez un autre nom.</source>
+        <translation>a special file (a pipe or a device) already has this name. Choose another name.</translation>
     </message>
 </context>
 <context>
@@ -1481,6 +1543,18 @@ hides the ancient signs that &quot;Zodiaque antique&quot; showed</extracomment>
     <message>
         <source>L&apos;impression n&apos;a pas pu commencer : l&apos;imprimante choisie n&apos;est pas disponible.</source>
         <translation>Printing could not start: the printer chosen is not available.</translation>
+    </message>
+    <message>
+        <source>Enregistrement de l&apos;image…</source>
+        <translation>Saving the picture…</translation>
+    </message>
+    <message>
+        <source>Copie de l&apos;image…</source>
+        <translation>Copying the picture…</translation>
+    </message>
+    <message>
+        <source>Impression de l&apos;image…</source>
+        <translation>Printing the picture…</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
 #include "app/instance.h"
+#include "app/picture_rules.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,7 +15,9 @@
 #include <windows.h>
 #include <sddl.h>
 #else
+#include <cerrno>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -107,7 +110,7 @@ QString instanceKey()
 }
 #else
 QString instanceKey(uid_t uid, const QString &platform, const QString &x11Display, const QString &waylandDisplay,
-                    const QString &runtimeFolder)
+                    const QString &folder)
 {
     QString display;
     if (platform == QLatin1String("xcb") && !x11Display.isEmpty()) {
@@ -125,25 +128,77 @@ QString instanceKey(uid_t uid, const QString &platform, const QString &x11Displa
     } else {
         return QString();
     }
-    const QString name = QStringLiteral("orbelune-%1-%2").arg(uid).arg(fileSafe(display));
-    if (!runtimeFolder.isEmpty() && QDir::isAbsolutePath(runtimeFolder) && QFileInfo(runtimeFolder).isDir())
-        return QDir(runtimeFolder).filePath(name);
-    return QDir(QDir::tempPath()).filePath(name);
+    if (folder.isEmpty() || !QDir::isAbsolutePath(folder) || !QFileInfo(folder).isDir())
+        return QString();
+    return QDir(folder).filePath(QStringLiteral("orbelune-%1-%2").arg(uid).arg(fileSafe(display)));
 }
 #endif
 
-std::optional<QString> handedPath(const QByteArray &message)
+#ifndef Q_OS_WIN
+namespace {
+
+// `path`, a folder for `uid` alone (POSIX): made so if missing, and used only
+// if it is a real folder of that user that no one else may write or enter.
+bool privateFolderPosix(const QString &path, uid_t uid)
 {
-    if (message.size() > kLongestHanded + 1 || !message.endsWith('\n'))
+    const QByteArray name = QFile::encodeName(path);
+    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    struct stat st {};
+    return ::lstat(name.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == uid && (st.st_mode & 077) == 0;
+}
+
+} // namespace
+
+QString socketFolder(uid_t uid, const QString &runtimeFolder, const QString &temp, const QString &home)
+{
+    if (!runtimeFolder.isEmpty() && QDir::isAbsolutePath(runtimeFolder) && QFileInfo(runtimeFolder).isDir())
+        return runtimeFolder;
+    if (QDir::isAbsolutePath(temp)) {
+        const QString inTemp = QDir(temp).filePath(QStringLiteral("orbelune-%1").arg(uid));
+        if (privateFolderPosix(inTemp, uid))
+            return inTemp;
+    }
+    if (QDir::isAbsolutePath(home)) {
+        const QString cache = QDir(home).filePath(QStringLiteral(".cache"));
+        QDir().mkpath(cache);
+        const QString inHome = QDir(cache).filePath(QStringLiteral("orbelune"));
+        if (privateFolderPosix(inHome, uid))
+            return inHome;
+    }
+    return QString();
+}
+#endif
+
+std::optional<QByteArray> handedMessage(const QString &path)
+{
+    const std::optional<QByteArray> bytes = bytesOfPath(path);
+    if (!bytes || bytes->size() > kLongestHanded)
         return std::nullopt;
-    const QByteArray bytes = message.chopped(1);
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString path = utf8(bytes);
-    if (utf8.hasError())
+    const quint32 length = quint32(bytes->size());
+    QByteArray message(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        message[i] = char((length >> (8 * (3 - i))) & 0xFF);
+    return message + *bytes;
+}
+
+std::optional<QString> handedPath(const QByteArray &message, qsizetype *needed)
+{
+    if (message.size() < 4)
         return std::nullopt;
-    for (QChar c : path)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            return std::nullopt;
+    quint32 length = 0;
+    for (int i = 0; i < 4; ++i)
+        length = (length << 8) | quint8(message[i]);
+    if (length > quint32(kLongestHanded))
+        return std::nullopt;
+    if (needed)
+        *needed = 4 + qsizetype(length);
+    if (message.size() != 4 + qsizetype(length))
+        return std::nullopt;
+    const QByteArray bytes = message.mid(4);
+    if (bytes.contains('\0'))
+        return std::nullopt;
+    const QString path = pathFromBytes(bytes);
     if (!path.isEmpty() && !QDir::isAbsolutePath(path))
         return std::nullopt;
     return path;
@@ -151,11 +206,14 @@ std::optional<QString> handedPath(const QByteArray &message)
 
 bool Instance::handOver(const QString &key, const QString &lesson, int waitMs)
 {
+    const std::optional<QByteArray> message = handedMessage(lesson);
+    if (!message)
+        return false;
     QLocalSocket socket;
     socket.connectToServer(key);
     if (!socket.waitForConnected(waitMs) || !sameUser(socket))
         return false;
-    socket.write(lesson.toUtf8() + '\n');
+    socket.write(*message);
     if (!socket.waitForBytesWritten(waitMs))
         return false;
     // taken once the program says so
@@ -205,13 +263,14 @@ void Instance::take()
         QTimer::singleShot(5000, socket, [socket] { socket->abort(); });
         auto buffer = std::make_shared<QByteArray>();
         connect(socket, &QLocalSocket::readyRead, this, [this, socket, buffer] {
-            buffer->append(socket->read(kLongestHanded + 2 - buffer->size()));
-            const qsizetype end = buffer->indexOf('\n');
-            if (end < 0 && buffer->size() <= kLongestHanded)
-                return;
-            const std::optional<QString> path = end < 0 ? std::nullopt : handedPath(buffer->left(end + 1));
+            // the length first, then as many bytes, never more than the bound
+            buffer->append(socket->read(4 + kLongestHanded - buffer->size()));
+            qsizetype needed = 4;
+            const std::optional<QString> path = handedPath(*buffer, &needed);
             if (!path) {
-                socket->abort();
+                const bool wrong = buffer->size() >= 4 && (needed == 4 || buffer->size() >= needed);
+                if (wrong)
+                    socket->abort();
                 return;
             }
             socket->write("ok\n");

@@ -7,7 +7,13 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QSet>
+#include <vector>
+#include <cerrno>
 #include <cmath>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace orb {
 
@@ -56,6 +62,114 @@ QString kindOf(const QJsonValue &v)
     }
 }
 
+// Whether `bytes` look like UTF-16 text: its byte order mark, or a JSON
+// text's first character followed or preceded by a zero byte.
+bool utf16(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return true;
+    return bytes.size() >= 2 && ((bytes[0] != '\0' && bytes[1] == '\0') || (bytes[0] == '\0' && bytes[1] != '\0'));
+}
+
+// The text of a JSON string as it is written between its quotes (escapes
+// read), from a text already known to be sound JSON.
+QString jsonString(const QByteArray &quoted)
+{
+    return QJsonDocument::fromJson("[" + quoted + "]").array().at(0).toString();
+}
+
+// A field written twice in one object of a sound JSON text, as the author
+// sees it: its key, and the object it lies in when not the envelope. Empty
+// when each is written once.
+QString twiceWritten(const QByteArray &bytes)
+{
+    struct Level {
+        bool object;
+        bool keyNext;
+        QString name;     // the key this object or list is the value of
+        QSet<QString> keys;
+    };
+    std::vector<Level> levels;
+    QString lastKey;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c == '{' || c == '[') {
+            levels.push_back({c == '{', c == '{', levels.empty() ? QString() : lastKey, {}});
+        } else if (c == '}' || c == ']') {
+            if (!levels.empty())
+                levels.pop_back();
+        } else if (c == ',' && !levels.empty()) {
+            levels.back().keyNext = levels.back().object;
+        } else if (c == '"') {
+            const qsizetype start = i;
+            for (++i; i < bytes.size() && bytes[i] != '"'; ++i)
+                if (bytes[i] == '\\')
+                    ++i;
+            if (levels.empty() || !levels.back().keyNext)
+                continue;
+            Level &level = levels.back();
+            level.keyNext = false;
+            lastKey = jsonString(bytes.mid(start, i - start + 1));
+            if (level.keys.contains(lastKey)) {
+                QString where;
+                for (std::size_t k = 1; k < levels.size(); ++k)
+                    if (!levels[k].name.isEmpty())
+                        where = levels[k].name;
+                return where.isEmpty() ? QCoreApplication::translate("LessonFile", "« %1 »").arg(lastKey)
+                                       : QCoreApplication::translate("LessonFile", "« %1 » (dans « %2 »)").arg(lastKey, where);
+            }
+            level.keys.insert(lastKey);
+        }
+    }
+    return QString();
+}
+
+// What is wrong with a text read from the file: a NUL character (\u0000) or
+// half of a character (a lone surrogate, \ud800), which no text a teacher
+// types holds; empty when nothing is.
+QString notText(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c == 0)
+            return QCoreApplication::translate("LessonFile", "le caractère nul (\\u0000)");
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text.at(i + 1).unicode()))
+            ++i;
+        else if (QChar::isSurrogate(c))
+            return QCoreApplication::translate("LessonFile", "une moitié de caractère seule (\\u%1)")
+                .arg(QString::number(c, 16).toUpper());
+    }
+    return QString();
+}
+
+// The first key or text of `value` (named `key`) that is not text, said in
+// French; empty when every one is.
+QString badText(const QString &key, const QJsonValue &value)
+{
+    if (value.isString()) {
+        const QString why = notText(value.toString());
+        return why.isEmpty() ? why
+                             : QCoreApplication::translate("LessonFile", "« %1 » contient %2, qui n'est pas du texte")
+                                   .arg(key, why);
+    }
+    if (value.isArray()) {
+        for (const QJsonValue &item : value.toArray())
+            if (const QString why = badText(key, item); !why.isEmpty())
+                return why;
+    }
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            if (const QString why = notText(it.key()); !why.isEmpty())
+                return QCoreApplication::translate("LessonFile", "un nom de champ (dans « %1 ») contient %2")
+                    .arg(key, why);
+            if (const QString why = badText(it.key(), it.value()); !why.isEmpty())
+                return why;
+        }
+    }
+    return QString();
+}
+
 } // namespace
 
 QByteArray lessonBytes(const Lesson &lesson)
@@ -89,6 +203,13 @@ LessonRead readLessonBytes(const QByteArray &bytes)
 {
     if (bytes.size() > kLessonMaxBytes)
         return fault(QCoreApplication::translate("LessonFile", "le fichier est bien trop gros pour être une leçon"));
+    if (utf16(bytes))
+        return fault(QCoreApplication::translate("LessonFile", "le fichier est écrit en UTF-16, et une leçon s'écrit en "
+                                                 "UTF-8 ; enregistrez-le en UTF-8 avec votre éditeur de texte"));
+    if (const qsizetype zero = bytes.indexOf('\0'); zero >= 0)
+        return fault(QCoreApplication::translate("LessonFile", "le fichier contient un octet nul (l'octet %1) : ce n'est pas "
+                                                 "du texte, il est sans doute abîmé")
+                         .arg(zero));
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
@@ -107,6 +228,13 @@ LessonRead readLessonBytes(const QByteArray &bytes)
         return fault(QCoreApplication::translate("LessonFile", "ce n'est pas un fichier de leçon d'Orbelune (il n'annonce pas le format "
                                     "« %1 »)")
                          .arg(QString::fromLatin1(kLessonFormat)));
+    if (const QString twice = twiceWritten(bytes); !twice.isEmpty())
+        return fault(QCoreApplication::translate("LessonFile", "le champ %1 est écrit deux fois ; une leçon ne donne "
+                                                 "chaque champ qu'une fois")
+                         .arg(twice));
+    for (auto it = o.begin(); it != o.end(); ++it)
+        if (const QString why = badText(it.key(), it.value()); !why.isEmpty())
+            return fault(why);
     const QJsonValue version = o.value(kVersionKey);
     const double v = version.toDouble(-1);
     if (!version.isDouble() || !std::isfinite(v) || v != std::floor(v) || v < 1)
@@ -149,27 +277,74 @@ LessonRead readLessonBytes(const QByteArray &bytes)
     return read;
 }
 
-LessonRead readLessonFile(const QString &fileName)
+namespace {
+
+QString fileFault(int error)
 {
-    const QFileInfo info(fileName);
-    if (!info.exists())
-        return fault(QCoreApplication::translate("LessonFile", "ce fichier n'existe pas (ou plus)"));
-    if (info.isDir())
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return QCoreApplication::translate("LessonFile", "ce fichier n'existe pas (ou plus)");
+    case ELOOP:
+        return QCoreApplication::translate("LessonFile", "ce nom est un lien qui mène à lui-même (une boucle de liens)");
+    case EACCES:
+    case EPERM:
+        return QCoreApplication::translate("LessonFile", "vous n'avez pas le droit de lire ce fichier");
+    case ENAMETOOLONG:
+        return QCoreApplication::translate("LessonFile", "son nom est trop long pour le système");
+    default:
+        return QCoreApplication::translate("LessonFile", "le fichier n'a pas pu être lu (erreur n° %1)").arg(error);
+    }
+}
+
+// Reads at most kLessonMaxBytes + 1 bytes of the file at `path` (POSIX), by
+// its bytes: a folder, a device or pipe (never opened for reading, so that
+// nothing waits on it), a file too large and one that cannot be read are
+// refused in French.
+LessonRead readLessonFilePosix(const QByteArray &path, QByteArray *bytes)
+{
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0)
+        return fault(fileFault(errno));
+    if (S_ISDIR(st.st_mode))
         return fault(QCoreApplication::translate("LessonFile", "c'est un dossier, pas un fichier"));
-    if (!info.isFile())
+    if (!S_ISREG(st.st_mode))
         return fault(QCoreApplication::translate("LessonFile", "ce n'est pas un fichier ordinaire"));
-    if (!info.isReadable())
-        return fault(QCoreApplication::translate("LessonFile", "vous n'avez pas le droit de lire ce fichier"));
-    if (info.size() > kLessonMaxBytes)
+    if (st.st_size > kLessonMaxBytes)
         return fault(QCoreApplication::translate("LessonFile", "le fichier est bien trop gros pour être une leçon (%1 octets)")
-                         .arg(number(double(info.size()))));
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+                         .arg(number(double(st.st_size))));
+    // not blocking, and checked again once open: a pipe put in its place
+    // since is not waited on
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return fault(fileFault(errno));
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fault(QCoreApplication::translate("LessonFile", "ce n'est pas un fichier ordinaire"));
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         return fault(QCoreApplication::translate("LessonFile", "le fichier n'a pas pu être lu (%1)").arg(file.errorString()));
+    }
     // bounded even where the size said is not the size read (a file growing, /proc)
-    const QByteArray bytes = file.read(kLessonMaxBytes + 1);
+    *bytes = file.read(kLessonMaxBytes + 1);
     if (file.error() != QFileDevice::NoError)
         return fault(QCoreApplication::translate("LessonFile", "le fichier n'a pas pu être lu jusqu'au bout (erreur de lecture du disque)"));
+    return {};
+}
+
+} // namespace
+
+LessonRead readLessonFile(const QString &fileName)
+{
+    const std::optional<QByteArray> path = bytesOfPath(fileName);
+    if (!path || path->isEmpty())
+        return fault(QCoreApplication::translate("LessonFile", "ce fichier n'existe pas (ou plus)"));
+    QByteArray bytes;
+    const LessonRead opened = readLessonFilePosix(*path, &bytes);
+    if (!opened.fault.isEmpty())
+        return opened;
     return readLessonBytes(bytes);
 }
 
@@ -177,13 +352,13 @@ QString lessonFailure(const QString &fileName, const LessonRead &read)
 {
     if (read.newer)
         return QCoreApplication::translate("LessonFile", "La leçon « %1 » vient d'une version plus récente d'Orbelune : %2.")
-            .arg(QFileInfo(fileName).fileName(), read.fault);
+            .arg(shownPath(QFileInfo(fileName).fileName()), read.fault);
     return lessonFailure(fileName, read.fault);
 }
 
 QString lessonFailure(const QString &fileName, const QString &fault)
 {
-    return QCoreApplication::translate("LessonFile", "La leçon « %1 » n'a pas pu être ouverte : %2.").arg(QFileInfo(fileName).fileName(), fault);
+    return QCoreApplication::translate("LessonFile", "La leçon « %1 » n'a pas pu être ouverte : %2.").arg(shownPath(QFileInfo(fileName).fileName()), fault);
 }
 
 QString proposedLessonName(const QString &mode, const QString &situationTitle)

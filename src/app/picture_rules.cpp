@@ -125,6 +125,99 @@ LabelColours paperLabel(QColor text, QColor box)
             box.isValid() ? QColor::fromRgb(paperColour(box.rgb())) : QColor()};
 }
 
+QString pathFromBytes(const QByteArray &bytes)
+{
+    QString path;
+    path.reserve(bytes.size());
+    const auto *b = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        const unsigned lead = b[i];
+        // the length of the UTF-8 character it begins, its first bits, and
+        // the least code point that needs that length (a longer form is not UTF-8)
+        int length = 1;
+        char32_t code = lead, least = 0;
+        if (lead >= 0xC2 && lead <= 0xDF)
+            length = 2, code = lead & 0x1F, least = 0x80;
+        else if (lead >= 0xE0 && lead <= 0xEF)
+            length = 3, code = lead & 0x0F, least = 0x800;
+        else if (lead >= 0xF0 && lead <= 0xF4)
+            length = 4, code = lead & 0x07, least = 0x10000;
+        else if (lead >= 0x80)
+            length = 0; // not the start of a character
+        bool whole = length > 0 && i + length <= n;
+        for (int k = 1; whole && k < length; ++k) {
+            whole = (b[i + k] & 0xC0) == 0x80;
+            code = (code << 6) | (b[i + k] & 0x3F);
+        }
+        whole = whole && code >= least && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF);
+        if (!whole) {
+            path += QChar(char16_t(0xDC00 + lead)); // a byte kept as it is
+            ++i;
+            continue;
+        }
+        if (code >= 0x10000) {
+            path += QChar(QChar::highSurrogate(code));
+            path += QChar(QChar::lowSurrogate(code));
+        } else {
+            path += QChar(char16_t(code));
+        }
+        i += length;
+    }
+    return path;
+}
+
+std::optional<QByteArray> bytesOfPath(const QString &path)
+{
+    QByteArray bytes;
+    bytes.reserve(path.size());
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        const char16_t c = path.at(i).unicode();
+        char32_t code = c;
+        if (c == 0)
+            return std::nullopt;
+        if (QChar::isHighSurrogate(c)) {
+            if (i + 1 >= path.size() || !QChar::isLowSurrogate(path.at(i + 1).unicode()))
+                return std::nullopt;
+            code = QChar::surrogateToUcs4(c, path.at(++i).unicode());
+        } else if (QChar::isLowSurrogate(c)) {
+            if (c < 0xDC80 || c > 0xDCFF)
+                return std::nullopt;
+            bytes += char(c - 0xDC00); // a byte pathFromBytes kept
+            continue;
+        }
+        if (code < 0x80) {
+            bytes += char(code);
+        } else if (code < 0x800) {
+            bytes += char(0xC0 | (code >> 6));
+            bytes += char(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            bytes += char(0xE0 | (code >> 12));
+            bytes += char(0x80 | ((code >> 6) & 0x3F));
+            bytes += char(0x80 | (code & 0x3F));
+        } else {
+            bytes += char(0xF0 | (code >> 18));
+            bytes += char(0x80 | ((code >> 12) & 0x3F));
+            bytes += char(0x80 | ((code >> 6) & 0x3F));
+            bytes += char(0x80 | (code & 0x3F));
+        }
+    }
+    return bytes;
+}
+
+QString shownPath(const QString &path)
+{
+    QString shown = path;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const char16_t c = shown.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < shown.size() && QChar::isLowSurrogate(shown.at(i + 1).unicode()))
+            ++i;
+        else if (QChar::isSurrogate(c))
+            shown[i] = QChar(QChar::ReplacementCharacter);
+    }
+    return shown;
+}
+
 QString nameProblem(const QString &name)
 {
     const QString shown = QCoreApplication::translate("PictureRules", "« %1 »").arg(name);
@@ -214,7 +307,18 @@ QString writeFailure(const QString &file, int error, WriteCulprit culprit)
         break;
     case ENOENT:
     case ENOTDIR:
-        why = QCoreApplication::translate("PictureRules", "ce dossier n'existe pas.");
+        why = culprit == WriteCulprit::Link
+                  ? QCoreApplication::translate("PictureRules", "ce nom est un lien vers un fichier qui n'existe pas ; "
+                                                "l'enregistrer créerait un fichier ailleurs. Choisissez un autre nom.")
+                  : QCoreApplication::translate("PictureRules", "ce dossier n'existe pas.");
+        break;
+    case ELOOP:
+        why = QCoreApplication::translate("PictureRules", "ce nom est un lien qui mène à lui-même (une boucle de liens). "
+                                          "Choisissez un autre nom.");
+        break;
+    case EEXIST:
+        why = QCoreApplication::translate("PictureRules", "un fichier spécial (un tube ou un périphérique) porte déjà ce nom. "
+                                          "Choisissez un autre nom.");
         break;
     case EISDIR:
         why = QCoreApplication::translate("PictureRules", "un dossier porte déjà ce nom. Choisissez un autre nom.");

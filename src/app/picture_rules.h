@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace orb {
@@ -58,6 +59,18 @@ struct LabelColours {
 };
 LabelColours paperLabel(QColor text, QColor box);
 
+// A file's path as the system gives it (bytes) and as the program holds it:
+// UTF-8 decoded, each byte that is not part of a UTF-8 character kept as the
+// code U+DC80 + its value (U+DC80 to U+DCFF, never a character of a text),
+// so that a name written in another encoding ("caf\xe9.orbelune" in Latin-1)
+// is opened, and handed on, by its own bytes.
+QString pathFromBytes(const QByteArray &bytes);
+// The bytes of such a path; nothing for a text that no path is made of (a
+// NUL character, a lone surrogate not made by pathFromBytes).
+std::optional<QByteArray> bytesOfPath(const QString &path);
+// Such a path for people: each byte kept shown as "\uFFFD".
+QString shownPath(const QString &path);
+
 // What is wrong with `name`, the last part of a file's path, as a file the
 // program would write, in French; empty when it will do. Refused: an empty or
 // blank name, one of dots and spaces only, one before its suffix blank
@@ -80,8 +93,9 @@ QString startFolder(const QString &preferred, const QStringList &inHome, const Q
                     const QString &fallback, const std::function<bool(const QString &)> &isFolder);
 
 // Which one a refusal to write is about: the file's folder (creating a file in
-// it, renaming into it) or an existing file of that name (read-only).
-enum class WriteCulprit { Folder, File };
+// it, renaming into it), an existing file of that name (read-only), or a link
+// of that name that leads to no file (missing, or a loop of links).
+enum class WriteCulprit { Folder, File, Link };
 
 // The French sentence for `file` not written, from the system's error number
 // `error` (errno) at the step that failed: the disk full, the folder or the

@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QMimeDatabase>
 #include <QPainter>
 #include <QPdfWriter>
@@ -34,17 +35,28 @@
 #include <QPrinter>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
 #include <QTreeView>
+#include <QEventLoop>
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <cmath>
+#include <cstring>
+#include <ctime>
+#include <memory>
 #ifdef Q_OS_WIN
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
 #include <windows.h>
 #else
+#include <dirent.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -63,6 +75,26 @@ bool isControl(const QWidget *widget)
 }
 
 QString printTitle() { return Worksheet::tr("Imprimer l'image"); }
+
+// The progress line is shown when a command's work takes longer than this.
+constexpr qint64 kProgressAfterMs = 500;
+// The progress line's name among the stage's children.
+constexpr char kWorkingLine[] = "workingLine";
+
+// Gives back to the system the memory of the large pictures just freed:
+// the C library of GNU systems keeps freed blocks for later otherwise, and
+// the program would stay at its largest size after one save.
+void giveMemoryBackGlibc()
+{
+#if defined(__GLIBC__)
+    ::malloc_trim(0);
+#endif
+}
+
+void giveMemoryBack()
+{
+    giveMemoryBackGlibc();
+}
 
 // Whether `bytes` is a whole PDF file: its header, and its end mark last.
 bool wholePdf(const QByteArray &bytes)
@@ -112,7 +144,7 @@ void Worksheet::addStageCommand(QAction &action)
 
 bool Worksheet::free() const
 {
-    return !fond_.titleShown() && !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
+    return !busy_ && !fond_.titleShown() && !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
 }
 
 bool Worksheet::eventFilter(QObject *watched, QEvent *event)
@@ -222,12 +254,20 @@ SheetLayout Worksheet::layout(QList<QWidget *> *shown) const
 
 bool Worksheet::leftOut(const QWidget *widget) const
 {
+    // the line that says a command's work is under way is not part of the stage
+    if (widget->objectName() == QLatin1String(kWorkingLine))
+        return true;
     return isControl(widget) || fond_.workingControl(widget);
 }
 
 Worksheet::Look Worksheet::lookFor(const QSizeF &area, bool sharp) const
 {
-    const double points = pointsPerPixel(box().size(), area);
+    return lookFor(area, sharp, box().size());
+}
+
+Worksheet::Look Worksheet::lookFor(const QSizeF &area, bool sharp, const QSize &box) const
+{
+    const double points = pointsPerPixel(box, area);
     Look look;
     look.paper = whitePaper_.isChecked();
     look.ratio = sharp ? std::max(sharpRatio(points), fond_.ratio()) : fond_.ratio();
@@ -237,13 +277,22 @@ Worksheet::Look Worksheet::lookFor(const QSizeF &area, bool sharp) const
 
 QImage Worksheet::picture(bool sharp) const
 {
-    return picture(lookFor(referenceArea(box().size()), sharp));
+    // the stage drawn again once for its layout, once for the picture
+    QList<QWidget *> items;
+    const SheetLayout sheet = layout(&items);
+    const QSize size = sheet.crop.size();
+    return picture(lookFor(referenceArea(size), sharp, size), sheet, items);
 }
 
 QImage Worksheet::picture(const Look &look) const
 {
     QList<QWidget *> items;
     const SheetLayout sheet = layout(&items);
+    return picture(look, sheet, items);
+}
+
+QImage Worksheet::picture(const Look &look, const SheetLayout &sheet, const QList<QWidget *> &items) const
+{
     const QRect crop = sheet.crop;
     const double ratio = look.ratio > 0 ? look.ratio : fond_.ratio();
     const QRect device(QPoint(int(std::lround(crop.left() * ratio)), int(std::lround(crop.top() * ratio))),
@@ -428,29 +477,99 @@ QString Worksheet::writeFile(const QString &fileName, const QByteArray &bytes)
     return QString();
 }
 #else
-QString Worksheet::writeFile(const QString &fileName, const QByteArray &bytes)
+namespace {
+
+// The hidden temporary files the writer makes beside a name: ".orbelune-"
+// and a random word of letters and digits.
+constexpr char kTemporaryPrefix[] = ".orbelune-";
+// A temporary older than this was left by a program ended between writing
+// it and renaming it (a kill, a power cut): no write takes so long.
+constexpr int kStaleTemporarySeconds = 10 * 60;
+
+bool temporaryName(const char *name)
 {
-    // a link is followed, and the file it names is replaced
-    QFileInfo info(fileName);
-    const QString target = info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
-    const QByteArray path = QFile::encodeName(target);
-    const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
+    const std::size_t prefix = sizeof kTemporaryPrefix - 1;
+    if (std::strncmp(name, kTemporaryPrefix, prefix) != 0 || name[prefix] == '\0')
+        return false;
+    for (const char *c = name + prefix; *c; ++c)
+        if (!((*c >= '0' && *c <= '9') || (*c >= 'a' && *c <= 'z')))
+            return false;
+    return true;
+}
+
+// Where a write to `path` goes (POSIX): the name itself, or the file at the
+// end of its chain of links, which is then replaced and the links kept. A
+// link that leads nowhere (its file missing, a loop) is refused: writing
+// through it would create a file at a place the user never saw.
+struct WritePlace {
+    QByteArray path;
+    int error = 0;              // errno when the name cannot be written through
+    WriteCulprit culprit = WriteCulprit::File;
+};
+WritePlace writePlacePosix(const QString &fileName)
+{
+    const QByteArray name = QFile::encodeName(QFileInfo(fileName).absoluteFilePath());
+    struct stat link {};
+    if (::lstat(name.constData(), &link) != 0 || !S_ISLNK(link.st_mode))
+        return {name};
+    char resolved[PATH_MAX];
+    if (::realpath(name.constData(), resolved))
+        return {QByteArray(resolved)};
+    const int error = errno;
+    return {name, error == ENOENT ? ENOENT : error, WriteCulprit::Link};
+}
+
+// Removes the temporaries a program ended in the middle of a write left in
+// `folder` (POSIX): hidden files of the writer's names, the user's own,
+// plain files (never a link), untouched for ten minutes.
+void removeStaleTemporariesPosix(const QByteArray &folder)
+{
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return;
+    const int fd = ::dirfd(dir);
+    const time_t now = ::time(nullptr);
+    while (const dirent *entry = ::readdir(dir)) {
+        if (!temporaryName(entry->d_name))
+            continue;
+        struct stat st {};
+        if (::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+            st.st_uid != ::geteuid() || now - st.st_mtime < kStaleTemporarySeconds)
+            continue;
+        ::unlinkat(fd, entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+// Writes `bytes` into a new file beside `path`, renamed over it once every
+// byte is on the disk (POSIX). Empty when written; else the French sentence.
+QString writeBesidePosix(const QString &fileName, const QByteArray &path, const QByteArray &bytes)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    const QByteArray folder = slash > 0 ? path.left(slash) : QByteArray("/");
 
     struct stat existing {};
     const bool exists = ::stat(path.constData(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode))
         return writeFailure(fileName, EISDIR, WriteCulprit::File);
+    if (exists && !S_ISREG(existing.st_mode))
+        return writeFailure(fileName, EEXIST, WriteCulprit::File);
     // a file marked read-only is kept, even where the system would let the
-    // program replace it (renaming over it needs only its folder's leave)
-    if (exists && ((existing.st_mode & 0222) == 0 || ::access(path.constData(), W_OK) != 0))
+    // program replace it (renaming over it needs only its folder's leave); a
+    // disk mounted read-only is said to be the disk, not the file
+    if (exists && (existing.st_mode & 0222) == 0)
         return writeFailure(fileName, EACCES, WriteCulprit::File);
+    if (exists && ::access(path.constData(), W_OK) != 0)
+        return writeFailure(fileName, errno == EROFS ? EROFS : EACCES, WriteCulprit::File);
 
+    removeStaleTemporariesPosix(folder);
     // a new file of its own beside the name, made with the mode a new file
     // gets (the system applies the user's mask), or the replaced file's own
     QByteArray temporary;
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temporary = folder + "/.orbelune-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+        temporary = folder + "/" + kTemporaryPrefix +
+                    QByteArray::number(QRandomGenerator::global()->generate64(), 36);
         fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             break;
@@ -490,6 +609,16 @@ QString Worksheet::writeFile(const QString &fileName, const QByteArray &bytes)
         return fail(errno, false);
     return QString();
 }
+
+} // namespace
+
+QString Worksheet::writeFile(const QString &fileName, const QByteArray &bytes)
+{
+    const WritePlace place = writePlacePosix(fileName);
+    if (place.error)
+        return writeFailure(fileName, place.error, place.culprit);
+    return writeBesidePosix(fileName, place.path, bytes);
+}
 #endif
 
 QString Worksheet::writeImage(const QImage &image, const QString &fileName)
@@ -527,9 +656,9 @@ void Worksheet::save()
         QStandardPaths::writableLocation(QStandardPaths::PicturesLocation), qEnvironmentVariable("HOME"),
         QDir::currentPath(), QDir::tempPath(), [](const QString &f) { return QFileInfo(f).isDir(); });
     QString file = QDir(folder).filePath(sheetFileName(title(), QStringLiteral("png")));
-    // the picture of the moment the command was given, in both resolutions
-    // the dialog offers
-    const QImage shown = picture(false), sharp = picture(true);
+    // the dialog at once: the picture is made once a name is chosen, at the
+    // resolution chosen, and the stage is not touched in between (the
+    // dialog is modal)
     // after a failure, the dialog again with the same name, for another place
     for (;;) {
         FileDialog dialog(&fond_, saveTitle(), file,
@@ -543,18 +672,123 @@ void Worksheet::save()
             return;
         sharp_ = sharpBox.isChecked();
         file = dialog.selectedFiles().constFirst();
-        const QString error = writeImage(sharp_ ? sharp : shown, file);
+        QString error;
+        {
+            Working working(*this, tr("Enregistrement de l'image…"));
+            working.showLineNow();
+            const QImage image = picture(sharp_);
+            working.aside([&] { error = writeImage(image, file); });
+        }
         if (error.isEmpty())
             return;
         QMessageBox::warning(&fond_, saveTitle(), error);
     }
 }
 
+namespace {
+
+// The picture on the clipboard as the bytes of a PNG file, made once: the
+// programs one pastes into ask for PNG, and a picture of 3000 × 3000 pixels
+// kept as pixels would hold 36 MB for as long as it stays there. Asked for
+// as a picture, it is read from them.
+class PngOnClipboard : public QMimeData {
+public:
+    explicit PngOnClipboard(QByteArray png) : png_(std::move(png)) {}
+    QStringList formats() const override { return {pngType(), qtImageType()}; }
+    bool hasFormat(const QString &type) const override { return type == pngType() || type == qtImageType(); }
+
+protected:
+    QVariant retrieveData(const QString &type, QMetaType) const override
+    {
+        if (type == pngType())
+            return png_;
+        if (type == qtImageType())
+            return QImage::fromData(png_, "PNG");
+        return QVariant();
+    }
+
+private:
+    static QString pngType() { return QStringLiteral("image/png"); }
+    static QString qtImageType() { return QStringLiteral("application/x-qt-image"); }
+    QByteArray png_;
+};
+
+} // namespace
+
 void Worksheet::copy()
 {
     if (!free())
         return;
-    QGuiApplication::clipboard()->setImage(picture(false));
+    QByteArray png;
+    {
+        Working working(*this, tr("Copie de l'image…"));
+        const QImage image = picture(false);
+        working.aside([&] {
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            QImageWriter(&buffer, "png").write(image);
+        });
+    }
+    if (!png.isEmpty())
+        QGuiApplication::clipboard()->setMimeData(new PngOnClipboard(std::move(png)));
+}
+
+// ---- the work after a command, while the stage keeps answering
+
+Worksheet::Working::Working(Worksheet &sheet, const QString &line) : sheet_(sheet), line_(line)
+{
+    sheet_.busy_ = true;
+    shown_.start();
+}
+
+Worksheet::Working::~Working()
+{
+    if (progress_)
+        delete progress_;
+    sheet_.busy_ = false;
+    giveMemoryBack();
+}
+
+void Worksheet::Working::aside(const std::function<void()> &work)
+{
+    QEventLoop loop;
+    std::unique_ptr<QThread> thread(QThread::create(work));
+    QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    // the line, once the work has taken half a second (the drawing before
+    // it included), until it ends
+    QTimer later;
+    later.setSingleShot(true);
+    QObject::connect(&later, &QTimer::timeout, &loop, [this] { showLine(); });
+    later.start(std::max<qint64>(0, kProgressAfterMs - shown_.elapsed()));
+    thread->start();
+    // the stage, its menu and its windows answer meanwhile; a program told
+    // to end leaves this loop too, and the file is finished before it does
+    if (!thread->isFinished())
+        loop.exec();
+    thread->wait();
+}
+
+void Worksheet::Working::showLineNow()
+{
+    showLine();
+    // on the screen, and the dialog gone from it, before the drawing
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void Worksheet::Working::showLine()
+{
+    if (progress_)
+        return;
+    progress_ = new QLabel(line_, &sheet_.fond_);
+    progress_->setObjectName(QLatin1String(kWorkingLine));
+    progress_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    progress_->setStyleSheet(QStringLiteral("QLabel { background: #303030; color: white; padding: 6px 14px; "
+                                            "border: 1px solid #808080; }"));
+    progress_->adjustSize();
+    const QSize stage = sheet_.fond_.size();
+    progress_->move((stage.width() - progress_->width()) / 2, stage.height() - progress_->height() - 24);
+    progress_->show();
+    progress_->raise();
 }
 
 namespace {
@@ -596,7 +830,10 @@ QSizeF Worksheet::pictureArea(const QPageLayout &layout)
 
 Worksheet::Sheet Worksheet::sheetFor(const QPageLayout &layout) const
 {
-    return {picture(lookFor(pictureArea(layout), true)), title(), sheetFooter(QDateTime::currentDateTime())};
+    QList<QWidget *> items;
+    const SheetLayout sheet = this->layout(&items);
+    const Look look = lookFor(pictureArea(layout), true, sheet.crop.size());
+    return {picture(look, sheet, items), title(), sheetFooter(QDateTime::currentDateTime())};
 }
 
 bool Worksheet::printSheet(QPagedPaintDevice &device, const Sheet &sheet)
@@ -671,17 +908,26 @@ void Worksheet::print()
         // the document, for the printer's queue and the PDF's title, is the situation
         printer.setDocName(heading);
         // drawn for the page chosen: its paper, orientation and margins
-        const Sheet sheet = sheetFor(printer.pageLayout());
-        if (printer.outputFormat() != QPrinter::PdfFormat) {
-            if (!printSheet(printer, sheet))
-                QMessageBox::warning(&fond_, printTitle(),
-                                     tr("L'impression n'a pas pu commencer : l'imprimante choisie "
-                                        "n'est pas disponible."));
+        const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
+        QString error = toFile ? nameProblem(QFileInfo(printer.outputFileName()).fileName()) : QString();
+        bool printed = true;
+        if (error.isEmpty()) {
+            Working working(*this, tr("Impression de l'image…"));
+            working.showLineNow();
+            const Sheet sheet = sheetFor(printer.pageLayout());
+            // the page made and sent (to the printer's queue, or to its
+            // file) away from the windows
+            if (toFile)
+                working.aside([&] { error = printToFile(printer, sheet); });
+            else
+                working.aside([&] { printed = printSheet(printer, sheet); });
+        }
+        if (!printed) {
+            QMessageBox::warning(&fond_, printTitle(),
+                                 tr("L'impression n'a pas pu commencer : l'imprimante choisie "
+                                    "n'est pas disponible."));
             return;
         }
-        QString error = nameProblem(QFileInfo(printer.outputFileName()).fileName());
-        if (error.isEmpty())
-            error = printToFile(printer, sheet);
         if (error.isEmpty())
             return;
         QMessageBox::warning(&fond_, printTitle(), error);

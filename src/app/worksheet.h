@@ -16,6 +16,9 @@
 #include <QImage>
 #include <QMenu>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <functional>
 #include <QObject>
 #include <QPageLayout>
 #include <QRect>
@@ -81,8 +84,12 @@ public:
     // Writes `bytes` to `fileName` whole or not at all: into a new file in
     // the same folder, renamed over the name once every byte is on the disk;
     // an existing file is left as it was on any failure, and so is a
-    // read-only one, which is never replaced. Empty when it was written; else
-    // which file and why, in French (writeFailure), from the system's error.
+    // read-only one, which is never replaced. A name that is a link (or a
+    // chain of links) replaces the file at its end, the links kept; a link
+    // to no file (missing, a loop) is refused. Temporaries a program ended in
+    // the middle of a write left in that folder are removed. Empty when it
+    // was written; else which file and why, in French (writeFailure), from
+    // the system's error.
     static QString writeFile(const QString &fileName, const QByteArray &bytes);
     // Writes `image` to `fileName` in the format its name asks for, whole or
     // not at all: encoded in memory first, then written by writeFile.
@@ -126,6 +133,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // lookFor for a sheet's crop of `box`'s size, the stage not drawn again.
+    Look lookFor(const QSizeF &area, bool sharp, const QSize &box) const;
+    // picture(look) for the sheet's layout already made, with its items.
+    QImage picture(const Look &look, const SheetLayout &sheet, const QList<QWidget *> &items) const;
     // Whether a child of the stage is left out of its picture: what one works
     // the stage with (the buttons, the viewer's scroll bar and its scale).
     bool leftOut(const QWidget *widget) const;
@@ -134,10 +145,37 @@ private:
     // look and large enough for it, anything else as it paints itself.
     void drawItem(QPainter &p, QWidget *item, const Look &look, double ratio) const;
 
+    // A command's work once its dialog is answered: the other commands wait
+    // (free() is false) and the memory of its pictures is given back to the
+    // system when it ends. What `aside` runs goes on a thread of its own
+    // while the stage and its windows keep answering; past half a second a
+    // French line at the stage's foot says what is being done.
+    class Working {
+    public:
+        Working(Worksheet &sheet, const QString &line);
+        ~Working();
+        Working(const Working &) = delete;
+        Working &operator=(const Working &) = delete;
+        // Runs `work`, which touches no window, and returns when it is done.
+        void aside(const std::function<void()> &work);
+        // The line shown at once, the closed dialog's place painted again:
+        // for a drawing at 300 dots per inch, which takes longer than half
+        // a second before anything can be said.
+        void showLineNow();
+
+    private:
+        void showLine();
+        Worksheet &sheet_;
+        QString line_;
+        QElapsedTimer shown_;
+        QLabel *progress_ = nullptr;
+    };
+
     Fond &fond_;
     QMenu menu_;
     QAction save_, copy_, print_, whitePaper_;
     bool sharp_ = true;
+    bool busy_ = false; // a command's work under way
     bool stageCommands_ = false; // their part of the menu begun
 };
 

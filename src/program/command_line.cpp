@@ -1,4 +1,5 @@
 #include "program/command_line.h"
+#include "app/picture_rules.h"
 
 #include <QCommandLineOption>
 #include <QCoreApplication>
@@ -256,6 +257,15 @@ std::optional<Language> languageAsked(const QStringList &arguments)
 QString writeFailure()
 {
     return say(QT_TRANSLATE_NOOP("CommandLine", "%1 : la réponse n'a pas pu être écrite sur la sortie standard.\n")).arg(kProgram);
+}
+
+QString unsendableLesson(const QString &lesson)
+{
+    return say(QT_TRANSLATE_NOOP("CommandLine",
+                                 "%1 : la leçon « %2 » ne peut pas être confiée à Orbelune déjà ouvert : son nom "
+                                 "est trop long ou contient un caractère qu'aucun nom de fichier ne peut porter. "
+                                 "Renommez le fichier, ou ouvrez-le avec --independant.\n"))
+        .arg(kProgram, echoed(shownPath(QFileInfo(lesson).fileName())));
 }
 
 QString refuseScreen(int screen, const QStringList &screens)

@@ -50,6 +50,11 @@ std::optional<Language> languageAsked(const QStringList &arguments);
 CommandLine readCommandLine(const QStringList &arguments, const QString &version,
                             const std::function<bool(const QString &)> &exists = {});
 
+// The refusal of a lesson whose path cannot be handed to the program already
+// running (too long, or a character no file name holds), said by the start
+// that would hand it.
+QString unsendableLesson(const QString &lesson);
+
 // The refusal of a screen number the system does not have, naming the screens
 // that exist (`screens` describes them in the system's order); empty when the
 // number is fine (0, the primary screen, always is).

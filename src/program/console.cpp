@@ -1,5 +1,7 @@
 #include "program/console.h"
 
+#include "app/picture_rules.h"
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 #include <shellapi.h>
@@ -71,7 +73,7 @@ QStringList programArguments(int argc, char **argv)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << pathFromBytes(QByteArray(argv[i]));
     return arguments;
 }
 

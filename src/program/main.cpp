@@ -8,12 +8,16 @@
 #include "program/screen.h"
 #include "stage/fonts.h"
 
+#include "app/picture_rules.h"
+
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QScreen>
 #include <cstdio>
 #ifndef Q_OS_WIN
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -21,6 +25,7 @@ int main(int argc, char *argv[])
 {
     // The command line is read before any window, so that --help and
     // --version answer even where there is no display.
+    // A lesson's name is kept to its bytes, whatever its encoding.
     const QStringList arguments = orb::programArguments(argc, argv);
     // The language first, so that the command line answers in it: French,
     // unless the user's interface languages put English first or --langue
@@ -30,7 +35,17 @@ int main(int argc, char *argv[])
         language = *asked;
     orb::useLanguage(language);
     const orb::CommandLine line = orb::readCommandLine(arguments, QStringLiteral(ORBELUNE_VERSION),
-                                                       [](const QString &f) { return QFileInfo::exists(f); });
+                                                       [](const QString &f) {
+#ifdef Q_OS_WIN
+                                                           return QFileInfo::exists(f);
+#else
+                                                           // the name there, even a link that leads
+                                                           // nowhere: opening it says what is wrong
+                                                           const std::optional<QByteArray> b = orb::bytesOfPath(f);
+                                                           struct stat st {};
+                                                           return b && ::lstat(b->constData(), &st) == 0;
+#endif
+                                                       });
     if (line.exitStatus) {
         std::FILE *out = *line.exitStatus == 0 ? stdout : stderr;
         const bool written = orb::writeText(out, line.text);
@@ -62,11 +77,17 @@ int main(int argc, char *argv[])
 #ifdef Q_OS_WIN
         const QString key = orb::instanceKey();
 #else
+        const QString folder = orb::socketFolder(::getuid(), qEnvironmentVariable("XDG_RUNTIME_DIR"), QDir::tempPath(),
+                                                 qEnvironmentVariable("HOME"));
         const QString key = orb::instanceKey(::getuid(), QGuiApplication::platformName(),
                                              qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"),
-                                             qEnvironmentVariable("XDG_RUNTIME_DIR"));
+                                             folder);
 #endif
         if (!key.isEmpty()) {
+            if (!orb::handedMessage(line.options.lesson)) {
+                std::fputs(orb::unsendableLesson(line.options.lesson).toLocal8Bit().constData(), stderr);
+                return orb::kRefusedStatus;
+            }
             if (orb::Instance::handOver(key, line.options.lesson, 1000))
                 return 0;
             // two started at once: the one that listens first takes the other's lesson
