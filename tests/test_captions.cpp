@@ -132,6 +132,9 @@ private slots:
         enterZodiaque(fx);
         look("Zodiaque");
         toggled({&fx.fond.b_visibilité, &fx.fond.b_horloge, &fx.zodiaque.b_zod}, "Zodiaque, toggled");
+        testkit::enterLune(fx);
+        look("La Lune");
+        toggled({&fx.fond.go}, "La Lune, toggled");
         QStringList all;
         for (const auto &[fault, where] : found)
             all << where + QStringLiteral(": ") + fault;
