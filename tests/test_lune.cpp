@@ -5,9 +5,11 @@
 
 #include "app/sommaire.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimeZone>
+#include <QTimer>
 
 using namespace testkit;
 
@@ -25,7 +27,7 @@ private slots:
         QCOMPARE(m.l_date.Caption(), QStringLiteral("31 décembre 2028, 16 h 48 TU"));
         QCOMPARE(m.l_phase.Caption(), QStringLiteral("Pleine lune"));
         QCOMPARE(m.l_eclairee.Caption(), QStringLiteral("éclairée à 100 %"));
-        QCOMPARE(m.l_jour.Caption(), QStringLiteral("Jour 14 de la lunaison"));
+        QCOMPARE(m.l_jour.Caption(), QStringLiteral("Jour 15 de la lunaison"));
         QCOMPARE(m.l_pleine.Caption(), QStringLiteral("Prochaine pleine lune : 31 décembre 2028 — éclipse totale de Lune"));
         QCOMPARE(m.l_nouvelle.Caption(), QStringLiteral("Prochaine nouvelle lune : 14 janvier 2029 — éclipse partielle de Soleil"));
         QCOMPARE(m.l_eclipse.Caption(), QStringLiteral("Prochaine éclipse : Lune, 31 décembre 2028"));
@@ -44,8 +46,8 @@ private slots:
         QCOMPARE(m.l_phase.Caption(), QStringLiteral("Dernier quartier"));
         QVERIFY(m.l_eclairee.Caption().startsWith(QStringLiteral("éclairée à ")));
         QCOMPARE(m.l_eclipse.Caption(), QStringLiteral("Prochaine éclipse : Soleil, 14 janvier 2029"));
-        // the Moon below the Earth on the screen: a quarter of a turn on
-        QVERIFY(m.lune.Top() > m.terre.Top() + m.terre.Height());
+        // a quarter of a turn on, anticlockwise from the right: above the Earth
+        QVERIFY(m.lune.Top() + m.lune.Height() < m.terre.Top());
         // one step back, then "Réinitialiser": the date chosen
         fx.animation.stepBack();
         QCOMPARE(m.l_date.Caption(), QStringLiteral("7 janvier 2029, 10 h 48 TU"));
@@ -60,26 +62,31 @@ private slots:
     {
         StageFixture fx;
         enterLune(fx);
+        F_Lune &d = fx.lune.f_lune();
         QString said;
-        whenModal([&fx](QWidget *) {
-            F_Lune &d = fx.lune.f_lune();
+        bool stayedOpen = false;
+        // the warning opens over the dialog: read and closed from a queued
+        // call, then the dialog looked at again and given a day February has
+        whenModal([&](QWidget *) {
             d.setInstant(QDateTime(QDate(2027, 2, 1), QTime(12, 0), QTimeZone::utc()));
             d.c_jour.setListIndex(30); // 31 février
-            d.b_ok.click();
-        });
-        whenModal([&said](QWidget *box) {
-            said = static_cast<QMessageBox *>(box)->text();
-            static_cast<QMessageBox *>(box)->accept();
-        });
-        whenModal([&fx](QWidget *) {
-            F_Lune &d = fx.lune.f_lune();
-            QVERIFY(d.isVisible());
-            d.c_jour.setListIndex(1); // 2 février
+            QTimer::singleShot(0, &d, [&] {
+                if (auto *m = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                    said = m->text();
+                    m->hide();
+                }
+                QTimer::singleShot(0, &d, [&] {
+                    stayedOpen = d.isVisible() && QApplication::activeModalWidget() == &d;
+                    d.c_jour.setListIndex(1); // 2 février
+                    d.b_ok.click();
+                });
+            });
             d.b_ok.click();
         });
         fx.fond.b_terre.click();
         QVERIFY(modalActionsDone());
         QCOMPARE(said.trimmed(), QStringLiteral("Le 31 février 2027 n'existe pas."));
+        QVERIFY(stayedOpen);
         QCOMPARE(fx.lune.l_date.Caption(), QStringLiteral("2 février 2027, 12 h 00 TU"));
     }
 

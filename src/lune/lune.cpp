@@ -207,9 +207,10 @@ void Lune::drawPicture()
     Fond::place(l_eclipse, below + 2340, right - l_eclipse.Width());
     const double sideTop = l.sideY - l.orbit * kSideStretch * std::sin(radiansOf(kTilt));
     Fond::place(l_cote, sideTop - 480, 300);
-    const double insetTop = l.inset.y() - l.insetOrbit - l.insetMoon;
-    Fond::place(l_sideral, insetTop - 660, right - l_sideral.Width());
-    Fond::place(l_synodique, insetTop - 360, right - l_synodique.Width());
+    // the months beside the corner view, on its left
+    const double besideInset = l.inset.x() - l.insetOrbit - l.insetMoon - 150;
+    Fond::place(l_sideral, l.inset.y() - 330, besideInset - l_sideral.Width());
+    Fond::place(l_synodique, l.inset.y() + 30, besideInset - l_synodique.Width());
     vue.show();
     lune.show();
     lune_cote.show();
