@@ -74,6 +74,8 @@ void measureTurns(App &app, Program &program, Figures &f);
 
 // The cases: each enters its mode, as a user would, ready to go.
 void enterRevolutions(Program &program);
+// "La Lune" on 31 décembre 2028 at 16 h 48 TU.
+void enterLune(Program &program);
 void enterPositions(Program &program, int planet); // 0 Mercure ... 4 Saturne
 const char *positionsPlanet(int planet);
 void chooseRapide(Program &program);

@@ -6,7 +6,7 @@
 //   orbelune_bench [MODE...] [--runs N] [--seconds S] [--case K]
 //                                                 every case (or those of the modes
 //                                                 named: revolutions, positions,
-//                                                 visibilite, zodiaque; or case K),
+//                                                 visibilite, zodiaque, lune; or case K),
 //                                                 N runs each
 //   orbelune_bench --child K [--seconds S] [--sync STEPS] [--start-only 1]
 //                                                 one run of case K; --sync makes
@@ -31,10 +31,11 @@
 namespace {
 
 // 0: Révolutions; 1 to 5: Positions particulières, one per planet; 6: Visibilité;
-// 7: Zodiaque
-constexpr int kCases = 8;
+// 7: Zodiaque; 8: La Lune
+constexpr int kCases = 9;
 constexpr int kVisibilite = 6;
 constexpr int kZodiaque = 7;
+constexpr int kLune = 8;
 
 std::string caseName(int k)
 {
@@ -44,6 +45,8 @@ std::string caseName(int k)
         return "Visibilité, 5 planètes + horizon";
     if (k == kZodiaque)
         return "Zodiaque, 21 mars";
+    if (k == kLune)
+        return "La Lune, 31 décembre 2028, Rapide";
     return std::string("Positions particulières, ") + bench::positionsPlanet(k - 1) + ", Rapide";
 }
 
@@ -56,6 +59,8 @@ std::string modeOf(int k)
         return "visibilite";
     if (k == kZodiaque)
         return "zodiaque";
+    if (k == kLune)
+        return "lune";
     return "positions";
 }
 
@@ -80,7 +85,7 @@ int childRun(int argc, char **argv, int k, double seconds, int syncSteps, bool s
         fond.Timer2.setEnabled(false);
         fond.endSplash();
 
-        const bool animated = k < kVisibilite;
+        const bool animated = k < kVisibilite || k == kLune;
         if (!animated) {
             if (k == kVisibilite)
                 bench::benchVisibilite(app, program, f);
@@ -90,6 +95,8 @@ int childRun(int argc, char **argv, int k, double seconds, int syncSteps, bool s
             syncSteps = 0;
         } else if (k == 0) {
             bench::enterRevolutions(program);
+        } else if (k == kLune) {
+            bench::enterLune(program);
         } else {
             bench::enterPositions(program, k - 1);
         }

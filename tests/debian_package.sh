@@ -34,13 +34,18 @@ for size in 16 32 48 64 128 256; do
   expected+=$'\n'"./usr/share/icons/hicolor/${size}x${size}/apps/orbelune.png"
   expected+=$'\n'"./usr/share/icons/hicolor/${size}x${size}/mimetypes/application-x-orbelune-lecon.png"
 done
-# the evening sky carries the date of the build in its name
+# the evening sky and the next eclipse of the Moon carry dates that follow the
+# build's in their names
 # (the listing is read whole first: a reader that stops at its first match
 # would end dpkg-deb with a broken pipe, which pipefail counts as a failure)
 listing=$(dpkg-deb -c "$deb")
 files=$(awk '$1 !~ /^d/ { $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }' <<<"$listing" \
   | grep -v -e '^./usr/share/orbelune/lecons/Le ciel du soir du .*\.orbelune$' \
-           -e '^./usr/share/orbelune/lessons/The evening sky of .*\.orbelune$' | sort)
+           -e '^./usr/share/orbelune/lessons/The evening sky of .*\.orbelune$' \
+           -e "^./usr/share/orbelune/lecons/L'éclipse de Lune du .*\.orbelune$" \
+           -e '^./usr/share/orbelune/lessons/The lunar eclipse of .*\.orbelune$' | sort)
+grep -q "/usr/share/orbelune/lecons/L'éclipse de Lune du .*\.orbelune" <<<"$listing" || fail "no eclipse of the Moon"
+grep -q "/usr/share/orbelune/lessons/The lunar eclipse of .*\.orbelune" <<<"$listing" || fail "no English lunar eclipse"
 grep -q "/usr/share/orbelune/lecons/Le ciel du soir du .*\.orbelune" <<<"$listing" || fail "no evening sky"
 grep -q "/usr/share/orbelune/lessons/The evening sky of .*\.orbelune" <<<"$listing" || fail "no English evening sky"
 if ! diff <(echo "$expected" | sort) <(echo "$files"); then fail "the package's files differ (< expected, > found)"; fi

@@ -7,10 +7,12 @@
 #include "saisons/f_saisons.h"
 #include "stage/services.h"
 #include "visibilite/f_date.h"
+#include "lune/f_lune.h"
 #include "zodiaque/f_date2.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QTimeZone>
 #include <QRadioButton>
 #include <QPointer>
 #include <QTest>
@@ -145,6 +147,12 @@ void enterZodiaque(Fond &fond, std::function<void(QWidget *)> choose)
     chooseInMenu(fond, QStringLiteral("zodiaque"));
 }
 
+void enterLune(Fond &fond, std::function<void(QWidget *)> choose)
+{
+    whenModal(std::move(choose));
+    chooseInMenu(fond, QStringLiteral("lune"));
+}
+
 // The roads the tests take into each mode, each dialog driven to its "Ok".
 namespace {
 // 13 décembre in a date dialog's lists of days and months.
@@ -192,6 +200,15 @@ DialogAction zodiaqueOk(StageFixture &fx)
     };
 }
 
+DialogAction luneOk(StageFixture &fx)
+{
+    return [&fx](QWidget *) {
+        F_Lune &d = fx.lune.f_lune();
+        d.setInstant(QDateTime(QDate(2028, 12, 31), QTime(16, 48), QTimeZone::utc()));
+        d.b_ok.click();
+    };
+}
+
 DialogAction saisonsOk(StageFixture &fx)
 {
     return [&fx](QWidget *) {
@@ -219,6 +236,10 @@ void enterVisibilite(StageFixture &fx)
 void enterZodiaque(StageFixture &fx)
 {
     enterZodiaque(fx.fond, zodiaqueOk(fx));
+}
+void enterLune(StageFixture &fx)
+{
+    enterLune(fx.fond, luneOk(fx));
 }
 void enterSaisons(StageFixture &fx)
 {

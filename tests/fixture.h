@@ -56,6 +56,7 @@ void enterRevolutions(Fond &fond, std::function<void(QWidget *)> choose);
 void enterPositions(Fond &fond, std::function<void(QWidget *)> choose);
 void enterVisibilite(Fond &fond, std::function<void(QWidget *)> choose);
 void enterZodiaque(Fond &fond, std::function<void(QWidget *)> choose);
+void enterLune(Fond &fond, std::function<void(QWidget *)> choose);
 
 // Each mode entered from the menu with its dialog driven to "Ok" (by the action
 // for its dialog that these functions return): "Révolutions"
@@ -67,6 +68,8 @@ DialogAction revolutionsOk(StageFixture &fx, bool nine);
 DialogAction positionsOk(StageFixture &fx, bool mars);
 DialogAction visibiliteOk(StageFixture &fx);
 DialogAction zodiaqueOk(StageFixture &fx);
+// "La Lune" on 31 décembre 2028 at 16 h 48 TU, the full moon of an eclipse.
+DialogAction luneOk(StageFixture &fx);
 // "Les saisons" at Paris on 13 décembre 2026.
 DialogAction saisonsOk(StageFixture &fx);
 void enterSaisons(StageFixture &fx);
@@ -74,6 +77,7 @@ void enterRevolutions(StageFixture &fx, bool nine);
 void enterPositions(StageFixture &fx, bool mars);
 void enterVisibilite(StageFixture &fx);
 void enterZodiaque(StageFixture &fx);
+void enterLune(StageFixture &fx);
 
 // The stage as the screen shows it (the screen layer), and its pixel at a
 // place given in twips.

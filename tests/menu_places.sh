@@ -4,7 +4,7 @@
 # then "Fin"; each line's square button 25 px square, 24 px from the menu's
 # left and 24 px plus 40 px a line from its top; the menu 312 px wide and
 # 50 px below its last line's button.
-menu_lines=(revolutions visibilite positions zodiaque saisons fin)
+menu_lines=(revolutions visibilite positions zodiaque lune saisons fin)
 menu_width=312
 menu_height=$((24 + 40 * (${#menu_lines[@]} - 1) + 50))
 # the x of every line's button centre, from the menu's left

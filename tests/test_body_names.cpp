@@ -67,6 +67,8 @@ private slots:
             << Road([](auto &fx) { testkit::enterPositions(fx, true); }) << QStringList{"Soleil", "Terre", "Mars"};
         QTest::newRow("Zodiaque") << Road([](auto &fx) { testkit::enterZodiaque(fx); })
                                   << QStringList{"Soleil", "Terre"};
+        QTest::newRow("La Lune") << Road([](auto &fx) { testkit::enterLune(fx); })
+                                 << QStringList{"Soleil", "Terre", "Lune"};
         QTest::newRow("Les saisons") << Road([](auto &fx) { testkit::enterSaisons(fx); })
                                      << QStringList{"Soleil", "Terre"};
     }

@@ -132,6 +132,9 @@ private slots:
         enterZodiaque(fx);
         look("Zodiaque");
         toggled({&fx.fond.b_visibilité, &fx.fond.b_horloge, &fx.zodiaque.b_zod}, "Zodiaque, toggled");
+        testkit::enterLune(fx);
+        look("La Lune");
+        toggled({&fx.fond.go}, "La Lune, toggled");
         enterSaisons(fx);
         look("Les saisons");
         toggled({&fx.fond.go}, "Les saisons, toggled");

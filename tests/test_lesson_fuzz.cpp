@@ -77,7 +77,7 @@ private slots:
         testkit::StageFixture fx;
         Fond &f = fx.fond;
         QList<QByteArray> sound;
-        for (const char *mode : {"revolutions", "positions", "visibilite", "zodiaque", "saisons"}) {
+        for (const char *mode : {"revolutions", "positions", "visibilite", "zodiaque", "lune", "saisons"}) {
             QFile file(QFINDTESTDATA(QStringLiteral("lessons/%1.orbelune").arg(QLatin1String(mode))));
             QVERIFY(file.open(QIODevice::ReadOnly));
             sound << file.readAll();

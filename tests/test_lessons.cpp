@@ -347,6 +347,11 @@ private slots:
             fx.fond.b_visibilité.click();
             press(fx.fond.b_tourne, 2);
         }) << false;
+        QTest::newRow("La Lune, the full moon of an eclipse") << Road([](auto &fx) { testkit::enterLune(fx); }) << true;
+        QTest::newRow("La Lune, ten days on") << Road([](auto &fx) {
+            testkit::enterLune(fx);
+            press(fx.fond.b_pas_a_pas, 40);
+        }) << false;
         QTest::newRow("Les saisons, 40 days on") << Road([](auto &fx) {
             enterSaisons(fx);
             press(fx.fond.b_pas_a_pas, 40);
@@ -494,6 +499,11 @@ private slots:
                 s["observateur"] = true;
             },
             "les signes antiques et l'observateur ne se montrent pas ensemble");
+        row("a day its month does not have", "lune", [](QJsonObject &, QJsonObject &s) { s["jour"] = 30; s["mois"] = 2; },
+            "le 30 février 2028 n'existe pas");
+        row("a year outside the Moon's range", "lune", [](QJsonObject &, QJsonObject &s) { s["annee"] = 2101; },
+            "« annee » vaut 2101 : il faut un nombre entier de 1900 à 2100");
+        row("a minute of 60", "lune", [](QJsonObject &, QJsonObject &s) { s["minute"] = 60; }, "« minute » vaut 60");
         row("a latitude beyond the pole", "saisons", [](QJsonObject &, QJsonObject &s) { s["latitude"] = 91; },
             "« latitude » vaut 91 : il faut un nombre de -90 à 90");
         row("a latitude that is not its place's", "saisons", [](QJsonObject &, QJsonObject &s) { s["latitude"] = 45; },

@@ -40,6 +40,8 @@ const std::vector<Road> &roads()
          [](StageFixture &fx) { fx.fond.go.click(); }},
         {"Zodiaque", [](StageFixture &fx) { return zodiaqueOk(fx); },
          [](StageFixture &fx) { fx.zodiaque.b_zod.click(); }}, // disables "Visibilité"
+        {"La Lune", [](StageFixture &fx) { return luneOk(fx); },
+         [](StageFixture &fx) { fx.fond.go.click(); }},
         {"Les saisons", [](StageFixture &fx) { return saisonsOk(fx); },
          [](StageFixture &fx) { fx.fond.go.click(); }},
     };
@@ -108,28 +110,29 @@ private slots:
         QVERIFY(!fx.fond.Timer1.Enabled());
     }
 
-    // The menu of the four modes at its own twips: each line's square button
-    // and label where the menu has always put them, "Fin" last.
+    // The menu at its own twips: each line's square button and label where the
+    // menu has always put them, "La Lune" one line of 600 twips lower, "Fin" last.
     void menuAtItsTwips()
     {
         StageFixture fx;
         Sommaire &menu = fx.fond.sommaire();
         QCOMPARE(menu.Width(), 4680.0);
-        QCOMPARE(menu.Height(), 4110.0);
-        QCOMPARE(menu.entryCount(), 5);
+        QCOMPARE(menu.Height(), 4710.0);
+        QCOMPARE(menu.entryCount(), 6);
         struct Line {
             const char *label;
             orb::TwipRect place;
         };
-        const std::array<Line, 6> lines{{{"Révolutions", {915, 405, 3255, 315}},
+        const std::array<Line, 7> lines{{{"Révolutions", {915, 405, 3255, 315}},
                                          {"Visibilité", {930, 990, 3315, 330}},
                                          {"Positions particulières", {960, 1605, 3315, 330}},
                                          {"Zodiaque", {915, 2175, 3255, 390}},
-                                         {"Les saisons", {915, 2805, 3255, 315}},
-                                         {"Fin", {945, 3405, 1095, 375}}}};
-        for (int i = 0; i < 6; ++i) {
-            const orb::Button &square = i < 5 ? menu.entry(i + 1) : menu.b_fin();
-            const orb::Label &label = i < 5 ? menu.label(i + 1) : menu.l_fin();
+                                         {"La Lune", {915, 2805, 3255, 315}},
+                                         {"Les saisons", {915, 3405, 3255, 315}},
+                                         {"Fin", {945, 4005, 1095, 375}}}};
+        for (int i = 0; i < 7; ++i) {
+            const orb::Button &square = i < 6 ? menu.entry(i + 1) : menu.b_fin();
+            const orb::Label &label = i < 6 ? menu.label(i + 1) : menu.l_fin();
             const Line &want = lines[std::size_t(i)];
             QCOMPARE(label.Caption(), QString::fromUtf8(want.label));
             QCOMPARE(square.Left(), 360.0);
@@ -191,6 +194,15 @@ private slots:
             for (int i = 0; i < 25; ++i)
                 fx.zodiaque.b_recul.click();
             QCOMPARE(fx.zodiaque.situationTitle(), QStringLiteral("Zodiaque — 13 décembre, année −500, signes antiques"));
+        }
+        {
+            StageFixture fx;
+            QCOMPARE(fx.lune.situationTitle(), QStringLiteral("La Lune"));
+            enterLune(fx);
+            QCOMPARE(fx.lune.situationTitle(),
+                     QStringLiteral("La Lune — 31 décembre 2028, 16 h 48 TU, pleine lune, éclipse de Lune"));
+            press(fx.fond.b_pas_a_pas, 4); // a day on
+            QCOMPARE(fx.lune.situationTitle(), QStringLiteral("La Lune — 1 janvier 2029, 16 h 48 TU, gibbeuse décroissante"));
         }
     }
 };

@@ -100,6 +100,10 @@ private slots:
             fx.fond.b_visibilité.click();
             press(fx.fond.b_tourne, 2);
         }) << false;
+        QTest::newRow("La Lune, a week on") << Road([](auto &fx) {
+            testkit::enterLune(fx);
+            press(fx.fond.b_pas_a_pas, 28);
+        }) << false;
     }
     void thePictureAsItStands()
     {

@@ -344,6 +344,10 @@ private slots:
             fx.zodiaque.b_zod.click();
             press(fx.zodiaque.b_avance, 2);
         }) << Road([=](auto &fx) { press(fx.zodiaque.b_recul, 3); });
+        QTest::newRow("La Lune") << Road([=](auto &fx) {
+            testkit::enterLune(fx);
+            press(fx.fond.b_pas_a_pas, 3);
+        }) << Road([=](auto &fx) { press(fx.fond.b_pas_a_pas, 5); });
     }
     void sheetLeavesTheStageAsItWas()
     {

@@ -2,14 +2,16 @@
 // folder given, in French or in the language named after it ("en"), as the
 // program itself makes them, on a stage of 1024 x 768
 // off screen: the evening sky of the day it is run (or of SOURCE_DATE_EPOCH)
-// with "Positions exactes", Vénus at its greatest elongation, and the zodiac
-// 2,000 years ago with the ancient signs, and the solstices at Paris and at
-// Saint-Denis de La Réunion. The package is built with them.
+// with "Positions exactes", Vénus at its greatest elongation, the zodiac
+// 2,000 years ago with the ancient signs, the next eclipse of the Moon seen
+// from France after that day, and the solstices at Paris and at Saint-Denis de
+// La Réunion. The package is built with them.
 #include "app/language.h"
 #include "app/lessons.h"
 #include "app/picture_rules.h"
 #include "app/sommaire.h"
 #include "core/visibility.h"
+#include "lune/moon.h"
 #include "program/program.h"
 #include "saisons/places.h"
 
@@ -18,6 +20,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QTimeZone>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 
@@ -172,6 +175,36 @@ int main(int argc, char *argv[])
                          LessonExamples::tr("Le 21 mars de l'an 0 : les signes et les constellations coïncidaient "
                             "presque. « Avancer » fait venir le zodiaque d'aujourd'hui, siècle après "
                             "siècle.")))
+            return 1;
+    }
+    // the next eclipse of the Moon by the Earth's shadow (partial or total)
+    // whose greatest phase is seen from Paris, the Moon above its horizon
+    {
+        Lune &mode = program.lune;
+        double from = moon::julianDay(day, 0);
+        moon::Eclipse e;
+        for (;;) {
+            e = moon::nextEclipse(from);
+            if ((e.kind == moon::EclipseKind::LunarPartial || e.kind == moon::EclipseKind::LunarTotal) &&
+                moon::moonAboveHorizon(e.jd, 48.85, 2.35))
+                break;
+            from = e.jd + 1;
+        }
+        const QDate when = moon::dayOf(e.jd);
+        const int minutes = int(std::lround(moon::hourOf(e.jd) * 60));
+        const QDateTime instant(when, QTime(minutes / 60 % 24, minutes % 60), QTimeZone::utc());
+        fond.sommaire().prepare(choixOf(fond, mode));
+        program.animation.stop();
+        mode.f_lune().setInstant(instant);
+        mode.apply(instant);
+        //: a date: %1 the day, %2 the month's name, %3 the year
+        const QString date = LessonExamples::tr("%1 %2 %3").arg(when.day()).arg(shownLocale().monthName(when.month())).arg(when.year());
+        //: the title and file name of a lesson; %1 a date (12 January 2028)
+        const QString title = LessonExamples::tr("L'éclipse de Lune du %1").arg(date);
+        if (!writeLesson(fond, folder, title, title,
+                         LessonExamples::tr("La prochaine éclipse de Lune que l'on verra de France : la pleine lune "
+                            "passe dans l'ombre de la Terre, tout près d'un nœud de son orbite (vue de côté). "
+                            "« Pas à pas » montre la Lune en sortir.")))
             return 1;
     }
 

@@ -8,6 +8,7 @@
 #include "animation/animation.h"
 #include "app/fond.h"
 #include "app/mode.h"
+#include "lune/lune.h"
 #include "positions/positions.h"
 #include "revolutions/revolutions.h"
 #include "rotation/rotation.h"
@@ -33,5 +34,6 @@ struct Program {
     Visibilite visibilite{fond, rotation};
     Positions positions{fond, animation};
     Zodiaque zodiaque{fond, rotation};
+    Lune lune{fond, animation};
     Saisons saisons{fond, animation};
 };

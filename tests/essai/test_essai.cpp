@@ -1,7 +1,7 @@
-// A fifth mode, registered by one line, goes through the program as the four
-// do: the menu shows it between "Zodiaque" and "Fin", it is entered, draws,
-// steps, resets and is saved with its name; the four modes stay as they were,
-// to the pixel.
+// One more mode, registered by one line, goes through the program as the
+// program's own do: the menu shows it after the last of them ("La Lune") and
+// before "Fin", it is entered, draws, steps, resets and is saved with its name;
+// the program's modes stay as they were, to the pixel.
 #include "app/body_names.h"
 #include "fixture.h"
 #include "essai/essai.h"
@@ -42,19 +42,19 @@ private slots:
     {
         FiveModes fx;
         Sommaire &menu = fx.fond.sommaire();
-        QCOMPARE(menu.entryCount(), 5);
-        QCOMPARE(menu.label(4).Caption(), QStringLiteral("Zodiaque"));
-        QCOMPARE(menu.label(5).Caption(), QStringLiteral("Mode d'essai"));
-        QCOMPARE(menu.entry(5).Top(), menu.entry(4).Top() + 600);
-        QCOMPARE(menu.b_fin().Top(), menu.entry(5).Top() + 600);
+        QCOMPARE(menu.entryCount(), 6);
+        QCOMPARE(menu.label(5).Caption(), QStringLiteral("La Lune"));
+        QCOMPARE(menu.label(6).Caption(), QStringLiteral("Mode d'essai"));
+        QCOMPARE(menu.entry(6).Top(), menu.entry(5).Top() + 600);
+        QCOMPARE(menu.b_fin().Top(), menu.entry(6).Top() + 600);
         QCOMPARE(menu.l_fin().Top(), menu.b_fin().Top() + 45);
-        QCOMPARE(menu.Height(), 3510.0 + 600);
-        // the four lines above it as the menu of four draws them
+        QCOMPARE(menu.Height(), 3510.0 + 1200);
+        // the lines above it as the program's own menu draws them
         testkit::StageFixture four;
         Sommaire &plain = four.fond.sommaire();
-        QCOMPARE(plain.Height(), 3510.0);
+        QCOMPARE(plain.Height(), 3510.0 + 600);
         const QImage a = shown(&plain), b = shown(&menu);
-        const int above = int(menu.entry(5).Top() / 15) - 5;
+        const int above = int(menu.entry(6).Top() / 15) - 5;
         QCOMPARE(b.copy(0, 0, b.width(), above), a.copy(0, 0, a.width(), above));
     }
 
@@ -63,8 +63,8 @@ private slots:
         FiveModes fx;
         Fond &f = fx.fond;
         Essai &l = fx.lune;
-        f.sommaire().entry(5).click();
-        QCOMPARE(f.choix, std::int16_t(5));
+        f.sommaire().entry(6).click();
+        QCOMPARE(f.choix, std::int16_t(6));
         QCOMPARE(f.modeName(), QStringLiteral("Mode d'essai"));
         QCOMPARE(l.situationTitle(), QStringLiteral("Mode d'essai — nouvelle lune"));
         for (const orb::Control *c : std::initializer_list<const orb::Control *>{
@@ -112,7 +112,7 @@ private slots:
         qputenv("HOME", QFile::encodeName(home.path()));
         FiveModes fx;
         Fond &f = fx.fond;
-        f.sommaire().entry(5).click();
+        f.sommaire().entry(6).click();
         const QString file = scratch.filePath(QStringLiteral("lune.png"));
         QString proposed;
         testkit::whenModal([&](QWidget *d) {
