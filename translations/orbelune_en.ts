@@ -425,6 +425,58 @@ Options:
     </message>
 </context>
 <context>
+    <name>F_Lune</name>
+    <message>
+        <source>Choix de la date</source>
+        <comment>the dialog&apos;s title in &quot;La Lune&quot;</comment>
+        <translation>Choose the date</translation>
+    </message>
+    <message>
+        <source>Choisir la date et l&apos;heure (temps universel, TU)</source>
+        <translation>Choose the date and the hour (Universal Time, UT)</translation>
+    </message>
+    <message>
+        <source>Jour</source>
+        <comment>the day of the month, over its list</comment>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Mois</source>
+        <comment>over the list of months</comment>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Année</source>
+        <comment>over the list of years</comment>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Heure</source>
+        <comment>over the list of hours</comment>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <comment>over the list of minutes</comment>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Maintenant</source>
+        <comment>the button that sets the present instant</comment>
+        <translation>Now</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <comment>the button that closes the dialog</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source> Le %1 %2 %3 n&apos;existe pas.</source>
+        <extracomment>%1 a day, %2 a month&apos;s name, %3 a year: &quot;31 février 2027&quot;</extracomment>
+        <translation> There is no %1 %2 %3.</translation>
+    </message>
+</context>
+<context>
     <name>F_Saisons</name>
     <message>
         <source>La date et le lieu</source>
@@ -599,6 +651,15 @@ Options:
     <message>
         <source>Le 21 décembre, la journée la plus courte à Paris et la plus longue à Saint-Denis de La Réunion : les deux courbes se croisent aux équinoxes. « Go ! » fait passer l&apos;année jour après jour jusqu&apos;au solstice de juin.</source>
         <translation>On 21 December, the shortest day in Paris and the longest in Saint-Denis on Réunion: the two curves cross at the equinoxes. “Go!” moves through the year day by day to the June solstice.</translation>
+    </message>
+    <message>
+        <source>L&apos;éclipse de Lune du %1</source>
+        <extracomment>the title and file name of a lesson; %1 a date (12 January 2028)</extracomment>
+        <translation>The lunar eclipse of %1</translation>
+    </message>
+    <message>
+        <source>La prochaine éclipse de Lune que l&apos;on verra de France : la pleine lune passe dans l&apos;ombre de la Terre, tout près d&apos;un nœud de son orbite (vue de côté). « Pas à pas » montre la Lune en sortir.</source>
+        <translation>The next lunar eclipse seen from France: the full moon passes into the Earth&apos;s shadow, very near a node of its orbit (seen from the side). &quot;Step by step&quot; shows the Moon leaving it.</translation>
     </message>
 </context>
 <context>
@@ -854,6 +915,152 @@ Options:
         <source>le mode « %1 » est inconnu ; Orbelune connaît %2</source>
         <comment>%1 the mode a lesson file names, %2 the modes&apos; names in lesson files</comment>
         <translation>the mode “%1” is unknown; Orbelune knows %2</translation>
+    </message>
+</context>
+<context>
+    <name>Lune</name>
+    <message>
+        <source>La Lune vue de la Terre</source>
+        <translation>The Moon seen from the Earth</translation>
+    </message>
+    <message>
+        <source>Vue de côté : l&apos;orbite de la Lune est inclinée de 5,1° sur celle de la Terre (hauteurs × 3)</source>
+        <translation>Seen from the side: the Moon&apos;s orbit is tilted by 5.1° to the Earth&apos;s (heights × 3)</translation>
+    </message>
+    <message>
+        <source>nœud</source>
+        <comment>where the Moon&apos;s orbit crosses the Earth&apos;s</comment>
+        <translation>node</translation>
+    </message>
+    <message>
+        <source>Mois sidéral : 27,32 jours</source>
+        <translation>Sidereal month: 27.32 days</translation>
+    </message>
+    <message>
+        <source>Mois synodique : 29,53 jours</source>
+        <translation>Synodic month: 29.53 days</translation>
+    </message>
+    <message>
+        <source>Lune</source>
+        <comment>the Moon&apos;s name beside its picture</comment>
+        <translation>Moon</translation>
+    </message>
+    <message>
+        <source>Nouvelle lune</source>
+        <translation>New Moon</translation>
+    </message>
+    <message>
+        <source>Premier croissant</source>
+        <translation>Waxing Crescent</translation>
+    </message>
+    <message>
+        <source>Premier quartier</source>
+        <translation>First Quarter</translation>
+    </message>
+    <message>
+        <source>Gibbeuse croissante</source>
+        <translation>Waxing Gibbous</translation>
+    </message>
+    <message>
+        <source>Pleine lune</source>
+        <translation>Full Moon</translation>
+    </message>
+    <message>
+        <source>Gibbeuse décroissante</source>
+        <translation>Waning Gibbous</translation>
+    </message>
+    <message>
+        <source>Dernier quartier</source>
+        <translation>Last Quarter</translation>
+    </message>
+    <message>
+        <source>Dernier croissant</source>
+        <translation>Waning Crescent</translation>
+    </message>
+    <message>
+        <source>éclipse totale de Soleil</source>
+        <translation>total solar eclipse</translation>
+    </message>
+    <message>
+        <source>éclipse annulaire de Soleil</source>
+        <translation>annular solar eclipse</translation>
+    </message>
+    <message>
+        <source>éclipse partielle de Soleil</source>
+        <translation>partial solar eclipse</translation>
+    </message>
+    <message>
+        <source>éclipse totale de Lune</source>
+        <translation>total lunar eclipse</translation>
+    </message>
+    <message>
+        <source>éclipse partielle de Lune</source>
+        <translation>partial lunar eclipse</translation>
+    </message>
+    <message>
+        <source>éclipse de Lune par la pénombre</source>
+        <translation>penumbral lunar eclipse</translation>
+    </message>
+    <message>
+        <source>%1, %2 h %3 TU</source>
+        <extracomment>the instant shown: %1 a date, %2 the hour, %3 the minutes</extracomment>
+        <translation>%1, %2:%3 UT</translation>
+    </message>
+    <message>
+        <source>éclairée à %1 %</source>
+        <extracomment>%1 the lit part of the Moon&apos;s disc, in whole percent</extracomment>
+        <translation>%1 % lit</translation>
+    </message>
+    <message>
+        <source>Jour %1 de la lunaison</source>
+        <extracomment>%1 the Moon&apos;s age in whole days since the new moon</extracomment>
+        <translation>Day %1 of the lunation</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <comment>a next phase — its eclipse</comment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Prochaine pleine lune : %1</source>
+        <extracomment>%1 a date</extracomment>
+        <translation>Next full moon: %1</translation>
+    </message>
+    <message>
+        <source>Prochaine nouvelle lune : %1</source>
+        <extracomment>%1 a date</extracomment>
+        <translation>Next new moon: %1</translation>
+    </message>
+    <message>
+        <source>Prochaine éclipse : Soleil, %1</source>
+        <translation>Next eclipse: Sun, %1</translation>
+    </message>
+    <message>
+        <source>Prochaine éclipse : Lune, %1</source>
+        <translation>Next eclipse: Moon, %1</translation>
+    </message>
+    <message>
+        <source>%1 — %2, %3 h %4 TU, %5</source>
+        <extracomment>the situation&apos;s title: %1 the mode, %2 a date, %3 the hour, %4 the minutes, %5 the phase&apos;s name</extracomment>
+        <translation>%1 — %2, %3:%4 UT, %5</translation>
+    </message>
+    <message>
+        <source>, éclipse de Soleil</source>
+        <translation>, solar eclipse</translation>
+    </message>
+    <message>
+        <source>, éclipse de Lune</source>
+        <translation>, lunar eclipse</translation>
+    </message>
+    <message>
+        <source>La Lune</source>
+        <comment>the mode&apos;s name</comment>
+        <translation>The Moon</translation>
+    </message>
+    <message>
+        <source>le %1 n&apos;existe pas (« jour », « mois », « annee »)</source>
+        <extracomment>%1 a date that does not exist: &quot;31 février 2027&quot;</extracomment>
+        <translation>there is no %1 (“jour”, “mois”, “annee”)</translation>
     </message>
 </context>
 <context>
