@@ -110,7 +110,7 @@ private slots:
     {
         const QString text = orb::readCommandLine({"orbelune", "--help"}, "1.2").text;
         for (const char *expected : {"-h, --help", "-v, --version", "--ecran, --screen <N>", "--fenetre, --window",
-                                     "1024 × 768", "l'écran principal.", "[LEÇON.orbelune]",
+                                     "1024 × 768", "Sans cette option : l'écran", "[LEÇON.orbelune]",
                                      "--independant, --independent", "--langue, --language <fr|en>"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
         for (const QString &row : text.split('\n'))

@@ -60,7 +60,7 @@ private slots:
             << "Orbelune - Zodiaque - 21 mars, année −500, signes antiques.orbelune";
         QTest::newRow("the name alone") << "Révolutions" << "Révolutions" << "Orbelune - Révolutions.orbelune";
         QTest::newRow("a situation worded otherwise")
-            << "Visibilité" << "14/12/2026: 21 h 00" << "Orbelune - Visibilité - 14-12-2026- 21 h 00.orbelune";
+            << "Visibilité" << "14/12/2026: 21 h 00" << "Orbelune - Visibilité - 14-12-2026 - 21 h 00.orbelune";
         QTest::newRow("refused characters") << "Lune" << "Lune — a\\b*c?d\"e<f>g|h\ti"
                                             << "Orbelune - Lune - a-b-c-d-e-f-g-h-i.orbelune";
     }

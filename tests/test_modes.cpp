@@ -123,13 +123,13 @@ private slots:
             const char *label;
             orb::TwipRect place;
         };
-        const std::array<Line, 7> lines{{{"Révolutions", {915, 405, 3255, 315}},
-                                         {"Visibilité", {930, 990, 3315, 330}},
-                                         {"Positions particulières", {960, 1605, 3315, 330}},
-                                         {"Zodiaque", {915, 2175, 3255, 390}},
-                                         {"La Lune", {915, 2805, 3255, 315}},
-                                         {"Les saisons", {915, 3405, 3255, 315}},
-                                         {"Fin", {945, 4005, 1095, 375}}}};
+        const std::array<Line, 7> lines{{{"Révolutions", {915, 360, 3255, 375}},
+                                         {"Visibilité", {915, 960, 3315, 375}},
+                                         {"Positions particulières", {915, 1560, 3315, 375}},
+                                         {"Zodiaque", {915, 2160, 3255, 375}},
+                                         {"La Lune", {915, 2760, 3255, 375}},
+                                         {"Les saisons", {915, 3360, 3255, 375}},
+                                         {"Fin", {915, 3960, 1095, 375}}}};
         for (int i = 0; i < 7; ++i) {
             const orb::Button &square = i < 6 ? menu.entry(i + 1) : menu.b_fin();
             const orb::Label &label = i < 6 ? menu.label(i + 1) : menu.l_fin();

@@ -18,7 +18,7 @@
 
 namespace {
 // The program with the test's mode: the one line that adds a mode.
-struct FiveModes : testkit::StageFixture {
+struct WithTrialMode : testkit::StageFixture {
     Essai lune{fond, animation};
 };
 
@@ -40,31 +40,31 @@ class TestEssai : public QObject {
 private slots:
     void menuShowsItBetweenZodiaqueAndFin()
     {
-        FiveModes fx;
+        WithTrialMode fx;
         Sommaire &menu = fx.fond.sommaire();
-        QCOMPARE(menu.entryCount(), 6);
-        QCOMPARE(menu.label(5).Caption(), QStringLiteral("La Lune"));
-        QCOMPARE(menu.label(6).Caption(), QStringLiteral("Mode d'essai"));
-        QCOMPARE(menu.entry(6).Top(), menu.entry(5).Top() + 600);
-        QCOMPARE(menu.b_fin().Top(), menu.entry(6).Top() + 600);
-        QCOMPARE(menu.l_fin().Top(), menu.b_fin().Top() + 45);
-        QCOMPARE(menu.Height(), 3510.0 + 1200);
+        QCOMPARE(menu.entryCount(), 7);
+        QCOMPARE(menu.label(6).Caption(), QStringLiteral("Les saisons"));
+        QCOMPARE(menu.label(7).Caption(), QStringLiteral("Mode d'essai"));
+        QCOMPARE(menu.entry(7).Top(), menu.entry(6).Top() + 600);
+        QCOMPARE(menu.b_fin().Top(), menu.entry(7).Top() + 600);
+        QCOMPARE(menu.l_fin().Top(), menu.b_fin().Top());
+        QCOMPARE(menu.Height(), 3510.0 + 1800);
         // the lines above it as the program's own menu draws them
-        testkit::StageFixture four;
-        Sommaire &plain = four.fond.sommaire();
-        QCOMPARE(plain.Height(), 3510.0 + 600);
+        testkit::StageFixture plainProgram;
+        Sommaire &plain = plainProgram.fond.sommaire();
+        QCOMPARE(plain.Height(), 3510.0 + 1200);
         const QImage a = shown(&plain), b = shown(&menu);
-        const int above = int(menu.entry(6).Top() / 15) - 5;
+        const int above = int(menu.entry(7).Top() / 15) - 5;
         QCOMPARE(b.copy(0, 0, b.width(), above), a.copy(0, 0, a.width(), above));
     }
 
     void entersDrawsStepsAndResets()
     {
-        FiveModes fx;
+        WithTrialMode fx;
         Fond &f = fx.fond;
         Essai &l = fx.lune;
-        f.sommaire().entry(6).click();
-        QCOMPARE(f.choix, std::int16_t(6));
+        f.sommaire().entry(7).click();
+        QCOMPARE(f.choix, std::int16_t(7));
         QCOMPARE(f.modeName(), QStringLiteral("Mode d'essai"));
         QCOMPARE(l.situationTitle(), QStringLiteral("Mode d'essai — nouvelle lune"));
         for (const orb::Control *c : std::initializer_list<const orb::Control *>{
@@ -110,9 +110,9 @@ private slots:
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
         QTemporaryDir home, scratch;
         qputenv("HOME", QFile::encodeName(home.path()));
-        FiveModes fx;
+        WithTrialMode fx;
         Fond &f = fx.fond;
-        f.sommaire().entry(6).click();
+        f.sommaire().entry(7).click();
         const QString file = scratch.filePath(QStringLiteral("lune.png"));
         QString proposed;
         testkit::whenModal([&](QWidget *d) {
@@ -135,7 +135,7 @@ private slots:
 
     // Each of the four modes draws the same stage, to the pixel, with the
     // fifth registered beside it.
-    void theFourModesUnchanged_data()
+    void theProgramsModesUnchanged_data()
     {
         QTest::addColumn<std::function<void(testkit::StageFixture &)>>("enter");
         QTest::newRow("Révolutions") << std::function([](testkit::StageFixture &fx) { testkit::enterRevolutions(fx, true); });
@@ -144,17 +144,17 @@ private slots:
             << std::function([](testkit::StageFixture &fx) { testkit::enterPositions(fx, true); });
         QTest::newRow("Zodiaque") << std::function([](testkit::StageFixture &fx) { testkit::enterZodiaque(fx); });
     }
-    void theFourModesUnchanged()
+    void theProgramsModesUnchanged()
     {
         QFETCH(std::function<void(testkit::StageFixture &)>, enter);
-        testkit::StageFixture four;
-        enter(four);
-        FiveModes five;
-        enter(five);
+        testkit::StageFixture plainProgram;
+        enter(plainProgram);
+        WithTrialMode withTrial;
+        enter(withTrial);
         QVERIFY(testkit::modalActionsDone());
-        QCOMPARE(five.fond.choix, four.fond.choix);
+        QCOMPARE(withTrial.fond.choix, plainProgram.fond.choix);
         // the picture without the buttons, whose look follows which window is active
-        QCOMPARE(five.fond.worksheet().picture(false), four.fond.worksheet().picture(false));
+        QCOMPARE(withTrial.fond.worksheet().picture(false), plainProgram.fond.worksheet().picture(false));
         // and the buttons: the same ones, at the same places, with the same captions
         const auto buttons = [](Fond &f) {
             QStringList list;
@@ -163,7 +163,7 @@ private slots:
                     list << QStringLiteral("%1 %2,%3").arg(b->text()).arg(b->x()).arg(b->y());
             return list;
         };
-        QCOMPARE(buttons(five.fond), buttons(four.fond));
+        QCOMPARE(buttons(withTrial.fond), buttons(plainProgram.fond));
     }
 };
 
