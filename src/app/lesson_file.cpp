@@ -11,9 +11,11 @@
 #include <vector>
 #include <cerrno>
 #include <cmath>
+#ifndef Q_OS_WIN
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace orb {
 
@@ -297,6 +299,29 @@ QString fileFault(int error)
     }
 }
 
+#ifdef Q_OS_WIN
+// Windows: the same refusals, the file found by its name through the toolkit.
+LessonRead readLessonFileByName(const QString &fileName, QByteArray *bytes)
+{
+    const QFileInfo info(fileName);
+    if (!info.exists())
+        return fault(fileFault(ENOENT));
+    if (info.isDir())
+        return fault(QCoreApplication::translate("LessonFile", "c'est un dossier, pas un fichier"));
+    if (!info.isFile())
+        return fault(QCoreApplication::translate("LessonFile", "ce n'est pas un fichier ordinaire"));
+    if (info.size() > kLessonMaxBytes)
+        return fault(QCoreApplication::translate("LessonFile", "le fichier est bien trop gros pour être une leçon (%1 octets)")
+                         .arg(number(double(info.size()))));
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return fault(fileFault(EACCES));
+    *bytes = file.read(kLessonMaxBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return fault(QCoreApplication::translate("LessonFile", "le fichier n'a pas pu être lu jusqu'au bout (erreur de lecture du disque)"));
+    return {};
+}
+#else
 // Reads at most kLessonMaxBytes + 1 bytes of the file at `path` (POSIX), by
 // its bytes: a folder, a device or pipe (never opened for reading, so that
 // nothing waits on it), a file too large and one that cannot be read are
@@ -333,6 +358,7 @@ LessonRead readLessonFilePosix(const QByteArray &path, QByteArray *bytes)
         return fault(QCoreApplication::translate("LessonFile", "le fichier n'a pas pu être lu jusqu'au bout (erreur de lecture du disque)"));
     return {};
 }
+#endif
 
 } // namespace
 
@@ -342,7 +368,11 @@ LessonRead readLessonFile(const QString &fileName)
     if (!path || path->isEmpty())
         return fault(QCoreApplication::translate("LessonFile", "ce fichier n'existe pas (ou plus)"));
     QByteArray bytes;
+#ifdef Q_OS_WIN
+    const LessonRead opened = readLessonFileByName(fileName, &bytes);
+#else
     const LessonRead opened = readLessonFilePosix(*path, &bytes);
+#endif
     if (!opened.fault.isEmpty())
         return opened;
     return readLessonBytes(bytes);
