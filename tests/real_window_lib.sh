@@ -19,7 +19,7 @@ for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$tmp/display")
 
 fail() { echo "FAIL: $*"; exit 1; }
-source "$(dirname "$0")/window_geometry.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/window_geometry.sh"
 
 # Waits up to 30 s (a busy machine) for the program to end after "Fin", and
 # checks it ended with status 0.

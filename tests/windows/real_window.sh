@@ -53,9 +53,14 @@ for _ in $(seq 100); do xdotool search --onlyvisible --name "^Choix des planète
 sleep 1
 shoot
 cp "$tmp/shot.png" "${shots}_revolutions.png"
-# the Sun, yellow, in the middle of the stage
-sun=$(pixel $((width / 2)) $((height / 2)))
-[ "$sun" != "0,0,0" ] || fail "no Sun in the middle of the stage"
+# the Sun, yellow, on the stage's middle line, right of its centre where
+# "Révolutions" puts it
+sun=""
+for x in $(seq $((width / 2)) 4 $((width * 3 / 4))); do
+  IFS=, read -r r g b <<<"$(pixel $x $((height / 2)))"
+  if [ "$r" -gt 200 ] && [ "$g" -gt 150 ] && [ "$b" -lt 120 ]; then sun=$x; break; fi
+done
+[ -n "$sun" ] || fail "no Sun on the stage's middle line"
 passed=$((passed + 1))
 
 pictures=$(user_folder)/Pictures
