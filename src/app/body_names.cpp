@@ -1,7 +1,5 @@
 #include "app/body_names.h"
 
-#include "app/fond.h"
-#include "app/worksheet.h"
 #include "core/name_places.h"
 #include "stage/fonts.h"
 
@@ -44,20 +42,20 @@ QRect leaderArea(const QLineF &leader)
 }
 } // namespace
 
-BodyNames::BodyNames(Fond &fond) : fond_(fond), action_(tr("Noms des planètes"))
+BodyNames::BodyNames(NamedStage &stage) : stage_(stage), action_(tr("Noms des planètes"))
 {
     action_.setCheckable(true);
     action_.setChecked(false);
     action_.setShortcut(QKeySequence(Qt::Key_N));
     connect(&action_, &QAction::triggered, this, [this](bool on) {
         // the key does nothing while the title or a dialog is up
-        if (!fond_.worksheet().free() && !fond_.worksheet().menu().isVisible()) {
+        if (!stage_.commandMayAct()) {
             action_.setChecked(!on);
             return;
         }
         setShown(on);
     });
-    fond.worksheet().addStageCommand(action_);
+    stage_.addStageCommand(action_);
 }
 
 void BodyNames::setName(const QWidget *picture, const QString &name)
@@ -74,7 +72,7 @@ void BodyNames::setShown(bool shown)
 
 void BodyNames::watch(bool on)
 {
-    const QList<QWidget *> children = fond_.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    const QList<QWidget *> children = stage_.namedWidget().findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (QWidget *child : children) {
         if (child->isWindow())
             continue;
@@ -84,9 +82,9 @@ void BodyNames::watch(bool on)
             child->removeEventFilter(this);
     }
     if (on)
-        fond_.installEventFilter(this);
+        stage_.namedWidget().installEventFilter(this);
     else
-        fond_.removeEventFilter(this);
+        stage_.namedWidget().removeEventFilter(this);
 }
 
 bool BodyNames::eventFilter(QObject *, QEvent *event)
@@ -118,8 +116,8 @@ void BodyNames::place()
         std::vector<NameToPlace> bodies;
         std::vector<QString> names;
         std::vector<QRectF> keepClear;
-        for (QWidget *child : fond_.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-            if (child->isWindow() || !child->isVisibleTo(&fond_))
+        for (QWidget *child : stage_.namedWidget().findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (child->isWindow() || !child->isVisibleTo(&stage_.namedWidget()))
                 continue;
             const auto named = names_.find(child);
             if (named == names_.end()) {
@@ -131,9 +129,8 @@ void BodyNames::place()
             names.push_back(named->second);
         }
         // the Sun's name is placed first, then the planets' outwards, as the stage holds them
-        const QPointF sun = fond_.X == 0 && fond_.Y == 0 ? QPointF(fond_.width() / 2.0, fond_.height() / 2.0)
-                                                         : QPointF(fond_.X / 15, fond_.Y / 15);
-        const std::vector<NamePlace> places = placeNames(sun, bodies, keepClear, QRectF(fond_.rect()), kGap);
+        const std::vector<NamePlace> places =
+            placeNames(stage_.sunCentre(), bodies, keepClear, QRectF(stage_.namedWidget().rect()), kGap);
         for (std::size_t i = 0; i < places.size(); ++i) {
             const QRectF &box = places[i].box;
             const QLineF leader = places[i].beside ? QLineF() : leaderLine(bodies[i].body, box);
@@ -144,7 +141,7 @@ void BodyNames::place()
         }
     }
     if (!dirty.isEmpty())
-        fond_.update(dirty);
+        stage_.namedWidget().update(dirty);
 }
 
 void BodyNames::paint(QPainter &painter, const QRegion &area, bool paper) const

@@ -11,24 +11,41 @@
 #include <QCoreApplication>
 #include <QLineF>
 #include <QObject>
+#include <QPointF>
 #include <QRectF>
 #include <QString>
 
 #include <map>
 #include <vector>
 
-class Fond;
 class QPainter;
 class QRegion;
 class QWidget;
 
 namespace orb {
 
+// What the names ask of the stage they are written on, and nothing more.
+class NamedStage {
+public:
+    // the stage's window, whose child pictures are named
+    virtual QWidget &namedWidget() = 0;
+    // the Sun's centre, logical pixels
+    virtual QPointF sunCentre() const = 0;
+    // whether a stage command may act now: no title nor dialog up, or the
+    // stage's own right-click menu open
+    virtual bool commandMayAct() const = 0;
+    // offers `action` in the stage's right-click menu, with its key
+    virtual void addStageCommand(QAction &action) = 0;
+
+protected:
+    ~NamedStage() = default;
+};
+
 class BodyNames : public QObject {
     Q_DECLARE_TR_FUNCTIONS(BodyNames)
 
 public:
-    explicit BodyNames(Fond &fond);
+    explicit BodyNames(NamedStage &stage);
 
     // The name a body's picture carries; a picture without one is not named.
     void setName(const QWidget *picture, const QString &name);
@@ -59,7 +76,7 @@ private:
     void watch(bool on);
     void place();
 
-    Fond &fond_;
+    NamedStage &stage_;
     QAction action_;
     std::map<const QWidget *, QString> names_;
     std::vector<Placed> placed_;

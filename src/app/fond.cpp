@@ -158,7 +158,7 @@ Fond::Fond(QRect screen)
     worksheet_ = std::make_unique<Worksheet>(*this);
     // the stage menu's parts in their order: the picture, the lesson, the stage
     lessons_ = std::make_unique<Lessons>(*this);
-    bodyNames_ = std::make_unique<BodyNames>(*this);
+    bodyNames_ = std::make_unique<BodyNames>(static_cast<NamedStage &>(*this));
     bodyNames_->setName(Soleil.widget(), tr("Soleil"));
     // Pluton is a dwarf planet, and its name says so
     for (Planet p : kAllPlanets)
@@ -189,6 +189,24 @@ void Fond::paintEvent(QPaintEvent *event)
         QPainter p(this);
         bodyNames_->paint(p, event->region());
     }
+}
+
+QPointF Fond::sunCentre() const
+{
+    // before a mode has placed it, the Sun stands in the stage's middle
+    if (X == 0 && Y == 0)
+        return QPointF(width() / 2.0, height() / 2.0);
+    return QPointF(X / 15, Y / 15);
+}
+
+bool Fond::commandMayAct() const
+{
+    return worksheet_->free() || worksheet_->menu().isVisible();
+}
+
+void Fond::addStageCommand(QAction &action)
+{
+    worksheet_->addStageCommand(action);
 }
 
 void Fond::setPlace(QScreen *screen, bool window)

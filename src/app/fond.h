@@ -4,6 +4,7 @@
 // modes only as Mode, in the order they registered, `choix` 1 for the first.
 #pragma once
 
+#include "app/body_names.h"
 #include "core/orbits.h"
 #include "stage/controls.h"
 #include "stage/form.h"
@@ -20,7 +21,6 @@ class Mode;
 class QScreen;
 class Sommaire;
 namespace orb {
-class BodyNames;
 class Lessons;
 class Worksheet;
 }
@@ -32,7 +32,7 @@ struct FondState {
     double X = 0, Y = 0;          // the Sun, twips
 };
 
-class Fond : public orb::Stage, public FondState {
+class Fond : public orb::Stage, public FondState, private orb::NamedStage {
     Q_DECLARE_TR_FUNCTIONS(Fond)
 
 public:
@@ -150,6 +150,12 @@ protected:
 private:
     void centreSplash();
     void fitFrame(QRect available, int tries);
+
+    // what the bodies' names see of the stage (orb::NamedStage)
+    QWidget &namedWidget() override { return *this; }
+    QPointF sunCentre() const override;
+    bool commandMayAct() const override;
+    void addStageCommand(QAction &action) override;
 
     QRect screen_;
     QScreen *placeScreen_ = nullptr;
