@@ -209,6 +209,26 @@ void Fond::addStageCommand(QAction &action)
     worksheet_->addStageCommand(action);
 }
 
+QAction &Fond::openLessonAction()
+{
+    return lessons_->openAction();
+}
+
+void Fond::prepareMode(int line)
+{
+    Mode *chosen = mode(line);
+    if (!chosen)
+        return;
+    choix = std::int16_t(line);
+    // an animation left running stops with its mode
+    if (captions::go.isOn(go)) {
+        captions::go.setOff(go);
+        Timer1.setEnabled(false);
+    }
+    chosen->chosenFromMenu();
+    EffaceFond();
+}
+
 void Fond::setPlace(QScreen *screen, bool window)
 {
     placeScreen_ = screen;
@@ -366,7 +386,7 @@ QString Fond::modeName() const
 Sommaire &Fond::sommaire()
 {
     if (!sommaire_)
-        sommaire_ = std::make_unique<Sommaire>(*this);
+        sommaire_ = std::make_unique<Sommaire>(static_cast<MenuStage &>(*this));
     return *sommaire_;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/body_names.h"
+#include "app/sommaire.h"
 #include "core/orbits.h"
 #include "stage/controls.h"
 #include "stage/form.h"
@@ -19,7 +20,6 @@
 
 class Mode;
 class QScreen;
-class Sommaire;
 namespace orb {
 class Lessons;
 class Worksheet;
@@ -32,7 +32,7 @@ struct FondState {
     double X = 0, Y = 0;          // the Sun, twips
 };
 
-class Fond : public orb::Stage, public FondState, private orb::NamedStage {
+class Fond : public orb::Stage, public FondState, private orb::NamedStage, private MenuStage {
     Q_DECLARE_TR_FUNCTIONS(Fond)
 
 public:
@@ -156,6 +156,13 @@ private:
     QPointF sunCentre() const override;
     bool commandMayAct() const override;
     void addStageCommand(QAction &action) override;
+
+    // what the menu sees of the stage (MenuStage)
+    QWidget &menuOwner() override { return *this; }
+    const std::vector<Mode *> &menuModes() const override { return modes_; }
+    QAction &openLessonAction() override;
+    void prepareMode(int choix) override;
+    void enterPreparedMode() override { Clic_b_planetes(); }
 
     QRect screen_;
     QScreen *placeScreen_ = nullptr;

@@ -1,13 +1,11 @@
 #include "app/sommaire.h"
 
-#include "app/captions.h"
-#include "app/fond.h"
-#include "app/lessons.h"
 #include "app/mode.h"
 #include "core/numbers.h"
 #include "stage/fonts.h"
 #include "stage/services.h"
 
+#include <QAction>
 #include <algorithm>
 
 using namespace orb;
@@ -35,12 +33,13 @@ TwipRect onLine(std::size_t line, const TwipRect &fromSquare)
 }
 } // namespace
 
-Sommaire::Sommaire(Fond &fond)
-    : Form(&fond, tr("Sommaire", "the menu of the modes"), 4680, menuHeight(fond.modes().size() + 1), kPaleYellow, false),
-      fond_(fond)
+Sommaire::Sommaire(MenuStage &stage)
+    : Form(&stage.menuOwner(), tr("Sommaire", "the menu of the modes"), 4680, menuHeight(stage.menuModes().size() + 1),
+           kPaleYellow, false),
+      stage_(stage)
 {
     // the tab order is the order of creation: the modes' buttons, then "Fin"
-    const std::vector<Mode *> &modes = fond.modes();
+    const std::vector<Mode *> &modes = stage.menuModes();
     for (std::size_t i = 0; i < modes.size(); ++i) {
         entries_.push_back(std::make_unique<Button>(this, QString(), onLine(i, {0, 0, kSquare, kSquare}), squareFont()));
         const int choix = int(i) + 1;
@@ -59,7 +58,7 @@ Sommaire::Sommaire(Fond &fond)
                                         menuFont(), Qt::black, kPaleYellow, kBesideButton);
     (entries_.empty() ? *fin_ : *entries_.front()).widget()->setFocus();
     // "Ouvrir une leçon…" by a right click anywhere on the menu, or Ctrl+O
-    addAction(&fond.lessons().openAction());
+    addAction(&stage.openLessonAction());
     setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
@@ -75,7 +74,7 @@ void Sommaire::showEvent(QShowEvent *e)
 void Sommaire::showModal()
 {
     // Centred on the stage, which fills its screen (or its window).
-    const QRect stage = fond_.geometry();
+    const QRect stage = stage_.menuOwner().geometry();
     setLeft(twipsFromPixels(stage.x()) + (twipsFromPixels(stage.width()) - Width()) / 2);
     setTop(twipsFromPixels(stage.y()) + (twipsFromPixels(stage.height()) - Height()) / 2);
     Form::showModal();
@@ -83,31 +82,23 @@ void Sommaire::showModal()
 
 void Sommaire::choose(int choix)
 {
-    if (!fond_.mode(choix))
+    if (choix < 1 || choix > int(stage_.menuModes().size()))
         return;
     prepare(choix);
-    fond_.Clic_b_planetes();
+    stage_.enterPreparedMode();
 }
 
 void Sommaire::prepare(int choix)
 {
-    Mode *mode = fond_.mode(choix);
-    if (!mode)
+    if (choix < 1 || choix > int(stage_.menuModes().size()))
         return;
-    fond_.choix = std::int16_t(choix);
-    // an animation left running stops with its mode
-    if (captions::go.isOn(fond_.go)) {
-        captions::go.setOff(fond_.go);
-        fond_.Timer1.setEnabled(false);
-    }
-    mode->chosenFromMenu();
-    fond_.EffaceFond();
+    stage_.prepareMode(choix);
     hide();
 }
 
 void Sommaire::choose(const Mode &mode)
 {
-    const std::vector<Mode *> &modes = fond_.modes();
+    const std::vector<Mode *> &modes = stage_.menuModes();
     const auto at = std::find(modes.begin(), modes.end(), &mode);
     if (at != modes.end())
         choose(int(at - modes.begin()) + 1);

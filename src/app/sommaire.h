@@ -9,15 +9,36 @@
 #include <memory>
 #include <vector>
 
-class Fond;
 class Mode;
+class QAction;
+class QWidget;
+
+// What the menu asks of the stage it opens over, and nothing more.
+class MenuStage {
+public:
+    // the stage's window: the menu's owner, and centred on it
+    virtual QWidget &menuOwner() = 0;
+    // the registered modes, in the menu's order
+    virtual const std::vector<Mode *> &menuModes() const = 0;
+    // "Ouvrir une leçon…", offered by a right click on the menu
+    virtual QAction &openLessonAction() = 0;
+    // makes mode `choix` (1 for the first) the stage's: `choix` set, an
+    // animation left running stopped, what the mode sets when chosen, the
+    // stage cleared
+    virtual void prepareMode(int choix) = 0;
+    // enters the mode prepared
+    virtual void enterPreparedMode() = 0;
+
+protected:
+    ~MenuStage() = default;
+};
 
 class Sommaire : public orb::Form {
     Q_DECLARE_TR_FUNCTIONS(Sommaire)
 
 public:
-    // The lines of the modes registered with `fond` by now.
-    explicit Sommaire(Fond &fond);
+    // The lines of the modes registered with `stage` by now.
+    explicit Sommaire(MenuStage &stage);
 
     // A line's square button: sets `choix`, what the mode sets when chosen,
     // clears the stage, hides the menu and enters the mode.
@@ -42,7 +63,7 @@ protected:
     void showEvent(QShowEvent *e) override;
 
 private:
-    Fond &fond_;
+    MenuStage &stage_;
     std::vector<std::unique_ptr<orb::Button>> entries_;
     std::vector<std::unique_ptr<orb::Label>> labels_;
     std::unique_ptr<orb::Button> fin_;
