@@ -4,6 +4,7 @@
 #include "stage/services.h"
 
 #include <QPaintEvent>
+#include <QThread>
 #include <QTest>
 
 using namespace orb;
@@ -252,6 +253,47 @@ private slots:
         }
         // back at ratio 1: the same picture as at first
         QCOMPARE(movedTo(stage, 1), before);
+    }
+
+    // The picture drawn again for a sheet comes from the shapes taken down
+    // without drawing: on another thread, it has the very pixels of the
+    // stage's own kept layer at that ratio (a Cls in the middle, transient
+    // shapes left out, pens widened), and the stage is left as it was.
+    void shapesDrawnAwayFromTheWindowAreTheStagesOwn()
+    {
+        MovableStage stage;
+        stage.setGeometry(0, 0, 200, 150);
+        stage.show();
+        QApplication::processEvents();
+        stage.setRedraw([&] {
+            stage.setDrawWidth(2);
+            stage.Line(0, 0, 3000, 2250, QBColor(2));
+            stage.Cls();
+            stage.Circle(1500, 1125, 600, QBColor(4));
+            stage.setAutoRedraw(false);
+            stage.Line(0, 2250, 3000, 0, QBColor(14)); // transient: not kept
+            stage.setAutoRedraw(true);
+            stage.setDrawWidth(1);
+            stage.Line(300, 1125, 2700, 1125, QBColor(9));
+            stage.Circle(1500, 1125, 300, QBColor(15));
+            return true;
+        });
+        const QImage kept = movedTo(stage, 2).convertToFormat(QImage::Format_RGB32);
+        stage.setAutoRedraw(false);
+        stage.setDrawWidth(3);
+
+        std::vector<Drawn> shapes;
+        QVERIFY(stage.shapesAgain(shapes));
+        QCOMPARE(shapes.size(), std::size_t(6));
+        QImage drawn;
+        std::unique_ptr<QThread> away(QThread::create([&] { drawn = Stage::paintShapes(shapes, stage.size(), 2); }));
+        away->start();
+        QVERIFY(away->wait(60000));
+        QCOMPARE(drawn, kept);
+        QCOMPARE(stage.drawnAgain(2), kept);
+        QVERIFY(!stage.AutoRedraw());
+        QCOMPARE(stage.DrawWidth(), 3);
+        QCOMPARE(stage.persistentLayer().convertToFormat(QImage::Format_RGB32), kept);
     }
 
     void controlsGiveBackTheirTwipsExactly()

@@ -84,16 +84,23 @@ constexpr char kWorkingLine[] = "workingLine";
 // Gives back to the system the memory of the large pictures just freed:
 // the C library of GNU systems keeps freed blocks for later otherwise, and
 // the program would stay at its largest size after one save.
-void giveMemoryBackGlibc()
+void giveMemoryBack()
 {
 #if defined(__GLIBC__)
     ::malloc_trim(0);
 #endif
 }
 
-void giveMemoryBack()
+// Blocks of a megabyte or more (a sheet's pictures are tens of megabytes)
+// are each a mapping of their own, given back to the system when freed,
+// whichever thread made them. Left to itself, the C library of GNU systems
+// raises that size to the largest block freed so far, and keeps the next
+// pictures, drawn on a thread of their own, in a heap it does not give back.
+void keepLargeBlocksApart()
 {
-    giveMemoryBackGlibc();
+#if defined(__GLIBC__)
+    ::mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
 }
 
 // Whether `bytes` is a whole PDF file: its header, and its end mark last.
@@ -112,6 +119,7 @@ Worksheet::Worksheet(Fond &fond)
       print_(tr("Imprimer…")),
       whitePaper_(tr("Fond blanc (économise l'encre)"))
 {
+    keepLargeBlocksApart();
     save_.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     copy_.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     print_.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -216,8 +224,9 @@ QImage paperPainting(QWidget *widget, double ratio)
 
 SheetLayout Worksheet::layout(QList<QWidget *> *shown) const
 {
+    // the shapes the mode draws, taken down without drawing them
     std::vector<Drawn> drawn;
-    const QImage drawing = fond_.drawnAgain(fond_.ratio(), &drawn);
+    const bool redrawn = fond_.shapesAgain(drawn);
     const QRectF extent = drawnExtent(drawn);
     QRectF box;
     if (!extent.isEmpty()) {
@@ -225,9 +234,9 @@ SheetLayout Worksheet::layout(QList<QWidget *> *shown) const
                      pixelsFromTwips(extent.height()));
     } else {
         // no ring nor orbit to go by: what the layers show
-        const QImage layer = drawing.isNull() ? fond_.screenLayer() : drawing;
-        const QRect lit = litBox(layer);
         const double ratio = fond_.ratio();
+        const QImage layer = redrawn ? Stage::paintShapes(drawn, fond_.size(), ratio) : fond_.screenLayer();
+        const QRect lit = litBox(layer);
         if (!lit.isEmpty())
             box = QRectF(lit.left() / ratio, lit.top() / ratio, lit.width() / ratio, lit.height() / ratio);
     }
@@ -277,46 +286,46 @@ Worksheet::Look Worksheet::lookFor(const QSizeF &area, bool sharp, const QSize &
 
 QImage Worksheet::picture(bool sharp) const
 {
-    // the stage drawn again once for its layout, once for the picture
-    QList<QWidget *> items;
-    const SheetLayout sheet = layout(&items);
-    const QSize size = sheet.crop.size();
-    return picture(lookFor(referenceArea(size), sharp, size), sheet, items);
+    return snapshot(sharp).make();
 }
 
 QImage Worksheet::picture(const Look &look) const
 {
     QList<QWidget *> items;
     const SheetLayout sheet = layout(&items);
-    return picture(look, sheet, items);
+    return snapshot(look, sheet, items).make();
 }
 
-QImage Worksheet::picture(const Look &look, const SheetLayout &sheet, const QList<QWidget *> &items) const
+Worksheet::Snapshot Worksheet::snapshot(bool sharp) const
+{
+    QList<QWidget *> items;
+    const SheetLayout sheet = layout(&items);
+    const QSize size = sheet.crop.size();
+    return snapshot(lookFor(referenceArea(size), sharp, size), sheet, items);
+}
+
+Worksheet::Snapshot Worksheet::snapshot(const Look &look, const SheetLayout &sheet, const QList<QWidget *> &items) const
 {
     const QRect crop = sheet.crop;
-    const double ratio = look.ratio > 0 ? look.ratio : fond_.ratio();
-    const QRect device(QPoint(int(std::lround(crop.left() * ratio)), int(std::lround(crop.top() * ratio))),
-                       QSize(int(std::lround(crop.width() * ratio)), int(std::lround(crop.height() * ratio))));
-    QImage image(device.size(), QImage::Format_RGB32);
-    image.fill(look.paper ? Qt::white : Qt::black);
+    Snapshot shot;
+    shot.ratio = look.ratio > 0 ? look.ratio : fond_.ratio();
+    shot.paper = look.paper;
+    shot.stage = fond_.size();
+    shot.device = QRect(QPoint(int(std::lround(crop.left() * shot.ratio)), int(std::lround(crop.top() * shot.ratio))),
+                        QSize(int(std::lround(crop.width() * shot.ratio)), int(std::lround(crop.height() * shot.ratio))));
+    // the drawing's shapes; the layers as shown when the mode cannot draw
+    // it again
+    shot.redrawn = fond_.shapesAgain(shot.shapes);
+    if (!shot.redrawn)
+        shot.shown = fond_.screenLayer();
 
-    // the drawing, made again at the sheet's ratio; as the layers show it
-    // when the mode cannot draw it again
-    QImage drawing = fond_.drawnAgain(ratio);
-    if (drawing.isNull()) {
-        drawing = fond_.screenLayer();
-        const QSize size(int(std::lround(fond_.width() * ratio)), int(std::lround(fond_.height() * ratio)));
-        if (drawing.size() != size)
-            drawing = drawing.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    }
-    QImage part = drawing.copy(device).convertToFormat(QImage::Format_RGB32);
-    if (look.paper)
-        part = onPaper(part);
-
-    QPainter p(&image);
-    p.drawImage(0, 0, part);
+    // the items over the drawing, painted now on a clear picture: they are
+    // windows, and the stage may change while the drawing is made
+    shot.items = QImage(shot.device.size(), QImage::Format_ARGB32_Premultiplied);
+    shot.items.fill(Qt::transparent);
+    QPainter p(&shot.items);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.scale(ratio, ratio);
+    p.scale(shot.ratio, shot.ratio);
     p.translate(-crop.topLeft());
     for (int i = 0; i < items.size(); ++i) {
         QWidget *child = items[i];
@@ -325,14 +334,37 @@ QImage Worksheet::picture(const Look &look, const SheetLayout &sheet, const QLis
         p.save();
         if (moved)
             p.translate(sheet.shift);
-        drawItem(p, child, look, ratio);
+        drawItem(p, child, look, shot.ratio);
         p.restore();
     }
     // the bodies' names, which the stage paints over its layers
     if (fond_.bodyNames().shown())
         fond_.bodyNames().paint(p, QRegion(crop), look.paper);
     p.end();
-    return image;
+    return shot;
+}
+
+QImage Worksheet::Snapshot::make() const
+{
+    QImage drawing = redrawn ? Stage::paintShapes(shapes, stage, ratio) : shown;
+    const QSize size(int(std::lround(stage.width() * ratio)), int(std::lround(stage.height() * ratio)));
+    if (!redrawn && drawing.size() != size)
+        drawing = drawing.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    // the sheet's part of it, black where it reaches past the stage
+    QImage picture(device.size(), QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    {
+        QPainter p(&picture);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(QPoint(), drawing, device);
+    }
+    drawing = QImage();
+    if (paper)
+        picture = onPaper(picture);
+    QPainter p(&picture);
+    p.drawImage(QPoint(), items);
+    p.end();
+    return picture;
 }
 
 void Worksheet::drawItem(QPainter &p, QWidget *child, const Look &look, double ratio) const
@@ -675,9 +707,8 @@ void Worksheet::save()
         QString error;
         {
             Working working(*this, tr("Enregistrement de l'image…"));
-            working.showLineNow();
-            const QImage image = picture(sharp_);
-            working.aside([&] { error = writeImage(image, file); });
+            const Snapshot shot = snapshot(sharp_);
+            working.aside([&] { error = writeImage(shot.make(), file); });
         }
         if (error.isEmpty())
             return;
@@ -722,11 +753,11 @@ void Worksheet::copy()
     QByteArray png;
     {
         Working working(*this, tr("Copie de l'image…"));
-        const QImage image = picture(false);
+        const Snapshot shot = snapshot(false);
         working.aside([&] {
             QBuffer buffer(&png);
             buffer.open(QIODevice::WriteOnly);
-            QImageWriter(&buffer, "png").write(image);
+            QImageWriter(&buffer, "png").write(shot.make());
         });
     }
     if (!png.isEmpty())
@@ -766,13 +797,6 @@ void Worksheet::Working::aside(const std::function<void()> &work)
     if (!thread->isFinished())
         loop.exec();
     thread->wait();
-}
-
-void Worksheet::Working::showLineNow()
-{
-    showLine();
-    // on the screen, and the dialog gone from it, before the drawing
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void Worksheet::Working::showLine()
@@ -830,10 +854,14 @@ QSizeF Worksheet::pictureArea(const QPageLayout &layout)
 
 Worksheet::Sheet Worksheet::sheetFor(const QPageLayout &layout) const
 {
+    return {pageSnapshot(layout).make(), title(), sheetFooter(QDateTime::currentDateTime())};
+}
+
+Worksheet::Snapshot Worksheet::pageSnapshot(const QPageLayout &layout) const
+{
     QList<QWidget *> items;
     const SheetLayout sheet = this->layout(&items);
-    const Look look = lookFor(pictureArea(layout), true, sheet.crop.size());
-    return {picture(look, sheet, items), title(), sheetFooter(QDateTime::currentDateTime())};
+    return snapshot(lookFor(pictureArea(layout), true, sheet.crop.size()), sheet, items);
 }
 
 bool Worksheet::printSheet(QPagedPaintDevice &device, const Sheet &sheet)
@@ -913,14 +941,17 @@ void Worksheet::print()
         bool printed = true;
         if (error.isEmpty()) {
             Working working(*this, tr("Impression de l'image…"));
-            working.showLineNow();
-            const Sheet sheet = sheetFor(printer.pageLayout());
-            // the page made and sent (to the printer's queue, or to its
-            // file) away from the windows
-            if (toFile)
-                working.aside([&] { error = printToFile(printer, sheet); });
-            else
-                working.aside([&] { printed = printSheet(printer, sheet); });
+            const Snapshot shot = pageSnapshot(printer.pageLayout());
+            Sheet sheet{QImage(), heading, sheetFooter(QDateTime::currentDateTime())};
+            // the picture drawn, and the page made and sent (to the
+            // printer's queue, or to its file), away from the windows
+            working.aside([&] {
+                sheet.picture = shot.make();
+                if (toFile)
+                    error = printToFile(printer, sheet);
+                else
+                    printed = printSheet(printer, sheet);
+            });
         }
         if (!printed) {
             QMessageBox::warning(&fond_, printTitle(),

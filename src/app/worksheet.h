@@ -133,10 +133,29 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // What a picture of the stage is made from, taken at one moment on the
+    // windows' thread, quickly: the shapes of the drawing (not yet drawn)
+    // and the items over it, already painted. make() draws the picture from
+    // it and touches no window, so that the long part of a picture at 300
+    // dots per inch is done away from the windows while the stage changes.
+    struct Snapshot {
+        std::vector<Drawn> shapes; // the drawing, when the mode could draw it again
+        bool redrawn = false;
+        QImage shown;              // else the layers as they were shown
+        QSize stage;               // the stage's size in its pixels
+        double ratio = 1;          // device pixels of the picture per pixel of the stage
+        QRect device;              // the sheet's crop in those device pixels
+        bool paper = true;         // on white paper
+        QImage items;              // what lies over the drawing, on a clear picture of the crop
+        QImage make() const;
+    };
+    // The snapshot of picture(sharp), of picture(look) for the sheet's
+    // layout already made with its items, and of sheetFor(layout).
+    Snapshot snapshot(bool sharp) const;
+    Snapshot snapshot(const Look &look, const SheetLayout &sheet, const QList<QWidget *> &items) const;
+    Snapshot pageSnapshot(const QPageLayout &layout) const;
     // lookFor for a sheet's crop of `box`'s size, the stage not drawn again.
     Look lookFor(const QSizeF &area, bool sharp, const QSize &box) const;
-    // picture(look) for the sheet's layout already made, with its items.
-    QImage picture(const Look &look, const SheetLayout &sheet, const QList<QWidget *> &items) const;
     // Whether a child of the stage is left out of its picture: what one works
     // the stage with (the buttons, the viewer's scroll bar and its scale).
     bool leftOut(const QWidget *widget) const;
@@ -158,10 +177,6 @@ private:
         Working &operator=(const Working &) = delete;
         // Runs `work`, which touches no window, and returns when it is done.
         void aside(const std::function<void()> &work);
-        // The line shown at once, the closed dialog's place painted again:
-        // for a drawing at 300 dots per inch, which takes longer than half
-        // a second before anything can be said.
-        void showLineNow();
 
     private:
         void showLine();

@@ -187,27 +187,53 @@ const QImage &Stage::screenLayer() const
     return screenShown_;
 }
 
+namespace {
+// A pen of `pixels` logical pixels at the device pixel ratio `ratio`: as many
+// device pixels, rounded, at least one.
+int penAt(int pixels, double ratio)
+{
+    if (ratio == 1)
+        return pixels;
+    return std::max(1, int(std::lround(pixels * ratio)));
+}
+
+// A line or a circle received in twips as the layers draw it at `ratio`.
+Stroke strokeOf(const Drawn &shape, double ratio)
+{
+    auto device = [ratio](double twips) { return pixelsFromTwips(twips) * ratio; };
+    if (shape.kind == Drawn::Line)
+        return {Stroke::Line, QPointF(device(shape.x1), device(shape.y1)), QPointF(device(shape.x2), device(shape.y2)),
+                0, shape.colour, penAt(shape.pen, ratio)};
+    return {Stroke::Circle, QPointF(device(shape.x1), device(shape.y1)), QPointF(), device(std::abs(shape.x2)),
+            shape.colour, penAt(shape.pen, ratio)};
+}
+} // namespace
+
 void Stage::Line(double x1, double y1, double x2, double y2, QColor colour)
 {
+    const Drawn shape{Drawn::Line, x1, y1, x2, y2, colour.rgb(), autoRedraw_, drawWidth_};
     if (journal_)
-        journal_->push_back({Drawn::Line, x1, y1, x2, y2, colour.rgb(), autoRedraw_, drawWidth_});
-    draw({Stroke::Line, QPointF(device(pixelsFromTwips(x1)), device(pixelsFromTwips(y1))),
-          QPointF(device(pixelsFromTwips(x2)), device(pixelsFromTwips(y2))), 0, colour.rgb(), devicePen(drawWidth_)});
+        journal_->push_back(shape);
+    if (!recording_)
+        draw(strokeOf(shape, ratio_));
 }
 
 void Stage::Circle(double x, double y, double radius, QColor colour)
 {
+    const Drawn shape{Drawn::Circle, x, y, radius, 0, colour.rgb(), autoRedraw_, drawWidth_};
     if (journal_)
-        journal_->push_back({Drawn::Circle, x, y, radius, 0, colour.rgb(), autoRedraw_, drawWidth_});
-    draw({Stroke::Circle, QPointF(device(pixelsFromTwips(x)), device(pixelsFromTwips(y))), QPointF(),
-          device(pixelsFromTwips(std::abs(radius))), colour.rgb(), devicePen(drawWidth_)});
+        journal_->push_back(shape);
+    if (!recording_)
+        draw(strokeOf(shape, ratio_));
 }
 
 void Stage::Cls()
 {
-    ++drawing_;
     if (journal_)
         journal_->push_back({Drawn::Cls, 0, 0, 0, 0, QColor(Qt::black).rgb(), autoRedraw_, drawWidth_});
+    if (recording_)
+        return;
+    ++drawing_;
     if (autoRedraw_)
         persistent_.clear();
     dropTransient();
@@ -284,9 +310,7 @@ QRegion Stage::shownArea() const
 
 int Stage::devicePen(int pixels) const
 {
-    if (ratio_ == 1)
-        return pixels;
-    return std::max(1, int(std::lround(pixels * ratio_)));
+    return penAt(pixels, ratio_);
 }
 
 QSize Stage::deviceSize() const
@@ -387,53 +411,56 @@ void Stage::redrawWhole()
 
 QImage Stage::drawnAgain(double ratio, std::vector<Drawn> *drawn)
 {
-    if (!redraw_ || ratio <= 0)
+    std::vector<Drawn> shapes;
+    if (ratio <= 0 || !shapesAgain(shapes))
         return QImage();
-    // everything the drawing touches, put aside and given back as it was
-    Layer persistent = std::move(persistent_), screen = std::move(screen_);
-    const Screen screenIs = screenIs_;
-    std::vector<Laid> overlay = std::move(overlay_);
-    const std::size_t overlayRuns = overlayRuns_;
-    const Palette palette = palette_;
-    QImage spare = std::move(spare_);
-    std::vector<bool> shownTiles = std::move(shownTiles_);
-    const int tileColumns = tileColumns_, tileRows = tileRows_;
+    QImage picture = paintShapes(shapes, size(), ratio);
+    if (drawn)
+        drawn->insert(drawn->end(), shapes.begin(), shapes.end());
+    return picture;
+}
+
+bool Stage::shapesAgain(std::vector<Drawn> &shapes)
+{
+    if (!redraw_)
+        return false;
+    std::vector<Drawn> *journal = journal_;
     const int pen = drawWidth_;
     const bool autoRedraw = autoRedraw_;
-    const double screenRatio = ratio_;
-    std::vector<Drawn> *journal = journal_;
-
-    persistent_ = Layer();
-    screen_ = Layer();
-    overlay_.clear();
-    overlayRuns_ = 0;
-    spare_ = QImage();
-    screenIs_ = Screen::Persistent;
-    ratio_ = ratio;
-    persistent_.image = QImage(deviceSize(), Layer::kFormat);
-    persistent_.image.fill(0);
-    markAllShown();
+    journal_ = &shapes;
+    recording_ = true;
     autoRedraw_ = true;
-    journal_ = drawn;
-    ++drawing_;
     const bool done = redraw_();
-    QImage picture = done ? coloured(persistent_.image, false) : QImage();
-
-    persistent_ = std::move(persistent);
-    screen_ = std::move(screen);
-    screenIs_ = screenIs;
-    overlay_ = std::move(overlay);
-    overlayRuns_ = overlayRuns;
-    palette_ = palette;
-    spare_ = std::move(spare);
-    shownTiles_ = std::move(shownTiles);
-    tileColumns_ = tileColumns;
-    tileRows_ = tileRows;
+    recording_ = false;
+    journal_ = journal;
     drawWidth_ = pen;
     autoRedraw_ = autoRedraw;
-    ratio_ = screenRatio;
-    journal_ = journal;
-    ++drawing_;
+    return done;
+}
+
+QImage Stage::paintShapes(const std::vector<Drawn> &shapes, QSize size, double ratio)
+{
+    Layer layer;
+    layer.image = QImage(QSize(int(std::lround(size.width() * ratio)), int(std::lround(size.height() * ratio))),
+                         Layer::kFormat);
+    layer.image.fill(0);
+    Palette palette;
+    for (const Drawn &shape : shapes) {
+        if (!shape.persistent)
+            continue; // a transient shape is not part of the kept picture
+        if (shape.kind == Drawn::Cls) {
+            layer.clear();
+            continue;
+        }
+        const Stroke stroke = strokeOf(shape, ratio);
+        std::optional<std::uint8_t> number = palette.find(stroke.colour);
+        if (!number)
+            number = palette.add(stroke.colour);
+        layer.paint(stroke, Need{}, number ? *number : palette.nearest(stroke.colour));
+    }
+    QImage picture(layer.image.size(), QImage::Format_RGB32);
+    if (!layer.image.isNull())
+        palette.colourIn(layer.image, layer.image.rect(), picture);
     return picture;
 }
 

@@ -81,6 +81,16 @@ public:
     // to `drawn` when given. The window's layers, pen and AutoRedraw are left
     // as they were. Null when nothing can draw it.
     QImage drawnAgain(double ratio, std::vector<Drawn> *drawn = nullptr);
+    // The shapes of that picture, as `setRedraw` draws them on a cleared
+    // stage, taken down without drawing any: false when nothing can draw it.
+    // The window's layers, pen and AutoRedraw are left as they were.
+    bool shapesAgain(std::vector<Drawn> &shapes);
+    // The picture that `shapes` draw on a cleared stage of `size` pixels at
+    // the device pixel ratio `ratio`, in 32-bit colours: the kept shapes (those
+    // drawn with AutoRedraw on) in their order, a Cls clearing it. It touches
+    // no window, so that a large one can be drawn away from the windows'
+    // thread; the pixels are those the stage's own layer would have.
+    static QImage paintShapes(const std::vector<Drawn> &shapes, QSize size, double ratio);
 
     // The drawing journal: off unless a test switches it on.
     void setJournal(std::vector<Drawn> *journal) { journal_ = journal; }
@@ -167,6 +177,7 @@ private:
     bool watchingScreen_ = false;
     std::function<bool()> redraw_;
     std::vector<Drawn> *journal_ = nullptr;
+    bool recording_ = false; // shapes go to the journal only, nothing is drawn
 };
 
 } // namespace orb
