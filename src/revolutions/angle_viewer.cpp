@@ -28,7 +28,7 @@ QString degreesCaption(int degrees)
 void Revolutions::b_angle_Click()
 {
     Fond &f = fond_;
-    if (b_angle.Caption() == captions::angles.off()) {
+    if (!captions::angles.isOn(b_angle)) {
         f.placeSun();
         R_ang = 0.41 * f.drawingHeight();
         debut = true;

@@ -146,7 +146,7 @@ void Rotation::showClockTexts()
 void Rotation::b_horloge_Click()
 {
     Fond &f = fond_;
-    if (f.b_horloge.Caption() != captions::clock.off()) {
+    if (captions::clock.isOn(f.b_horloge)) {
         captions::clock.setOff(f.b_horloge);
         f.Cache_horloge();
     } else {

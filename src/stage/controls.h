@@ -84,6 +84,14 @@ public:
            QColor back = QColor());
     QString Caption() const;
     void setCaption(const QString &caption);
+    // A toggle's state (toggle.h), held here and shown by the caption it is
+    // given with it: off until set.
+    bool toggledOn() const { return on_; }
+    void setToggled(bool on, const QString &caption)
+    {
+        on_ = on;
+        setCaption(caption);
+    }
     Connection onClick(QObject *context, std::function<void()> handler);
     template <class R>
     Connection onClick(R *receiver, void (R::*handler)())
@@ -95,6 +103,7 @@ public:
 
 private:
     QString caption_;
+    bool on_ = false;
 };
 
 // A caption centred across its box and standing at its top, as the dialogs'

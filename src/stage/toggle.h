@@ -1,5 +1,6 @@
-// A toggle button keeps its state in its caption: one caption while off, the
-// other while on ("Go !" / "Pause"). A Toggle names the pair once, in French,
+// A toggle button is on or off, and shows it by its caption: one caption
+// while off, the other while on ("Go !" / "Pause"). The button holds the
+// state; its caption follows it. A Toggle names the pair once, in French,
 // marked with QT_TRANSLATE_NOOP in its context ("Toggles" unless it names
 // another), and shows it in the language the program speaks.
 #pragma once
@@ -17,9 +18,9 @@ struct Toggle {
 
     QString off() const { return QCoreApplication::translate(context, offCaption); }
     QString on() const { return QCoreApplication::translate(context, onCaption); }
-    bool isOn(const Button &b) const { return b.Caption() == on(); }
-    void setOff(Button &b) const { b.setCaption(off()); }
-    void setOn(Button &b) const { b.setCaption(on()); }
+    bool isOn(const Button &b) const { return b.toggledOn(); }
+    void setOff(Button &b) const { b.setToggled(false, off()); }
+    void setOn(Button &b) const { b.setToggled(true, on()); }
 };
 
 } // namespace orb
