@@ -155,9 +155,9 @@ Fond::Fond(QRect screen)
     Terre.hide();
 
     bodies_ = {&Entrée, &Soleil, &Mercure, &Vénus, &Terre, &Mars, &jupiter, &saturne, &uranus, &neptune, &pluton};
-    worksheet_ = std::make_unique<Worksheet>(*this);
+    worksheet_ = std::make_unique<Worksheet>(static_cast<SheetStage &>(*this));
     // the stage menu's parts in their order: the picture, the lesson, the stage
-    lessons_ = std::make_unique<Lessons>(*this);
+    lessons_ = std::make_unique<Lessons>(static_cast<LessonStage &>(*this));
     bodyNames_ = std::make_unique<BodyNames>(static_cast<NamedStage &>(*this));
     bodyNames_->setName(Soleil.widget(), tr("Soleil"));
     // Pluton is a dwarf planet, and its name says so
@@ -212,6 +212,16 @@ void Fond::addStageCommand(QAction &action)
 QAction &Fond::openLessonAction()
 {
     return lessons_->openAction();
+}
+
+QMenu &Fond::stageMenu()
+{
+    return worksheet_->menu();
+}
+
+void Fond::prepareLessonMode(int choix)
+{
+    sommaire().prepare(choix);
 }
 
 void Fond::prepareMode(int line)

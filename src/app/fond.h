@@ -5,7 +5,9 @@
 #pragma once
 
 #include "app/body_names.h"
+#include "app/lessons.h"
 #include "app/sommaire.h"
+#include "app/worksheet.h"
 #include "core/orbits.h"
 #include "stage/controls.h"
 #include "stage/form.h"
@@ -20,10 +22,6 @@
 
 class Mode;
 class QScreen;
-namespace orb {
-class Lessons;
-class Worksheet;
-}
 
 // The state that more than one mode reads, all zero at start. What a single
 // mode uses lives in that mode.
@@ -32,7 +30,12 @@ struct FondState {
     double X = 0, Y = 0;          // the Sun, twips
 };
 
-class Fond : public orb::Stage, public FondState, private orb::NamedStage, private MenuStage {
+class Fond : public orb::Stage,
+             public FondState,
+             private orb::NamedStage,
+             private MenuStage,
+             private orb::SheetStage,
+             private orb::LessonStage {
     Q_DECLARE_TR_FUNCTIONS(Fond)
 
 public:
@@ -163,6 +166,22 @@ private:
     QAction &openLessonAction() override;
     void prepareMode(int choix) override;
     void enterPreparedMode() override { Clic_b_planetes(); }
+
+    // what the worksheet sees of the stage (orb::SheetStage)
+    orb::Stage &sheetWindow() override { return *this; }
+    const Mode *sheetMode() const override { return currentMode(); }
+    const std::vector<orb::Picture *> &sheetBodies() const override { return bodies_; }
+    orb::BodyNames &sheetNames() override { return *bodyNames_; }
+    bool titleOnStage() const override { return titleShown(); }
+    bool workControl(const QWidget *widget) const override { return workingControl(widget); }
+
+    // what the lessons see of the stage (orb::LessonStage)
+    orb::Stage &lessonWindow() override { return *this; }
+    QMenu &stageMenu() override;
+    const std::vector<Mode *> &lessonModes() const override { return modes_; }
+    Mode *lessonMode() const override { return currentMode(); }
+    orb::BodyNames &lessonNames() override { return *bodyNames_; }
+    void prepareLessonMode(int choix) override;
 
     QRect screen_;
     QScreen *placeScreen_ = nullptr;

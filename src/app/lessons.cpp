@@ -2,12 +2,12 @@
 
 #include "app/body_names.h"
 #include "app/file_dialog.h"
-#include "app/fond.h"
 #include "app/mode.h"
 #include "app/picture_rules.h"
 #include "app/sommaire.h"
 #include "app/worksheet.h"
 #include "stage/services.h"
+#include "stage/stage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -45,8 +45,12 @@ bool menuShown(const QWidget *modal)
 
 } // namespace
 
-Lessons::Lessons(Fond &fond)
-    : QObject(), fond_(fond), save_(tr("Enregistrer la leçon…")), open_(tr("Ouvrir une leçon…"))
+Lessons::Lessons(LessonStage &stage)
+    : QObject(),
+      stage_(stage),
+      fond_(stage.lessonWindow()),
+      save_(tr("Enregistrer la leçon…")),
+      open_(tr("Ouvrir une leçon…"))
 {
     save_.setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     open_.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
@@ -54,30 +58,30 @@ Lessons::Lessons(Fond &fond)
     connect(&open_, &QAction::triggered, this, [this] { open(); });
     // in the stage's menu, below the picture's commands; the shortcuts work
     // wherever the focus is on the stage's window
-    QMenu &menu = fond.worksheet().menu();
+    QMenu &menu = stage.stageMenu();
     menu.addSeparator();
     menu.addAction(&save_);
     menu.addAction(&open_);
-    fond.addAction(&save_);
-    fond.addAction(&open_);
+    fond_.addAction(&save_);
+    fond_.addAction(&open_);
 }
 
 bool Lessons::free() const
 {
     const QWidget *modal = QApplication::activeModalWidget();
-    return !fond_.titleShown() && !QApplication::activePopupWidget() && (!modal || menuShown(modal));
+    return !stage_.titleOnStage() && !QApplication::activePopupWidget() && (!modal || menuShown(modal));
 }
 
 Lesson Lessons::current() const
 {
     Lesson lesson;
-    const Mode *mode = fond_.currentMode();
+    const Mode *mode = stage_.lessonMode();
     if (!mode)
         return lesson;
     lesson.mode = mode->lessonName();
     lesson.situation = mode->lesson();
     lesson.trait = mode->lessonPen(fond_.DrawWidth());
-    lesson.names = fond_.bodyNames().shown();
+    lesson.names = stage_.lessonNames().shown();
     // the title and comment of the lesson opened or saved, while its
     // situation is shown
     const bool same = lessonMode_ == lesson.mode && situation_ == lesson.situation;
@@ -93,11 +97,11 @@ QString Lessons::write(const QString &fileName, const Lesson &lesson)
 
 void Lessons::save()
 {
-    if (!free() || QApplication::activeModalWidget() || !fond_.currentMode())
+    if (!free() || QApplication::activeModalWidget() || !stage_.lessonMode())
         return;
     // the situation of the moment the command was given
     Lesson lesson = current();
-    const Mode &mode = *fond_.currentMode();
+    const Mode &mode = *stage_.lessonMode();
     QString file = QDir(documentsFolder()).filePath(proposedLessonName(mode.name(), mode.situationTitle()));
     // after a failure, the dialog again with the same name, title and
     // comment, for another place
@@ -180,7 +184,7 @@ Lessons::Reading Lessons::readEnvelope(const QString &fileName, const LessonRead
     }
     reading.lesson = *envelope.lesson;
     QStringList names;
-    for (Mode *mode : fond_.modes()) {
+    for (Mode *mode : stage_.lessonModes()) {
         names << mode->lessonName();
         if (mode->lessonName() == reading.lesson.mode)
             reading.mode = mode;
@@ -211,14 +215,14 @@ bool Lessons::openFile(const QString &fileName, QWidget *parent)
         QMessageBox::warning(parent ? parent : &fond_, openTitle(), reading.failure);
         return false;
     }
-    const std::vector<Mode *> &modes = fond_.modes();
+    const std::vector<Mode *> &modes = stage_.lessonModes();
     const int choix = int(std::find(modes.begin(), modes.end(), reading.mode) - modes.begin()) + 1;
     // the stage cleared for the lesson's mode, as the menu clears it, the menu hidden
-    fond_.sommaire().prepare(choix);
+    stage_.prepareLessonMode(choix);
     fond_.setDrawWidth(reading.lesson.trait);
     reading.open();
     if (reading.lesson.names)
-        fond_.bodyNames().setShown(*reading.lesson.names);
+        stage_.lessonNames().setShown(*reading.lesson.names);
     lessonMode_ = reading.lesson.mode;
     // the situation as the mode holds it once opened
     situation_ = reading.mode->lesson();
@@ -230,7 +234,7 @@ bool Lessons::openFile(const QString &fileName, QWidget *parent)
 void Lessons::openWhenFree(const QString &fileName)
 {
     handed_ << fileName;
-    if (!fond_.titleShown())
+    if (!stage_.titleOnStage())
         QTimer::singleShot(0, this, [this] { openHanded(); });
 }
 
@@ -245,7 +249,7 @@ bool Lessons::openAfterTitle()
 
 void Lessons::openHanded()
 {
-    if (handed_.isEmpty() || fond_.titleShown())
+    if (handed_.isEmpty() || stage_.titleOnStage())
         return;
     if (QApplication::activePopupWidget()) {
         // a menu open on the stage: the lesson waits for it to close

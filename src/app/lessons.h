@@ -13,18 +13,42 @@
 #include <QObject>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
-class Fond;
 class Mode;
+class QMenu;
 class QWidget;
 
 namespace orb {
+
+class BodyNames;
+class Stage;
+
+// What the lessons see of the stage: its window (the dialogs' parent, its pen
+// width), its right-click menu, the registered modes and the one shown, the
+// bodies' names, whether the title is up, and how a mode is made ready for a
+// lesson (the stage cleared as the menu clears it, the menu hidden).
+class LessonStage {
+public:
+    virtual Stage &lessonWindow() = 0;
+    virtual QMenu &stageMenu() = 0;
+    virtual const std::vector<Mode *> &lessonModes() const = 0;
+    // the mode shown; none in the menu
+    virtual Mode *lessonMode() const = 0;
+    virtual BodyNames &lessonNames() = 0;
+    virtual bool titleOnStage() const = 0;
+    // `choix`: 1 for the first registered mode
+    virtual void prepareLessonMode(int choix) = 0;
+
+protected:
+    ~LessonStage() = default;
+};
 
 class Lessons : public QObject {
     Q_DECLARE_TR_FUNCTIONS(Lessons)
 
 public:
-    explicit Lessons(Fond &fond);
+    explicit Lessons(LessonStage &stage);
 
     // "Enregistrer la leçon…": the file dialog, then the file.
     void save();
@@ -73,7 +97,8 @@ private:
     void openHanded();
     Reading readEnvelope(const QString &fileName, const LessonRead &envelope) const;
 
-    Fond &fond_;
+    LessonStage &stage_;
+    Stage &fond_; // the stage's window
     QAction save_, open_;
     QStringList handed_; // lessons from outside, waiting for the title's end
     // the lesson last opened or saved: its mode, title and comment, kept when

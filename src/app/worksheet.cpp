@@ -2,11 +2,11 @@
 
 #include "app/body_names.h"
 
-#include "app/fond.h"
 #include "app/file_dialog.h"
 #include "app/mode.h"
 #include "app/picture_rules.h"
 #include "core/numbers.h"
+#include "stage/controls.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -111,9 +111,10 @@ bool wholePdf(const QByteArray &bytes)
 
 } // namespace
 
-Worksheet::Worksheet(Fond &fond)
+Worksheet::Worksheet(SheetStage &stage)
     : QObject(),
-      fond_(fond),
+      stage_(stage),
+      fond_(stage.sheetWindow()),
       save_(tr("Enregistrer l'image…")),
       copy_(tr("Copier l'image")),
       print_(tr("Imprimer…")),
@@ -134,10 +135,10 @@ Worksheet::Worksheet(Fond &fond)
     menu_.addSeparator();
     menu_.addAction(&whitePaper_);
     // the shortcuts work wherever the focus is on the stage's window
-    fond.addAction(&save_);
-    fond.addAction(&copy_);
-    fond.addAction(&print_);
-    fond.installEventFilter(this);
+    fond_.addAction(&save_);
+    fond_.addAction(&copy_);
+    fond_.addAction(&print_);
+    fond_.installEventFilter(this);
 }
 
 void Worksheet::addStageCommand(QAction &action)
@@ -152,7 +153,7 @@ void Worksheet::addStageCommand(QAction &action)
 
 bool Worksheet::free() const
 {
-    return !busy_ && !fond_.titleShown() && !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
+    return !busy_ && !stage_.titleOnStage() && !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
 }
 
 bool Worksheet::eventFilter(QObject *watched, QEvent *event)
@@ -171,7 +172,7 @@ bool Worksheet::eventFilter(QObject *watched, QEvent *event)
 
 QString Worksheet::title() const
 {
-    const Mode *mode = fond_.currentMode();
+    const Mode *mode = stage_.sheetMode();
     return mode ? mode->situationTitle() : QStringLiteral("Orbelune");
 }
 
@@ -252,9 +253,9 @@ SheetLayout Worksheet::layout(QList<QWidget *> *shown) const
     SheetLayout sheet = sheetLayout(box, places, fond_.size());
     // the bodies' names, beside their pictures on the drawing: the sheet
     // reaches as far as they do, with a small margin, and nothing else moves
-    if (fond_.bodyNames().shown()) {
+    if (stage_.sheetNames().shown()) {
         QRect reach = sheet.crop;
-        for (const BodyNames::Placed &name : fond_.bodyNames().placed())
+        for (const BodyNames::Placed &name : stage_.sheetNames().placed())
             reach |= name.box.toAlignedRect().adjusted(-8, -8, 8, 8);
         sheet.crop = reach & fond_.rect();
     }
@@ -266,7 +267,7 @@ bool Worksheet::leftOut(const QWidget *widget) const
     // the line that says a command's work is under way is not part of the stage
     if (widget->objectName() == QLatin1String(kWorkingLine))
         return true;
-    return isControl(widget) || fond_.workingControl(widget);
+    return isControl(widget) || stage_.workControl(widget);
 }
 
 Worksheet::Look Worksheet::lookFor(const QSizeF &area, bool sharp) const
@@ -338,8 +339,8 @@ Worksheet::Snapshot Worksheet::snapshot(const Look &look, const SheetLayout &she
         p.restore();
     }
     // the bodies' names, which the stage paints over its layers
-    if (fond_.bodyNames().shown())
-        fond_.bodyNames().paint(p, QRegion(crop), look.paper);
+    if (stage_.sheetNames().shown())
+        stage_.sheetNames().paint(p, QRegion(crop), look.paper);
     p.end();
     return shot;
 }
@@ -369,7 +370,7 @@ QImage Worksheet::Snapshot::make() const
 
 void Worksheet::drawItem(QPainter &p, QWidget *child, const Look &look, double ratio) const
 {
-    const std::vector<Picture *> &bodies = fond_.bodies();
+    const std::vector<Picture *> &bodies = stage_.sheetBodies();
     auto bodyOf = [&](const QWidget *w) -> const Picture * {
         for (const Picture *b : bodies)
             if (b->widget() == w)

@@ -25,17 +25,38 @@
 #include <QSizeF>
 #include <QString>
 
-class Fond;
+class Mode;
 class QPagedPaintDevice;
 class QPrinter;
 
 namespace orb {
 
+class BodyNames;
+class Picture;
+
+// What the worksheet sees of the stage: its window and drawing, the mode on
+// it, the bodies' pictures and names over the drawing, whether the title is
+// up, and which of its children are the controls of a mode's work.
+class SheetStage {
+public:
+    virtual Stage &sheetWindow() = 0;
+    // the mode on the stage; none in the menu
+    virtual const Mode *sheetMode() const = 0;
+    virtual const std::vector<Picture *> &sheetBodies() const = 0;
+    virtual BodyNames &sheetNames() = 0;
+    virtual bool titleOnStage() const = 0;
+    // a control one works a mode with, left out of pictures like the buttons
+    virtual bool workControl(const QWidget *widget) const = 0;
+
+protected:
+    ~SheetStage() = default;
+};
+
 class Worksheet : public QObject {
     Q_DECLARE_TR_FUNCTIONS(Worksheet)
 
 public:
-    explicit Worksheet(Fond &fond);
+    explicit Worksheet(SheetStage &stage);
 
     // How a picture of the stage is made for a sheet.
     struct Look {
@@ -186,7 +207,8 @@ private:
         QLabel *progress_ = nullptr;
     };
 
-    Fond &fond_;
+    SheetStage &stage_;
+    Stage &fond_; // the stage's window and its drawing
     QMenu menu_;
     QAction save_, copy_, print_, whitePaper_;
     bool sharp_ = true;
