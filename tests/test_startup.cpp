@@ -100,7 +100,7 @@ private slots:
     {
         const orb::LanguageScope english(orb::Language::English);
         for (double ratio : {1.0, 2.0}) {
-            const QImage shown = Fond::titlePicture()(ratio).toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage shown = Fond::titlePicture()(ratio).convertToFormat(QImage::Format_RGB32);
             const QImage drawn = pictures::draw(QStringLiteral("entree-en"), ratio).convertToFormat(QImage::Format_RGB32);
             const QImage french = pictures::draw(QStringLiteral("entree"), ratio).convertToFormat(QImage::Format_RGB32);
             QVERIFY(shown != french);
@@ -144,7 +144,7 @@ private slots:
         QFETCH(double, ratio);
         QFETCH(QString, file);
         const QImage png = QImage(QStringLiteral(ORBELUNE_PICTURES_DIR "/") + file).convertToFormat(QImage::Format_RGB32);
-        const QImage raw = Fond::titlePicture()(ratio).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage raw = Fond::titlePicture()(ratio).convertToFormat(QImage::Format_RGB32);
         QVERIFY(!png.isNull());
         QCOMPARE(raw.size(), png.size());
         QVERIFY(raw == png);

@@ -30,13 +30,17 @@
 
 // The pictures are compiled into the library; a static library's resources
 // must be registered by hand before the first picture is loaded.
+static bool initPictures()
+{
+    Q_INIT_RESOURCE(pictures);
+    return true;
+}
+
+// once, on whichever thread first draws a picture
 static void registerPictures()
 {
-    static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    Q_INIT_RESOURCE(pictures);
+    static const bool registered = initPictures();
+    (void)registered;
 }
 
 using namespace orb;
@@ -75,7 +79,7 @@ QImage englishTitlePixels(double ratio)
 // drawings the files come from, except the title at ratio 2, which has raw
 // pixels of its own (the English title, those with its subtitle's rows laid
 // over them): drawing it would delay the opening.
-PictureMaker pictureFile(const char *name)
+PictureDrawing pictureFile(const char *name)
 {
     return [name](double ratio) {
         registerPictures();
@@ -94,7 +98,7 @@ PictureMaker pictureFile(const char *name)
         else
             image = pictures::draw(file, ratio);
         image.setDevicePixelRatio(ratio);
-        return QPixmap::fromImage(std::move(image));
+        return image;
     };
 }
 
@@ -287,7 +291,7 @@ void Fond::centreSplash()
     Entrée.move(place.left, place.top);
 }
 
-PictureMaker Fond::titlePicture()
+PictureDrawing Fond::titlePicture()
 {
     return pictureFile("entree");
 }

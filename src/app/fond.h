@@ -96,7 +96,7 @@ public:
     double drawingHeight() const;
     // The title's picture, at the ratio of the screen it is shown on, and its
     // place (twips) on a stage of that size: centred, a little above the middle.
-    static orb::PictureMaker titlePicture();
+    static orb::PictureDrawing titlePicture();
     static orb::TwipRect titlePlace(double stageWidth, double stageHeight);
     // Opens the menu once the current handler has returned.
     void backToMenu();

@@ -221,6 +221,23 @@ QImage paperPainting(QWidget *widget, double ratio)
     return image;
 }
 
+// A body's picture for white paper: its own black ground is the paper's
+// white (clear), its device pixel ratio kept.
+QImage withoutBlackGround(const QImage &picture)
+{
+    if (picture.isNull())
+        return picture;
+    QImage clear = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < clear.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(clear.scanLine(y));
+        for (int x = 0; x < clear.width(); ++x)
+            if (line[x] == qRgba(0, 0, 0, 255))
+                line[x] = 0;
+    }
+    clear.setDevicePixelRatio(picture.devicePixelRatio());
+    return clear;
+}
+
 } // namespace
 
 SheetLayout Worksheet::layout(QList<QWidget *> *shown) const
@@ -312,6 +329,7 @@ Worksheet::Snapshot Worksheet::snapshot(const Look &look, const SheetLayout &she
     shot.ratio = look.ratio > 0 ? look.ratio : fond_.ratio();
     shot.paper = look.paper;
     shot.stage = fond_.size();
+    shot.crop = crop;
     shot.device = QRect(QPoint(int(std::lround(crop.left() * shot.ratio)), int(std::lround(crop.top() * shot.ratio))),
                         QSize(int(std::lround(crop.width() * shot.ratio)), int(std::lround(crop.height() * shot.ratio))));
     // the drawing's shapes; the layers as shown when the mode cannot draw
@@ -320,28 +338,54 @@ Worksheet::Snapshot Worksheet::snapshot(const Look &look, const SheetLayout &she
     if (!shot.redrawn)
         shot.shown = fond_.screenLayer();
 
-    // the items over the drawing, painted now on a clear picture: they are
-    // windows, and the stage may change while the drawing is made
-    shot.items = QImage(shot.device.size(), QImage::Format_ARGB32_Premultiplied);
-    shot.items.fill(Qt::transparent);
-    QPainter p(&shot.items);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.scale(shot.ratio, shot.ratio);
-    p.translate(-crop.topLeft());
+    // The items over the drawing, in their order: those under the first body
+    // that draws from the ratio alone, then those bodies (drawn later, away
+    // from the windows: at a page's ratio they take the longest), then the
+    // rest, painted now on clear pictures: they are windows, and the stage
+    // may change while the picture is made.
+    enum class Part { Below, Bodies, Above } part = Part::Below;
+    QList<int> below, above;
     for (int i = 0; i < items.size(); ++i) {
-        QWidget *child = items[i];
-        // an item laid beside the drawing is drawn on its corner
-        const bool moved = sheet.moved.contains(i);
-        p.save();
-        if (moved)
-            p.translate(sheet.shift);
-        drawItem(p, child, look, shot.ratio);
-        p.restore();
+        const Picture *body = bodyOf(items[i]);
+        const PictureDrawing drawing = body ? body->drawing() : PictureDrawing();
+        if (drawing && part != Part::Above) {
+            part = Part::Bodies;
+            const QPointF shift = sheet.moved.contains(i) ? sheet.shift : QPointF();
+            shot.bodies.push_back({items[i]->geometry(), shift, drawing, body->bordered()});
+        } else if (part == Part::Below) {
+            below << i;
+        } else {
+            part = Part::Above;
+            above << i;
+        }
     }
-    // the bodies' names, which the stage paints over its layers
-    if (stage_.sheetNames().shown())
-        stage_.sheetNames().paint(p, QRegion(crop), look.paper);
-    p.end();
+    auto paintItems = [&](const QList<int> &which, bool names) {
+        QImage layer(shot.device.size(), QImage::Format_ARGB32_Premultiplied);
+        layer.fill(Qt::transparent);
+        QPainter p(&layer);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.scale(shot.ratio, shot.ratio);
+        p.translate(-crop.topLeft());
+        for (int i : which) {
+            // an item laid beside the drawing is drawn on its corner
+            p.save();
+            if (sheet.moved.contains(i))
+                p.translate(sheet.shift);
+            drawItem(p, items[i], look, shot.ratio);
+            p.restore();
+        }
+        // the bodies' names, which the stage paints over its layers
+        if (names)
+            stage_.sheetNames().paint(p, QRegion(crop), look.paper);
+        return layer;
+    };
+    // the names over everything: above the bodies drawn apart, if any
+    const bool names = stage_.sheetNames().shown();
+    const bool apart = !shot.bodies.empty();
+    if (!below.isEmpty() || (names && !apart))
+        shot.below = paintItems(below, names && !apart);
+    if (apart && (!above.isEmpty() || names))
+        shot.above = paintItems(above, names);
     return shot;
 }
 
@@ -363,35 +407,46 @@ QImage Worksheet::Snapshot::make() const
     if (paper)
         picture = onPaper(picture);
     QPainter p(&picture);
-    p.drawImage(QPoint(), items);
+    if (!below.isNull())
+        p.drawImage(QPoint(), below);
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.scale(ratio, ratio);
+    p.translate(-crop.topLeft());
+    for (const Body &body : bodies) {
+        // drawn for the sheet's ratio, as sharp as on a screen of it
+        QImage image = body.drawing(ratio);
+        if (paper)
+            image = withoutBlackGround(image);
+        p.save();
+        p.translate(body.shift);
+        paintPicture(p, body.place, image, body.border);
+        p.restore();
+    }
+    p.restore();
+    if (!above.isNull())
+        p.drawImage(QPoint(), above);
     p.end();
     return picture;
 }
 
+const Picture *Worksheet::bodyOf(const QWidget *widget) const
+{
+    for (const Picture *body : stage_.sheetBodies())
+        if (body->widget() == widget)
+            return body;
+    return nullptr;
+}
+
 void Worksheet::drawItem(QPainter &p, QWidget *child, const Look &look, double ratio) const
 {
-    const std::vector<Picture *> &bodies = stage_.sheetBodies();
-    auto bodyOf = [&](const QWidget *w) -> const Picture * {
-        for (const Picture *b : bodies)
-            if (b->widget() == w)
-                return b;
-        return nullptr;
-    };
     if (const Picture *body = bodyOf(child)) {
         // drawn for the sheet's ratio, as sharp as on a screen of it
-        QPixmap pixmap = body->pictureAt(ratio);
-        if (look.paper && !pixmap.isNull()) {
-            QImage clear = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
-            for (int y = 0; y < clear.height(); ++y) {
-                auto *line = reinterpret_cast<QRgb *>(clear.scanLine(y));
-                for (int x = 0; x < clear.width(); ++x)
-                    if (line[x] == qRgba(0, 0, 0, 255))
-                        line[x] = 0; // its own black ground is the paper's white
-            }
-            clear.setDevicePixelRatio(pixmap.devicePixelRatio());
-            pixmap = QPixmap::fromImage(clear);
-        }
-        paintPicture(p, child->geometry(), pixmap, body->bordered());
+        const QPixmap pixmap = body->pictureAt(ratio);
+        if (look.paper && !pixmap.isNull())
+            paintPicture(p, child->geometry(), withoutBlackGround(pixmap.toImage()), body->bordered());
+        else
+            paintPicture(p, child->geometry(), pixmap, body->bordered());
         return;
     }
     auto *label = qobject_cast<QLabel *>(child);

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "app/picture_rules.h"
+#include "stage/controls.h"
 
 #include <QAction>
 #include <QImage>
@@ -32,7 +33,6 @@ class QPrinter;
 namespace orb {
 
 class BodyNames;
-class Picture;
 
 // What the worksheet sees of the stage: its window and drawing, the mode on
 // it, the bodies' pictures and names over the drawing, whether the title is
@@ -167,7 +167,18 @@ private:
         double ratio = 1;          // device pixels of the picture per pixel of the stage
         QRect device;              // the sheet's crop in those device pixels
         bool paper = true;         // on white paper
-        QImage items;              // what lies over the drawing, on a clear picture of the crop
+        QRect crop;                // the sheet's crop in the stage's pixels
+        // what lies over the drawing, on clear pictures of the crop (null
+        // when nothing): below the bodies drawn from the ratio alone, and
+        // above them
+        QImage below, above;
+        struct Body {
+            QRect place;             // in the stage's pixels
+            QPointF shift;           // where the sheet moves it
+            PictureDrawing drawing;  // made at the picture's ratio, away from the windows
+            bool border;
+        };
+        std::vector<Body> bodies;
         QImage make() const;
     };
     // The snapshot of picture(sharp), of picture(look) for the sheet's
@@ -175,6 +186,8 @@ private:
     Snapshot snapshot(bool sharp) const;
     Snapshot snapshot(const Look &look, const SheetLayout &sheet, const QList<QWidget *> &items) const;
     Snapshot pageSnapshot(const QPageLayout &layout) const;
+    // The body a child of the stage shows, if it is one.
+    const Picture *bodyOf(const QWidget *widget) const;
     // lookFor for a sheet's crop of `box`'s size, the stage not drawn again.
     Look lookFor(const QSizeF &area, bool sharp, const QSize &box) const;
     // Whether a child of the stage is left out of its picture: what one works

@@ -151,14 +151,21 @@ public:
         : QWidget(parent), pixmap_(pixmap), maker_(std::move(maker)), border_(border)
     {
     }
+    PictureWidget(QWidget *parent, PictureDrawing drawing, bool border)
+        : QWidget(parent), drawing_(std::move(drawing)), border_(border)
+    {
+        maker_ = [this](double ratio) { return QPixmap::fromImage(drawing_(ratio)); };
+    }
 
     QPixmap pixmapAt(double ratio) const { return maker_ ? maker_(ratio) : pixmap_; }
+    const PictureDrawing &drawing() const { return drawing_; }
     bool border() const { return border_; }
 
     void setPixmap(const QPixmap &pixmap)
     {
         pixmap_ = pixmap;
         maker_ = nullptr;
+        drawing_ = nullptr;
         update();
     }
 
@@ -175,6 +182,7 @@ protected:
 private:
     QPixmap pixmap_;
     PictureMaker maker_;
+    PictureDrawing drawing_;
     bool border_;
 };
 
@@ -276,10 +284,11 @@ QRect pixelRect(TwipRect place)
     return QRect(px(place.left), px(place.top), px(place.width), px(place.height));
 }
 
-void paintPicture(QPainter &painter, const QRect &box, const QPixmap &pixmap, bool border)
+namespace {
+// A picture's thin sunken frame in `box`, when it has one: light outside,
+// dark inside.
+void paintFrame(QPainter &painter, const QRect &box, bool border)
 {
-    const int inset = border ? 2 : 0;
-    painter.drawPixmap(box.topLeft() + QPoint(inset, inset), pixmap);
     if (border) {
         // a thin sunken frame: light outside, dark inside
         painter.setPen(QColor(160, 160, 160));
@@ -287,6 +296,21 @@ void paintPicture(QPainter &painter, const QRect &box, const QPixmap &pixmap, bo
         painter.setPen(QColor(64, 64, 64));
         painter.drawRect(box.adjusted(1, 1, -2, -2));
     }
+}
+} // namespace
+
+void paintPicture(QPainter &painter, const QRect &box, const QPixmap &pixmap, bool border)
+{
+    const int inset = border ? 2 : 0;
+    painter.drawPixmap(box.topLeft() + QPoint(inset, inset), pixmap);
+    paintFrame(painter, box, border);
+}
+
+void paintPicture(QPainter &painter, const QRect &box, const QImage &image, bool border)
+{
+    const int inset = border ? 2 : 0;
+    painter.drawImage(box.topLeft() + QPoint(inset, inset), image);
+    paintFrame(painter, box, border);
 }
 
 void Control::sync()
@@ -465,6 +489,17 @@ Picture::Picture(QWidget *parent, PictureMaker maker, TwipRect place, bool borde
     : Control(new PictureWidget(parent, QPixmap(), std::move(maker), border), place)
 {
     widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+Picture::Picture(QWidget *parent, PictureDrawing drawing, TwipRect place, bool border)
+    : Control(new PictureWidget(parent, std::move(drawing), border), place)
+{
+    widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+PictureDrawing Picture::drawing() const
+{
+    return static_cast<const PictureWidget *>(widget())->drawing();
 }
 
 void Picture::setPicture(const QPixmap &pixmap)

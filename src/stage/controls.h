@@ -162,12 +162,16 @@ public:
 // What makes a picture for a screen of a device pixel ratio: the picture at
 // the device pixels it is shown at, its device pixel ratio set.
 using PictureMaker = std::function<QPixmap(double ratio)>;
+// The same from nothing but the ratio, as an image: it may run on any
+// thread, so that a sheet's pictures can be drawn away from the windows.
+using PictureDrawing = std::function<QImage(double ratio)>;
 
 // Where a control placed at `place` lies on its stage, in pixels.
 QRect pixelRect(TwipRect place);
 // Paints a picture as a Picture control shows it, in `box`: the picture in its
 // top left corner, inside a thin sunken frame with `border`.
 void paintPicture(QPainter &painter, const QRect &box, const QPixmap &pixmap, bool border);
+void paintPicture(QPainter &painter, const QRect &box, const QImage &image, bool border);
 
 // A picture shown at its own size, transparent where the image is; `border` draws
 // a thin frame round it. One with a maker is made when it is first painted, and
@@ -176,11 +180,15 @@ class Picture : public Control {
 public:
     Picture(QWidget *parent, const QPixmap &pixmap, TwipRect place, bool border = false);
     Picture(QWidget *parent, PictureMaker maker, TwipRect place, bool border = false);
+    Picture(QWidget *parent, PictureDrawing drawing, TwipRect place, bool border = false);
     // Shows another picture at the same place and size (a null one: nothing).
     void setPicture(const QPixmap &pixmap);
     // The picture for a device pixel ratio: made again for it by its maker,
     // else the one it shows.
     QPixmap pictureAt(double ratio) const;
+    // What draws it from the ratio alone, on any thread; none when it is
+    // shown as given, or made from more than the ratio.
+    PictureDrawing drawing() const;
     bool bordered() const;
 };
 

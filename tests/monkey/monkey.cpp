@@ -848,8 +848,17 @@ private:
                 }
                 input_.tap(XK_Return);
             } else if (const Win *popup = screen_.ofKind("popup")) {
-                note("Escape closes " + where(*popup));
-                input_.tap(XK_Escape);
+                if (refusals > 0) {
+                    // After a refusal, a list opened gets a choice: its
+                    // first entry (a place for a latitude mistyped, say),
+                    // as a learner would pick one.
+                    note("the first entry chosen in " + where(*popup));
+                    input_.tap(XK_Home);
+                    input_.tap(XK_Return);
+                } else {
+                    note("Escape closes " + where(*popup));
+                    input_.tap(XK_Escape);
+                }
             } else if (const Win *modal = screen_.find(screen_.activeModal); modal && modal->toolkits()) {
                 note("Escape closes " + where(*modal));
                 input_.tap(XK_Escape);

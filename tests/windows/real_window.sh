@@ -4,7 +4,8 @@
 # with the four inner planets; the picture saved (Ctrl+S, Enter) whole in the
 # Windows user's Pictures folder; "Fin" ends with status 0. Then a lesson given
 # on the command line opens after the title instead of the menu, and "Fin" on
-# its stage ends with status 0. The screenshots stay in the current folder.
+# its stage ends with status 0; so does each lesson of LESSON's folder, one a
+# mode, each stage shot. The screenshots stay in the current folder.
 #   real_window.sh PORTABLE_ZIP LESSON
 set -euo pipefail
 zip=$1 lesson=$2 width=1024 height=768
@@ -86,23 +87,37 @@ click_in "$stage" $((width - 60)) 30
 endsWithStatus0
 passed=$((passed + 1))
 
-# ---- a lesson on the command line
-cp "$lesson" "$tmp/Leçon du jour.orbelune"
-wine "$exe" --langue fr "$(winpath "$tmp/Leçon du jour.orbelune")" &
-app=$!
-stage=$(visible Orbelune) || fail "no window \"Orbelune\" with a lesson"
-for _ in $(seq 600); do # the title stays 2 s; the stage's "Fin" comes after it
+# A lesson given on the command line opens after the title instead of the
+# menu; its stage is shot into FILE, and "Fin" on it ends with status 0.
+#   lessonOnStage LESSON FILE
+lessonOnStage() {
+  wine "$exe" --langue fr "$(winpath "$1")" &
+  app=$!
+  stage=$(visible Orbelune) || fail "no window \"Orbelune\" with the lesson $(basename "$1")"
+  for _ in $(seq 600); do # the title stays 2 s; the stage's "Fin" comes after it
+    shoot
+    [ "$(pixel 958 12)" != "0,0,0" ] && break
+    sleep 0.1
+  done
+  [ "$(pixel 958 12)" != "0,0,0" ] || fail "no stage after the title with $(basename "$1")"
+  sleep 1
+  stage=$(visible Orbelune)
   shoot
-  [ "$(pixel 958 12)" != "0,0,0" ] && break
-  sleep 0.1
+  cp "$tmp/shot.png" "$2"
+  [ -z "$(xdotool search --onlyvisible --name '^Sommaire$' 2>/dev/null)" ] ||
+    fail "the menu opened instead of the lesson $(basename "$1")"
+  click_in "$stage" $((width - 60)) 30
+  endsWithStatus0
+}
+
+# ---- a lesson on the command line, its name with an accent and a space
+cp "$lesson" "$tmp/Leçon du jour.orbelune"
+lessonOnStage "$tmp/Leçon du jour.orbelune" "${shots}_lesson.png"
+passed=$((passed + 2))
+
+# ---- every mode, each on the stage from a lesson of its own beside LESSON
+for each in "$(dirname "$lesson")"/*.orbelune; do
+  lessonOnStage "$each" "${shots}_mode_$(basename "$each" .orbelune).png"
+  passed=$((passed + 2))
 done
-[ "$(pixel 958 12)" != "0,0,0" ] || fail "no stage after the title"
-sleep 1
-stage=$(visible Orbelune)
-shoot
-cp "$tmp/shot.png" "${shots}_lesson.png"
-[ -z "$(xdotool search --onlyvisible --name '^Sommaire$' 2>/dev/null)" ] || fail "the menu opened instead of the lesson"
-passed=$((passed + 1))
-click_in "$stage" $((width - 60)) 30
-endsWithStatus0
-echo "$((passed + 1)) passed, 0 failed"
+echo "$passed passed, 0 failed"
