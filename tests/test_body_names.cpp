@@ -44,6 +44,22 @@ void verifyPlaces(Fond &f)
     }
 }
 
+// How many lines of names further out than beside its picture a name stands,
+// along the way from the picture's centre to the name's: 0 beside it, 3
+// pixels from its edge that way; 1, 2... pushed out.
+double linesOut(const QRectF &picture, const QRectF &name)
+{
+    const QPointF way = name.center() - picture.center();
+    const double length = std::hypot(way.x(), way.y());
+    if (length == 0)
+        return -1;
+    const double ux = way.x() / length, uy = way.y() / length;
+    const auto reach = [ux, uy](const QSizeF &size) {
+        return size.width() / 2 * std::abs(ux) + size.height() / 2 * std::abs(uy);
+    };
+    return (length - reach(picture.size()) - 3 - reach(name.size())) / name.height();
+}
+
 // Each body shown carries one name: beside its picture, or pushed further out
 // with a thin line from the picture's edge to the name.
 void verifyEachBodyNamed(Fond &f)
@@ -57,15 +73,19 @@ void verifyEachBodyNamed(Fond &f)
         const QRectF picture(body->widget()->geometry());
         int names = 0;
         for (const BodyNames::Placed &p : placed) {
-            const bool beside = p.leader.isNull() && apart(p.box, picture) <= 3 + 1e-9;
-            const bool joined = !p.leader.isNull() && apart(QRectF(p.leader.p1(), QSizeF()), picture) <= 2
-                                && apart(QRectF(p.leader.p2(), QSizeF()), p.box) <= 1;
+            const double out = linesOut(picture, p.box);
+            const bool whole = std::abs(out - std::round(out)) < 0.01;
+            const bool beside = p.leader.isNull() && whole && std::round(out) == 0;
+            const bool joined = !p.leader.isNull() && whole && std::round(out) >= 1
+                                && apart(QRectF(p.leader.p1(), QSizeF(0, 0)), picture) <= 2
+                                && apart(QRectF(p.leader.p2(), QSizeF(0, 0)), p.box) <= 1;
             names += beside || joined;
         }
-        QVERIFY2(names >= 1, qPrintable(QStringLiteral("the body at %1, %2 is named neither beside it nor "
-                                                       "by a line")
+        QVERIFY2(names >= 1, qPrintable(QStringLiteral("the body at %1, %2 has %3 names beside it or joined "
+                                                       "to it by a line")
                                             .arg(picture.center().x())
-                                            .arg(picture.center().y())));
+                                            .arg(picture.center().y())
+                                            .arg(names)));
     }
     QCOMPARE(int(placed.size()), bodiesShown);
 }

@@ -429,12 +429,13 @@ private slots:
 
     // The lesson each registered mode keeps in its folder, written at the
     // current version of its object, opens whole: the mode's state is the
-    // file's situation (a running animation opens paused), the stage's pen
-    // its own, and the names of the bodies, which it does not mention, stay
-    // as they were, shown or hidden.
+    // file's situation, every field as the mode writes it now (a running
+    // animation opens paused), the picture's pen the file's, and the names
+    // of the bodies, which it does not mention, stay as they were, shown or
+    // hidden.
     void everyExampleOpensWhole_data()
     {
-        testkit::modeRows();
+        QTest::addColumn<QString>("mode");
         QTest::addColumn<bool>("namesShown");
         StageFixture program;
         for (const Mode *mode : program.fond.modes())
@@ -458,7 +459,7 @@ private slots:
         f.bodyNames().setShown(namesShown);
         QCOMPARE(openAnswering(f, file), QString());
         QCOMPARE(f.currentMode(), &m);
-        QCOMPARE(f.DrawWidth(), reading.lesson.trait);
+        QCOMPARE(m.lessonPen(f.DrawWidth()), reading.lesson.trait);
         QJsonObject expected = reading.lesson.situation;
         if (expected.contains("en_marche"))
             expected.insert("en_marche", false);
