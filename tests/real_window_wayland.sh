@@ -181,26 +181,16 @@ until_yellow "$menu_width" || { cp "$tmp/shot.png" "$PWD/real_window_wayland_sea
 seat mousemove 1 $((height - 2))
 seat key Return
 until_yellow 286 || { cp "$tmp/shot.png" "$PWD/real_window_wayland_seat.png"; fail "Enter on the menu did not open \"Choix des planètes\" above the stage (seen: $(yellow))"; }
-# On a busy machine the compositor may take the pointer's moves late, and a
-# click may land before the pointer has reached its place: the clicks are made
-# again, the pointer given time to arrive, until the stage shows.
+seat mousemove $((x + 40)) $((y + 76)) click 1
+sleep 0.5
+seat mousemove $((x + 244)) $((y + 316)) click 1
 started=no
-for attempt in 1 2 3 4 5; do
-  seat mousemove $((x + 40)) $((y + 76))
-  sleep 0.5
-  seat click 1
-  sleep 0.5
-  seat mousemove $((x + 244)) $((y + 316))
-  sleep 0.5
-  seat click 1
-  for _ in $(seq 12); do
-    sleep 1
-    shoot || continue
-    read -r count _ < <(yellow)
-    # no dialog left, and the Sun drawn right of the middle
-    [ "${count:-0}" -lt 1000 ] && [ "$(pixel $((width - height * 52 / 100)) $((height / 2)) | cut -d, -f1)" -gt 200 ] && { started=yes; break; }
-  done
-  [ $started = yes ] && break
+for _ in $(seq 60); do
+  sleep 1
+  shoot || continue
+  read -r count _ < <(yellow)
+  # no dialog left, and the Sun drawn right of the middle
+  [ "${count:-0}" -lt 1000 ] && [ "$(pixel $((width - height * 52 / 100)) $((height / 2)) | cut -d, -f1)" -gt 200 ] && { started=yes; break; }
 done
 cp "$tmp/shot.png" "$PWD/real_window_wayland_seat.png"
 [ $started = yes ] || fail "the clicks on \"Choix des planètes\" did not start \"Révolutions\" (seen: $(yellow))"
