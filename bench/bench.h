@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <string>
 #include <vector>
 
 namespace bench {
@@ -71,6 +72,12 @@ double processCpuMs();
 template <class Ok>
 void measureOk(App &app, Fond &fond, Ok ok, Figures &f);
 void measureTurns(App &app, Program &program, Figures &f);
+
+// Each registered mode, "lesson name<TAB>name", in the menu's order.
+std::vector<std::string> registeredModes();
+// Opens the example lesson of the registered mode at that index (from 0),
+// timing each opening to its flush (redrawMedian); true when the mode animates.
+bool openExample(Program &program, int mode, App &app, Figures &f);
 
 // The cases: each enters its mode, as a user would, ready to go.
 void enterRevolutions(Program &program);

@@ -5,9 +5,13 @@
 //
 //   orbelune_bench [MODE...] [--runs N] [--seconds S] [--case K]
 //                                                 every case (or those of the modes
-//                                                 named: revolutions, positions,
-//                                                 visibilite, zodiaque, lune; or case K),
-//                                                 N runs each
+//                                                 named by their lesson names:
+//                                                 revolutions, positions...; or case
+//                                                 K), N runs each. After the cases
+//                                                 made for the modes below, one for
+//                                                 every registered mode: its example
+//                                                 lesson opened, and run at "Rapide"
+//                                                 where it animates.
 //   orbelune_bench --child K [--seconds S] [--sync STEPS] [--start-only 1]
 //                                                 one run of case K; --sync makes
 //                                                 STEPS steps back to back instead
@@ -31,14 +35,21 @@
 namespace {
 
 // 0: Révolutions; 1 to 5: Positions particulières, one per planet; 6: Visibilité;
-// 7: Zodiaque; 8: La Lune
-constexpr int kCases = 9;
+// 7: Zodiaque; 8: La Lune; from 9, each registered mode from its example lesson
 constexpr int kVisibilite = 6;
 constexpr int kZodiaque = 7;
 constexpr int kLune = 8;
+constexpr int kExamples = 9;
+
+// The registered modes, "lesson name<TAB>name", as a child run tells them.
+std::vector<std::string> modesRegistered;
 
 std::string caseName(int k)
 {
+    if (k >= kExamples) {
+        const std::string &m = modesRegistered.at(std::size_t(k - kExamples));
+        return m.substr(m.find('\t') + 1) + ", sa leçon d'exemple";
+    }
     if (k == 0)
         return "Révolutions, 9 planètes + angles, Rapide";
     if (k == kVisibilite)
@@ -53,6 +64,10 @@ std::string caseName(int k)
 // The mode a case measures, as the command line names it.
 std::string modeOf(int k)
 {
+    if (k >= kExamples) {
+        const std::string &m = modesRegistered.at(std::size_t(k - kExamples));
+        return m.substr(0, m.find('\t'));
+    }
     if (k == 0)
         return "revolutions";
     if (k == kVisibilite)
@@ -73,6 +88,9 @@ int childRun(int argc, char **argv, int k, double seconds, int syncSteps, bool s
         // The program as it opens, on a 1920 x 1080 stage, with its splash.
         Program program(QRect(0, 0, 1920, 1080));
         Fond &fond = program.fond;
+        if (modesRegistered.empty())
+            for (const Mode *mode : fond.modes())
+                modesRegistered.push_back(mode->lessonName().toStdString() + '\t' + mode->name().toStdString());
         app.watch(&fond);
         fond.Form_Load();
         while (app.firstFrame < 0 && app.now() < 10000)
@@ -85,8 +103,14 @@ int childRun(int argc, char **argv, int k, double seconds, int syncSteps, bool s
         fond.Timer2.setEnabled(false);
         fond.endSplash();
 
-        const bool animated = k < kVisibilite || k == kLune;
-        if (!animated) {
+        bool animated = k < kVisibilite || k == kLune;
+        if (k >= kExamples) {
+            animated = bench::openExample(program, k - kExamples, app, f);
+            if (!animated) {
+                seconds = 0;
+                syncSteps = 0;
+            }
+        } else if (!animated) {
             if (k == kVisibilite)
                 bench::benchVisibilite(app, program, f);
             else
@@ -111,7 +135,7 @@ int childRun(int argc, char **argv, int k, double seconds, int syncSteps, bool s
             bench::runAnimation(app, program, 0.5, warm);
             bench::runAnimation(app, program, seconds, f);
         }
-        if (k > 0 && animated) {
+        if (k > 0 && k < kExamples && animated) {
             // "Réinitialiser": the whole starting picture drawn again
             std::vector<double> redraws;
             for (int i = 0; i < 15; ++i)
@@ -160,8 +184,10 @@ bool launch(const char *self, int k, double seconds, bench::Figures &f)
     return read_ && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void printFigures(const std::string &name, const char *platform, const bench::Figures &f, int runs)
+void printFigures(const std::string &name, const char *platform, const bench::Figures &f, int runs, bool example)
 {
+    // what a whole redraw of the case is: a mode's example lesson opened, or "Réinitialiser"
+    const char *redraw = example ? "Ouvrir la leçon→flush" : "Réinitialiser→flush";
     // padded by characters, not bytes, so that accented names line up
     const QByteArray padded = QString::fromStdString(name).leftJustified(44).toUtf8();
     if (f.turnMedian >= 0) {
@@ -174,6 +200,12 @@ void printFigures(const std::string &name, const char *platform, const bench::Fi
         std::fflush(stdout);
         return;
     }
+    if (f.stepsOnScreen <= 0 && f.redrawMedian >= 0) {
+        std::printf("%s %-9s %s %.2f ms   first splash frame %.0f ms   peak RSS %.1f MB   (median of %d)\n",
+                    padded.constData(), platform, redraw, f.redrawMedian, f.firstFrame, f.peakRss, runs);
+        std::fflush(stdout);
+        return;
+    }
     std::printf("%s %-9s %6.1f steps/s on screen   CPU %.3f ms/step", padded.constData(), platform,
                 f.stepsOnScreen, f.cpuPerStep);
     if (f.serverCpuPerStep >= 0)
@@ -181,7 +213,7 @@ void printFigures(const std::string &name, const char *platform, const bench::Fi
     std::printf("   step→flush median %.3f ms, p99 %.3f ms   first splash frame %.0f ms   peak RSS %.1f MB",
                 f.flushMedian, f.flushP99, f.firstFrame, f.peakRss);
     if (f.redrawMedian >= 0)
-        std::printf("   Réinitialiser→flush %.2f ms", f.redrawMedian);
+        std::printf("   %s %.2f ms", redraw, f.redrawMedian);
     std::printf("   (median of %d)\n", runs);
     std::fflush(stdout);
 }
@@ -215,6 +247,29 @@ int main(int argc, char *argv[])
     }
     if (child >= 0)
         return childRun(argc, argv, child, seconds, syncSteps, startOnly);
+    if (argc == 2 && !std::strcmp(argv[1], "--modes")) {
+        bench::App app(argc, argv);
+        prepareApplication();
+        for (const std::string &m : bench::registeredModes())
+            std::printf("%s\n", m.c_str());
+        return 0;
+    }
+    // the registered modes, from a run of this program of its own
+    char self[4096] = {};
+    if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0)
+        return 1;
+    if (FILE *list = popen((std::string("'") + self + "' --modes").c_str(), "r")) {
+        char line[512];
+        while (std::fgets(line, sizeof line, list)) {
+            std::string m(line);
+            if (!m.empty() && m.back() == '\n')
+                m.pop_back();
+            if (m.find('\t') != std::string::npos)
+                modesRegistered.push_back(m);
+        }
+        pclose(list);
+    }
+    const int kCases = kExamples + int(modesRegistered.size());
 
     const char *platform = std::getenv("QT_QPA_PLATFORM");
     platform = platform ? platform : "default";
@@ -249,7 +304,7 @@ int main(int argc, char *argv[])
                            &bench::Figures::redrawMedian, &bench::Figures::turnMedian, &bench::Figures::turnCpu,
                            &bench::Figures::advanceMedian})
             m.*field = median(field);
-        printFigures(caseName(k), platform, m, int(results[k].size()));
+        printFigures(caseName(k), platform, m, int(results[k].size()), k >= kExamples);
     }
     return 0;
 }

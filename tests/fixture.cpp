@@ -1,6 +1,7 @@
 #include "fixture.h"
 
 #include "app/mode.h"
+#include "app/lessons.h"
 #include "app/sommaire.h"
 #include "positions/fp2.h"
 #include "revolutions/fp.h"
@@ -10,7 +11,10 @@
 #include "lune/f_lune.h"
 #include "zodiaque/f_date2.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QCheckBox>
 #include <QTimeZone>
 #include <QRadioButton>
@@ -78,9 +82,12 @@ int ends()
     return endCount;
 }
 
-StageFixture::StageFixture(int widthPixels, int heightPixels) : Program(QRect(0, 0, widthPixels, heightPixels))
+StageFixture::StageFixture(int widthPixels, int heightPixels, bool loaded)
+    : Program(QRect(0, 0, widthPixels, heightPixels))
 {
     prepareApplication();
+    if (!loaded)
+        return;
     fond.Form_Load();
     fond.Timer2.setEnabled(false);
     fond.Entrée.hide();
@@ -121,6 +128,89 @@ int choixOf(Fond &fond, const QString &name)
 void chooseInMenu(Fond &fond, const QString &name)
 {
     fond.sommaire().choose(choixOf(fond, name));
+}
+
+void modeRows()
+{
+    QTest::addColumn<QString>("mode");
+    StageFixture fx;
+    for (const Mode *mode : fx.fond.modes())
+        QTest::newRow(qPrintable(mode->name())) << mode->lessonName();
+}
+
+Mode &modeNamed(Fond &fond, const QString &lessonName)
+{
+    for (Mode *mode : fond.modes())
+        if (mode->lessonName() == lessonName)
+            return *mode;
+    qFatal("no mode whose lessons are named %s", qPrintable(lessonName));
+}
+
+QString sampleFile(const QString &lessonName)
+{
+    // the folders of the modes declared in the build, handed by it
+    const QStringList folders = QStringLiteral(ORBELUNE_MODE_FOLDERS).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    for (const QString &folder : folders) {
+        const QString file = QDir(folder).filePath(lessonName + QStringLiteral(".orbelune"));
+        if (QFile::exists(file))
+            return file;
+    }
+    return {};
+}
+
+QString sampleFile(const Mode &mode)
+{
+    return sampleFile(mode.lessonName());
+}
+
+QByteArray sampleBytes(const Mode &mode)
+{
+    QFile file(sampleFile(mode));
+    if (!file.open(QIODevice::ReadOnly))
+        qWarning("the mode %s keeps no lesson %s.orbelune in its folder", qPrintable(mode.name()),
+                 qPrintable(mode.lessonName()));
+    return file.readAll();
+}
+
+bool openSample(StageFixture &fx, const Mode &mode)
+{
+    const QString file = sampleFile(mode);
+    if (file.isEmpty()) {
+        qWarning("the mode %s keeps no lesson %s.orbelune in its folder", qPrintable(mode.name()),
+                 qPrintable(mode.lessonName()));
+        return false;
+    }
+    const orb::Lessons::Reading reading = fx.fond.lessons().read(file);
+    if (!reading.failure.isEmpty()) {
+        qWarning("%s", qPrintable(reading.failure));
+        return false;
+    }
+    return fx.fond.lessons().openFile(file, nullptr) && fx.fond.currentMode() == &mode;
+}
+
+void answerOk(QWidget *dialog)
+{
+    for (QAbstractButton *b : dialog->findChildren<QAbstractButton *>())
+        if (b->isVisible() && b->text().remove(QLatin1Char('&')) == QStringLiteral("Ok"))
+            return b->click();
+    dialog->hide();
+}
+
+void enterThroughMenu(StageFixture &fx, const Mode &mode)
+{
+    whenModal(answerOk);
+    fx.fond.sommaire().choose(choixOf(fx.fond, mode.lessonName()));
+    dropModalActions(); // a mode that opens no dialog
+}
+
+bool animates(const Mode &mode)
+{
+    return dynamic_cast<const AnimatedMode *>(&mode) != nullptr;
+}
+
+void dropModalActions()
+{
+    pending.clear();
 }
 
 void enterRevolutions(Fond &fond, std::function<void(QWidget *)> choose)

@@ -3,6 +3,9 @@
 #pragma once
 
 #include "program/program.h"
+#ifdef ORBELUNE_TRIAL_MODE
+#include "essai/essai.h"
+#endif
 
 #include <QImage>
 #include <QPaintEvent>
@@ -32,10 +35,41 @@ int ends();
 // drawing journal switched on. Its parts are the program's: fond, animation,
 // revolutions, positions.
 struct StageFixture : Program {
-    explicit StageFixture(int widthPixels = 1024, int heightPixels = 768);
+    // `loaded` false: the program as made, before Form_Load.
+    explicit StageFixture(int widthPixels = 1024, int heightPixels = 768, bool loaded = true);
     ~StageFixture();
+#ifdef ORBELUNE_TRIAL_MODE
+    // The checks that walk every mode, built a second time with the test-only
+    // mode registered after the program's own: its one line.
+    Essai essai{fond, animation};
+#endif
     std::vector<orb::Drawn> journal;
 };
+
+// ---- the registered modes, for the checks that walk every one of them, so
+// that a new mode is covered by being registered.
+// A data column "mode" (the mode's lesson name) and one row per registered
+// mode, named as the menu names it, in the menu's order.
+void modeRows();
+// The mode of that lesson name ("revolutions"); the test ends without one.
+Mode &modeNamed(Fond &fond, const QString &lessonName);
+// The lesson a mode keeps in its folder as its example, frozen at the current
+// version of its lesson object (<folder>/<lesson name>.orbelune): its path,
+// empty when the mode has none.
+QString sampleFile(const Mode &mode);
+QString sampleFile(const QString &lessonName);
+QByteArray sampleBytes(const Mode &mode);
+// Opens that lesson as "Ouvrir une leçon…" does; false when it is refused.
+bool openSample(StageFixture &fx, const Mode &mode);
+// Answers a mode's dialog with its "Ok" as it stands, or closes it.
+void answerOk(QWidget *dialog);
+// Enters a mode from the menu and answers its dialog, if it has one, with
+// its "Ok" as the dialog opens (its own first choice).
+void enterThroughMenu(StageFixture &fx, const Mode &mode);
+// Whether the mode moves with the animation's buttons ("Go !", "Pas à pas").
+bool animates(const Mode &mode);
+// Drops the actions waiting for a modal dialog that did not open.
+void dropModalActions();
 
 // Runs `action` on the modal dialog that opens next, once it is open: call it
 // before the call that opens the dialog. Actions queue up: the second runs on

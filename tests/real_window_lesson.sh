@@ -5,9 +5,9 @@
 # running one says in French what is wrong with a bad lesson; a start with
 # --independant runs beside it; a lesson that does not exist is refused with
 # status 2. "Fin" then ends the one program.
-#   real_window_lesson.sh ORBELUNE LESSONS_FOLDER
+#   real_window_lesson.sh ORBELUNE LESSON (a sound lesson of "Zodiaque")
 set -euo pipefail
-exe=$1 lessons=$2 width=1024 height=768
+exe=$1 lesson=$2 width=1024 height=768
 source "$(dirname "$0")/real_window_lib.sh"
 export XDG_RUNTIME_DIR=$tmp/run HOME=$tmp
 mkdir -m 700 "$tmp/run"
@@ -22,7 +22,7 @@ waitshown() { # waits up to a minute for a window named $1
 }
 
 # The zodiac lesson: its "Changer la date" and "Fin" buttons, never the menu.
-"$exe" "$lessons/zodiaque.orbelune" &
+"$exe" "$lesson" &
 app=$!
 waitshown Orbelune || fail "no stage"
 for _ in $(seq 600); do # the title stays 2 s; the stage's "Fin" comes after it

@@ -4,9 +4,10 @@
 # device's own pixels: "Révolutions" with the nine planets, where the outermost
 # orbit must be rasterised at device resolution (a drawing made at logical pixels
 # and doubled is made of 2 x 2 blocks of one colour, aligned on even device
-# pixels), and "Go !" must stand at its twip place / 15 x the ratio. Then the
-# four modes open from the menu and close with "Sommaire", and "Fin" ends the
-# program. The screenshots stay in the current folder.
+# pixels), and "Go !" must stand at its twip place / 15 x the ratio. Then
+# "Visibilité", "Positions particulières" and "Zodiaque" open from the menu
+# (whose places the program says: menu_places.sh) and close with "Sommaire", and
+# "Fin" ends the program. The screenshots stay in the current folder.
 #   real_window_ratio.sh ORBELUNE WIDTH HEIGHT RATIO
 set -euo pipefail
 exe=$1 width=$2 height=$3 ratio=$4

@@ -8,7 +8,8 @@
 #            do the worksheets' save and print dialogs;
 #   mutter   in X11 mode: the menu's and the dialogs' frames offer no minimise,
 #            maximise or close (skipped, status 77, where mutter does not start).
-# In both, one walk through the four modes from the menu, and the menu's "Fin"
+# In both, one walk through "Révolutions", "Visibilité", "Positions
+# particulières" and "Zodiaque" from the menu, and the menu's "Fin"
 # ends the program with status 0. The waits are generous: the machine may be busy.
 #   real_window_wm.sh ORBELUNE openbox|mutter
 set -euo pipefail
@@ -153,7 +154,7 @@ if [ "$wm" = openbox ]; then
   pass
 fi
 
-# ---- the walk through the four modes
+# ---- the walk through the modes with their dialogs' window hints
 # "Révolutions" by the keyboard: the focus is still on its entry.
 xdotool key Return
 fp=$(visible "Choix des planètes") || fail "Enter on the menu did not open \"Choix des planètes\""

@@ -43,6 +43,52 @@ void verifyPlaces(Fond &f)
                 QVERIFY2(!p.box.intersects(QRectF(body->widget()->geometry())), qPrintable(p.name));
     }
 }
+
+// How many lines of names further out than beside its picture a name stands,
+// along the way from the picture's centre to the name's: 0 beside it, 3
+// pixels from its edge that way; 1, 2... pushed out.
+double linesOut(const QRectF &picture, const QRectF &name)
+{
+    const QPointF way = name.center() - picture.center();
+    const double length = std::hypot(way.x(), way.y());
+    if (length == 0)
+        return -1;
+    const double ux = way.x() / length, uy = way.y() / length;
+    const auto reach = [ux, uy](const QSizeF &size) {
+        return size.width() / 2 * std::abs(ux) + size.height() / 2 * std::abs(uy);
+    };
+    return (length - reach(picture.size()) - 3 - reach(name.size())) / name.height();
+}
+
+// Each body shown carries one name: beside its picture, or pushed further out
+// with a thin line from the picture's edge to the name.
+void verifyEachBodyNamed(Fond &f)
+{
+    const auto &placed = f.bodyNames().placed();
+    int bodiesShown = 0;
+    for (Picture *body : f.bodies()) {
+        if (!body->Visible())
+            continue;
+        ++bodiesShown;
+        const QRectF picture(body->widget()->geometry());
+        int names = 0;
+        for (const BodyNames::Placed &p : placed) {
+            const double out = linesOut(picture, p.box);
+            const bool whole = std::abs(out - std::round(out)) < 0.01;
+            const bool beside = p.leader.isNull() && whole && std::round(out) == 0;
+            const bool joined = !p.leader.isNull() && whole && std::round(out) >= 1
+                                && apart(QRectF(p.leader.p1(), QSizeF(0, 0)), picture) <= 2
+                                && apart(QRectF(p.leader.p2(), QSizeF(0, 0)), p.box) <= 1;
+            names += beside || joined;
+        }
+        QVERIFY2(names >= 1, qPrintable(QStringLiteral("the body at %1, %2 has %3 names beside it or joined "
+                                                       "to it by a line")
+                                            .arg(picture.center().x())
+                                            .arg(picture.center().y())
+                                            .arg(names)));
+    }
+    QCOMPARE(int(placed.size()), bodiesShown);
+}
 } // namespace
 
 using Road = std::function<void(testkit::StageFixture &)>;
@@ -71,6 +117,15 @@ private slots:
                                  << QStringList{"Soleil", "Terre", "Lune"};
         QTest::newRow("Les saisons") << Road([](auto &fx) { testkit::enterSaisons(fx); })
                                      << QStringList{"Soleil", "Terre"};
+        // every registered mode from its example lesson: whatever bodies it shows
+        testkit::StageFixture program;
+        for (const Mode *mode : program.fond.modes()) {
+            const QString name = mode->lessonName();
+            QTest::addRow("%s, its example lesson", qPrintable(mode->name())) << Road([name](auto &fx) {
+                QVERIFY(testkit::openSample(fx, testkit::modeNamed(fx.fond, name)));
+                fx.fond.bodyNames().setShown(false);
+            }) << QStringList();
+        }
     }
     void everyMode()
     {
@@ -91,8 +146,12 @@ private slots:
 
         f.bodyNames().action().trigger(); // as the menu or the key N does
         QVERIFY(f.bodyNames().shown());
-        QCOMPARE(namesShown(f), names);
+        if (!names.isEmpty())
+            QCOMPARE(namesShown(f), names);
         verifyPlaces(f);
+        verifyEachBodyNamed(f);
+        if (QTest::currentTestFailed())
+            return;
         // the picture shows each name in letters of the ground's opposite
         // colour, and changes nowhere else
         const QPoint corner = f.worksheet().box().topLeft();
@@ -142,6 +201,7 @@ private slots:
         for (int step = 0; step < 60; ++step) {
             f.b_pas_a_pas.click();
             verifyPlaces(f);
+            verifyEachBodyNamed(f);
             for (const BodyNames::Placed &p : f.bodyNames().placed()) {
                 const Picture *own = p.name == "Soleil" ? &f.Soleil : nullptr;
                 for (Planet planet : kAllPlanets)

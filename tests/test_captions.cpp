@@ -1,4 +1,5 @@
-// Every caption fits its box, in French and in English: a button's caption on
+// Every caption fits its box, in French and in English, and the English
+// program shows no text in French that its catalogue translates: a button's caption on
 // at most two lines inside it, a label's words inside its width and its lines
 // inside its height, a check box's or an option's text beside its mark. The
 // boxes are the program's own, placed in twips; a transparent centred label
@@ -16,7 +17,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QSet>
 #include <QTest>
+#include <QXmlStreamReader>
 #include <map>
 
 using namespace testkit;
@@ -84,6 +87,46 @@ QStringList overflows()
     return found;
 }
 
+// The French texts the English catalogue turns into other words.
+QSet<QString> translatedSources()
+{
+    QSet<QString> sources;
+    QFile ts(QFINDTESTDATA("../translations/orbelune_en.ts"));
+    if (!ts.open(QIODevice::ReadOnly))
+        return sources;
+    QXmlStreamReader xml(&ts);
+    QString source;
+    while (!xml.atEnd()) {
+        if (!xml.readNextStartElement())
+            continue;
+        if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const QString english = xml.readElementText();
+            if (!english.isEmpty() && english != source)
+                sources.insert(source);
+        }
+    }
+    return sources;
+}
+
+// The program's texts as the user reads them: every label's, button's and
+// window's, a button's caption on one line.
+QStringList texts()
+{
+    QStringList all;
+    for (QWidget *w : QApplication::allWidgets()) {
+        if (w->isWindow())
+            all << w->windowTitle();
+        if (!qobject_cast<QLabel *>(w) && !qobject_cast<QAbstractButton *>(w))
+            continue;
+        if (!w->parentWidget() || w->parentWidget()->layout())
+            continue;
+        all << w->property("text").toString().replace(QLatin1Char('\n'), QLatin1Char(' '));
+    }
+    return all;
+}
+
 } // namespace
 
 class TestCaptions : public QObject {
@@ -105,9 +148,16 @@ private slots:
         StageFixture fx;
         // each fault once, with the first place it was seen in
         std::map<QString, QString> found;
-        const auto look = [&found](const char *where) {
+        // in English, a text still as its French source, which the catalogue
+        // translates: a text the program shows without asking the catalogue
+        const QSet<QString> translated = english ? translatedSources() : QSet<QString>();
+        QVERIFY(!english || translated.size() > 100);
+        const auto look = [&found, &translated](const char *where) {
             for (const QString &o : overflows())
                 found.emplace(o, QString::fromUtf8(where));
+            for (const QString &text : texts())
+                if (translated.contains(text))
+                    found.emplace(QStringLiteral("« %1 » is still French").arg(text), QString::fromUtf8(where));
         };
         // each toggle in its other state, then back
         const auto toggled = [&](std::initializer_list<orb::Button *> buttons, const char *where) {
@@ -138,6 +188,14 @@ private slots:
         enterSaisons(fx);
         look("Les saisons");
         toggled({&fx.fond.go}, "Les saisons, toggled");
+        // every registered mode from its example lesson, its animation set going
+        for (const Mode *mode : fx.fond.modes()) {
+            const QByteArray where = (mode->lessonName() + QStringLiteral(", its example lesson")).toUtf8();
+            QVERIFY2(openSample(fx, *mode), where.constData());
+            look(where.constData());
+            if (animates(*mode))
+                toggled({&fx.fond.go}, where.constData());
+        }
         QStringList all;
         for (const auto &[fault, where] : found)
             all << where + QStringLiteral(": ") + fault;

@@ -3,12 +3,49 @@
 // user's settings and --langue choose.
 #include "program/command_line.h"
 
+#include "app/language.h"
+#include "app/picture_rules.h"
+
 #include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 using orb::CommandLine;
 
 Q_DECLARE_METATYPE(std::optional<int>)
+
+namespace {
+// The current test row run again by a copy of this program in a folder of
+// its own, where the program finds no catalogue (nor in the data folders);
+// true when it passes there.
+bool rowAgainWithoutCatalogue()
+{
+    QTemporaryDir scratch;
+    const QString folder = scratch.filePath(QStringLiteral("sans/catalogue"));
+    if (!QDir().mkpath(folder) || !QDir().mkpath(scratch.filePath(QStringLiteral("data"))))
+        return false;
+    const QString copy = QDir(folder).filePath(QStringLiteral("test_command_line"));
+    if (!QFile::copy(QCoreApplication::applicationFilePath(), copy))
+        return false;
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), scratch.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_DATA_DIRS"), scratch.filePath(QStringLiteral("data")));
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(copy, {QStringLiteral("%1:%2").arg(QString::fromLatin1(QTest::currentTestFunction()),
+                                                  QString::fromUtf8(QTest::currentDataTag()))});
+    if (!run.waitForFinished(120000))
+        return false;
+    const QByteArray said = run.readAll();
+    const bool passed = run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0
+                        && said.contains("PASS   : TestCommandLine::languageOption(");
+    if (!passed)
+        qWarning("%s", said.constData());
+    return passed;
+}
+} // namespace
 
 class TestCommandLine : public QObject {
     Q_OBJECT
@@ -145,27 +182,35 @@ private slots:
     void languageOption_data()
     {
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<int>("asked"); // -1 none, 0 French, 1 English
+        // -1 none asked; else the language then spoken: 0 French, 1 English
+        QTest::addColumn<int>("asked");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("none") << QStringList{"--fenetre"} << -1 << "";
-        QTest::newRow("--langue en") << QStringList{"--langue", "en"} << 1 << "";
-        QTest::newRow("--langue=FR") << QStringList{"--langue=FR"} << 0 << "";
-        QTest::newRow("--language en") << QStringList{"--language", "en"} << 1 << "";
-        QTest::newRow("--language=fr after --langue en") << QStringList{"--langue", "en", "--language=fr"} << 0 << "";
-        QTest::newRow("-langue en, with others") << QStringList{"--fenetre", "-langue", "en", "--ecran", "1"} << 1 << "";
-        QTest::newRow("the last one wins") << QStringList{"--langue", "en", "--langue", "fr"} << 0 << "";
-        QTest::newRow("after --, a lesson") << QStringList{"--", "--langue"} << -1 << "";
+        // where the English catalogue lies: beside the program, or nowhere the
+        // program looks (an installation without it)
+        QTest::addColumn<bool>("catalogue");
+        QTest::newRow("none") << QStringList{"--fenetre"} << -1 << "" << true;
+        QTest::newRow("--langue en") << QStringList{"--langue", "en"} << 1 << "" << true;
+        QTest::newRow("--langue=FR") << QStringList{"--langue=FR"} << 0 << "" << true;
+        QTest::newRow("--language en") << QStringList{"--language", "en"} << 1 << "" << true;
+        QTest::newRow("--language=fr after --langue en") << QStringList{"--langue", "en", "--language=fr"} << 0 << "" << true;
+        QTest::newRow("-langue en, with others") << QStringList{"--fenetre", "-langue", "en", "--ecran", "1"} << 1 << "" << true;
+        QTest::newRow("the last one wins") << QStringList{"--langue", "en", "--langue", "fr"} << 0 << "" << true;
+        QTest::newRow("after --, a lesson") << QStringList{"--", "--langue"} << -1 << "" << true;
         QTest::newRow("a language Orbelune does not speak")
             << QStringList{"--langue", "de"} << -1
-            << "orbelune : « de » n'est pas une langue d'Orbelune : --langue demande fr (français) ou en (anglais).";
+            << "orbelune : « de » n'est pas une langue d'Orbelune : --langue demande fr (français) ou en (anglais)." << true;
         QTest::newRow("no value") << QStringList{"--fenetre", "--langue"} << -1
-                                  << "orbelune : --langue demande une langue : fr ou en.";
+                                  << "orbelune : --langue demande une langue : fr ou en." << true;
+        // English asked without its catalogue: French throughout, rather than
+        // French texts with English dates
+        QTest::newRow("--langue en, without its catalogue") << QStringList{"--langue", "en"} << 0 << "" << false;
     }
     void languageOption()
     {
         QFETCH(QStringList, arguments);
         QFETCH(int, asked);
         QFETCH(QString, refusal);
+        QFETCH(bool, catalogue);
         const QStringList all = QStringList{"orbelune"} + arguments;
         const std::optional<orb::Language> early = orb::languageAsked(all);
         QCOMPARE(early.has_value(), asked >= 0);
@@ -176,9 +221,30 @@ private slots:
             return;
         }
         QVERIFY2(!line.exitStatus, qPrintable(line.text));
-        QCOMPARE(line.options.language, early);
-        if (asked >= 0)
-            QCOMPARE(*early, asked == 1 ? orb::Language::English : orb::Language::French);
+        if (!catalogue && !orb::catalogueFolder().isEmpty()) {
+            // this row again in a copy of this program, in a folder where
+            // no catalogue is found
+            QVERIFY(rowAgainWithoutCatalogue());
+            return;
+        }
+        if (!catalogue)
+            QVERIFY(early && *early == orb::Language::English);
+        else
+            QCOMPARE(line.options.language, early);
+        if (asked < 0)
+            return;
+        // the language spoken, and the default locale, which dates and numbers
+        // are written with, the same as the pictures and pages use
+        orb::useLanguage(*early);
+        const orb::Language spoken = orb::currentLanguage();
+        const QLocale written, pictures = orb::shownLocale();
+        const QString usage = orb::readCommandLine({"orbelune", "--help"}, "1.2").text;
+        orb::useLanguage(orb::Language::French);
+        const orb::Language expected = asked == 1 ? orb::Language::English : orb::Language::French;
+        QCOMPARE(spoken, expected);
+        QCOMPARE(written, pictures);
+        QCOMPARE(written.language(), asked == 1 ? QLocale::English : QLocale::French);
+        QVERIFY2(usage.startsWith(asked == 1 ? "Usage: orbelune" : "Utilisation : orbelune"), qPrintable(usage));
     }
 
     // In English, from the catalogue the build made: the usage, the refusals

@@ -1,6 +1,7 @@
 // The places of the stage's buttons after each mode's calling order.
 #include "fixture.h"
 
+#include <QAbstractButton>
 #include <QPushButton>
 #include <QTest>
 
@@ -106,6 +107,37 @@ private slots:
             QCOMPARE(b.Left(), row[1].toDouble());
             QCOMPARE(b.Top(), row[2].toDouble());
             QVERIFY(b.Visible());
+        }
+    }
+
+    // Every registered mode, from its example lesson, on a 4:3 stage and on a
+    // small and a wide one: its buttons on the stage, none over another.
+    void everyModesButtonsApart_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QSize>("stage");
+        testkit::StageFixture program;
+        for (const Mode *mode : program.fond.modes())
+            for (const QSize stage : {QSize(1024, 768), QSize(800, 600), QSize(1920, 1080)})
+                QTest::addRow("%s, %dx%d", qPrintable(mode->name()), stage.width(), stage.height())
+                    << mode->lessonName() << stage;
+    }
+    void everyModesButtonsApart()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QSize, stage);
+        testkit::StageFixture fx(stage.width(), stage.height());
+        QVERIFY(testkit::openSample(fx, testkit::modeNamed(fx.fond, mode)));
+        QList<const QAbstractButton *> shown;
+        for (const QAbstractButton *b : fx.fond.findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly))
+            if (b->isVisible())
+                shown << b;
+        QVERIFY(shown.size() >= 2); // "Sommaire" and "Fin" at least
+        for (const QAbstractButton *b : shown) {
+            QVERIFY2(fx.fond.rect().contains(b->geometry()), qPrintable(b->text()));
+            for (const QAbstractButton *other : shown)
+                QVERIFY2(b == other || !b->geometry().intersects(other->geometry()),
+                         qPrintable(b->text() + QStringLiteral(" / ") + other->text()));
         }
     }
 

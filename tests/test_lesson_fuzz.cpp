@@ -76,11 +76,11 @@ private slots:
     {
         testkit::StageFixture fx;
         Fond &f = fx.fond;
+        // the seeds: the lesson each registered mode keeps as its example
         QList<QByteArray> sound;
-        for (const char *mode : {"revolutions", "positions", "visibilite", "zodiaque", "lune", "saisons"}) {
-            QFile file(QFINDTESTDATA(QStringLiteral("lessons/%1.orbelune").arg(QLatin1String(mode))));
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            sound << file.readAll();
+        for (const Mode *mode : f.modes()) {
+            sound << testkit::sampleBytes(*mode);
+            QVERIFY2(!sound.last().isEmpty(), qPrintable(mode->name()));
             const Lessons::Reading reading = f.lessons().readBytes(sound.last(), QStringLiteral("Leçon.orbelune"));
             QVERIFY2(reading.failure.isEmpty(), qPrintable(reading.failure));
         }

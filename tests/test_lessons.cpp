@@ -109,6 +109,7 @@ void onFileDialog(std::function<void(QFileDialog *)> action)
 } // namespace
 
 using Road = std::function<void(testkit::StageFixture &)>;
+using testkit::StageFixture;
 Q_DECLARE_METATYPE(Road)
 using Edit = std::function<void(QJsonObject &, QJsonObject &)>;
 Q_DECLARE_METATYPE(Edit)
@@ -356,6 +357,17 @@ private slots:
             enterSaisons(fx);
             press(fx.fond.b_pas_a_pas, 40);
         }) << true;
+        // every registered mode from its example lesson, a few steps on where it animates
+        StageFixture program;
+        for (const Mode *mode : program.fond.modes()) {
+            const QString name = mode->lessonName();
+            QTest::addRow("%s, its example lesson, steps on", qPrintable(mode->name())) << Road([name](auto &fx) {
+                Mode &m = modeNamed(fx.fond, name);
+                QVERIFY(openSample(fx, m));
+                if (animates(m))
+                    press(fx.fond.b_pas_a_pas, 3);
+            }) << false;
+        }
     }
     void reopened()
     {
@@ -413,6 +425,48 @@ private slots:
                 QVERIFY(sameShapes(after.screen, before.screen));
             }
         }
+    }
+
+    // The lesson each registered mode keeps in its folder, written at the
+    // current version of its object, opens whole: the mode's state is the
+    // file's situation, every field as the mode writes it now (a running
+    // animation opens paused), the picture's pen the file's, and the names
+    // of the bodies, which it does not mention, stay as they were, shown or
+    // hidden.
+    void everyExampleOpensWhole_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("namesShown");
+        StageFixture program;
+        for (const Mode *mode : program.fond.modes())
+            for (const bool names : {false, true})
+                QTest::addRow("%s, names %s", qPrintable(mode->name()), names ? "shown" : "hidden")
+                    << mode->lessonName() << names;
+    }
+    void everyExampleOpensWhole()
+    {
+        QFETCH(QString, mode);
+        QFETCH(bool, namesShown);
+        testkit::StageFixture fx;
+        Fond &f = fx.fond;
+        Mode &m = testkit::modeNamed(f, mode);
+        const QString file = testkit::sampleFile(m);
+        QVERIFY2(!file.isEmpty(), qPrintable(mode + QStringLiteral(".orbelune is not in the mode's folder")));
+        const Lessons::Reading reading = f.lessons().read(file);
+        QVERIFY2(reading.failure.isEmpty(), qPrintable(reading.failure));
+        QCOMPARE(reading.mode, &m);
+        QVERIFY(!reading.lesson.names.has_value());
+        f.bodyNames().setShown(namesShown);
+        QCOMPARE(openAnswering(f, file), QString());
+        QCOMPARE(f.currentMode(), &m);
+        QCOMPARE(m.lessonPen(f.DrawWidth()), reading.lesson.trait);
+        QJsonObject expected = reading.lesson.situation;
+        if (expected.contains("en_marche"))
+            expected.insert("en_marche", false);
+        QCOMPARE(stateOf(f), expected);
+        QVERIFY(!f.Timer1.Enabled());
+        QCOMPARE(f.bodyNames().shown(), namesShown);
+        QCOMPARE(f.bodyNames().placed().empty(), !namesShown);
     }
 
     // Every fault of a file said in French with the file's name, and the
@@ -529,7 +583,7 @@ private slots:
         QFETCH(QString, says);
         if (edit) {
             // a sound lesson of that mode, spoilt
-            const QString sound = QFINDTESTDATA(QStringLiteral("lessons/%1.orbelune").arg(mode));
+            const QString sound = testkit::sampleFile(mode);
             QFile in(sound);
             QVERIFY2(in.open(QIODevice::ReadOnly), qPrintable(sound));
             QJsonObject lesson = QJsonDocument::fromJson(in.readAll()).object();
@@ -567,7 +621,7 @@ private slots:
         big.close();
         refusedAndNothingChanged(huge, QStringLiteral("le fichier est bien trop gros pour être une leçon"));
         // a truncated lesson
-        QFile sound(QFINDTESTDATA("lessons/zodiaque.orbelune"));
+        QFile sound(testkit::sampleFile(QStringLiteral("zodiaque")));
         QVERIFY(sound.open(QIODevice::ReadOnly));
         const QByteArray whole = sound.readAll();
         const QString cut = scratch_.filePath(QStringLiteral("Coupée.orbelune"));
@@ -597,7 +651,7 @@ private slots:
     {
         testkit::StageFixture fx;
         Fond &f = fx.fond;
-        QFile sound(QFINDTESTDATA("lessons/zodiaque.orbelune"));
+        QFile sound(testkit::sampleFile(QStringLiteral("zodiaque")));
         QVERIFY(sound.open(QIODevice::ReadOnly));
         const QByteArray lesson = sound.readAll();
         const QByteArray name = QFile::encodeName(scratch_.path()) + "/caf\xe9-latin1.orbelune";

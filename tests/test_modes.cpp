@@ -12,42 +12,11 @@
 #include <QCheckBox>
 #include <QTest>
 #include <array>
+#include <map>
 
 using namespace testkit;
 
 namespace {
-struct Road {
-    const char *mode;
-    std::function<DialogAction(StageFixture &)> ok;
-    // what is left switched on before going back to the menu
-    std::function<void(StageFixture &)> leaveOn;
-};
-
-const std::vector<Road> &roads()
-{
-    static const std::vector<Road> list{
-        {"Révolutions", [](StageFixture &fx) { return revolutionsOk(fx, false); },
-         [](StageFixture &fx) {
-             fx.fond.go.click(); // the animation running
-             fx.revolutions.b_angle.click();
-         }},
-        {"Visibilité", [](StageFixture &fx) { return visibiliteOk(fx); },
-         [](StageFixture &fx) {
-             fx.fond.b_visibilité.click(); // the horizon
-             fx.fond.b_horloge.click();
-         }},
-        {"Positions particulières", [](StageFixture &fx) { return positionsOk(fx, true); },
-         [](StageFixture &fx) { fx.fond.go.click(); }},
-        {"Zodiaque", [](StageFixture &fx) { return zodiaqueOk(fx); },
-         [](StageFixture &fx) { fx.zodiaque.b_zod.click(); }}, // disables "Visibilité"
-        {"La Lune", [](StageFixture &fx) { return luneOk(fx); },
-         [](StageFixture &fx) { fx.fond.go.click(); }},
-        {"Les saisons", [](StageFixture &fx) { return saisonsOk(fx); },
-         [](StageFixture &fx) { fx.fond.go.click(); }},
-    };
-    return list;
-}
-
 // The buttons on the stage as the user sees them: caption, place, and whether
 // they can be clicked.
 QStringList buttons(Fond &f)
@@ -64,85 +33,108 @@ QStringList buttons(Fond &f)
     return list;
 }
 
-void enter(StageFixture &fx, const Road &road)
-{
-    whenModal(road.ok(fx));
-    chooseInMenu(fx.fond, QString::fromUtf8(road.mode));
-}
 } // namespace
 
 class TestModes : public QObject {
     Q_OBJECT
 private slots:
+    // Every registered mode to every other: the first opened from its
+    // example lesson (what it keeps switched on: the horizon, the clock, the
+    // ancient zodiac, the angle viewer), its animation running when it has
+    // one, then the menu and the other's dialog answered with "Ok".
     void walks_data()
     {
-        QTest::addColumn<int>("from");
-        QTest::addColumn<int>("to");
-        for (int a = 0; a < int(roads().size()); ++a)
-            for (int b = 0; b < int(roads().size()); ++b)
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        StageFixture fx;
+        for (const Mode *a : fx.fond.modes())
+            for (const Mode *b : fx.fond.modes())
                 if (a != b)
-                    QTest::addRow("%s to %s", roads()[a].mode, roads()[b].mode) << a << b;
+                    QTest::addRow("%s to %s", qPrintable(a->name()), qPrintable(b->name()))
+                        << a->lessonName() << b->lessonName();
     }
     void walks()
     {
-        QFETCH(int, from);
-        QFETCH(int, to);
-        const Road &a = roads()[std::size_t(from)], &b = roads()[std::size_t(to)];
-        // as the mode is entered straight after the other, nothing left on: the
-        // places of some buttons follow where the mode before left theirs
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        // as the mode is entered straight after the other, nothing set going:
+        // the places of some buttons follow where the mode before left theirs
         StageFixture first;
-        enter(first, a);
-        enter(first, b);
-        QVERIFY(modalActionsDone());
+        QVERIFY(openSample(first, modeNamed(first.fond, from)));
+        enterThroughMenu(first, modeNamed(first.fond, to));
+        QCOMPARE(first.fond.currentMode(), &modeNamed(first.fond, to));
         const QStringList expected = buttons(first.fond);
         QVERIFY(!expected.isEmpty());
 
         StageFixture fx;
-        enter(fx, a);
-        a.leaveOn(fx);
-        const int choix = choixOf(fx.fond, QString::fromUtf8(b.mode));
+        Mode &a = modeNamed(fx.fond, from);
+        QVERIFY(openSample(fx, a));
+        if (animates(a) && fx.fond.go.Visible())
+            fx.fond.go.click();
+        const int choix = choixOf(fx.fond, to);
         whenModal([&fx, choix](QWidget *) { fx.fond.sommaire().entry(choix).click(); });
-        whenModal(b.ok(fx));
+        whenModal(answerOk);
         fx.fond.b_sommaire.click();
-        QVERIFY(modalActionsDone());
+        dropModalActions(); // a mode that opens no dialog
         QCOMPARE(fx.fond.choix, std::int16_t(choix));
         QCOMPARE(buttons(fx.fond), expected);
         QVERIFY(!fx.fond.Timer1.Enabled());
     }
 
-    // The menu at its own twips: each line's square button and label where the
-    // menu has always put them, "La Lune" one line of 600 twips lower, "Fin" last.
+    // The menu at its own twips: a line of 600 twips for each registered mode
+    // in its order, its square button and its label, the program's own
+    // labels where the menu has always put them, and "Fin" last.
     void menuAtItsTwips()
     {
         StageFixture fx;
         Sommaire &menu = fx.fond.sommaire();
+        const std::vector<Mode *> &modes = fx.fond.modes();
+        const int count = int(modes.size());
         QCOMPARE(menu.Width(), 4680.0);
-        QCOMPARE(menu.Height(), 4710.0);
-        QCOMPARE(menu.entryCount(), 6);
-        struct Line {
-            const char *label;
-            orb::TwipRect place;
-        };
-        const std::array<Line, 7> lines{{{"Révolutions", {915, 360, 3255, 375}},
-                                         {"Visibilité", {915, 960, 3315, 375}},
-                                         {"Positions particulières", {915, 1560, 3315, 375}},
-                                         {"Zodiaque", {915, 2160, 3255, 375}},
-                                         {"La Lune", {915, 2760, 3255, 375}},
-                                         {"Les saisons", {915, 3360, 3255, 375}},
-                                         {"Fin", {915, 3960, 1095, 375}}}};
-        for (int i = 0; i < 7; ++i) {
-            const orb::Button &square = i < 6 ? menu.entry(i + 1) : menu.b_fin();
-            const orb::Label &label = i < 6 ? menu.label(i + 1) : menu.l_fin();
-            const Line &want = lines[std::size_t(i)];
-            QCOMPARE(label.Caption(), QString::fromUtf8(want.label));
+        QCOMPARE(menu.Height(), 360 + 600.0 * count + 375 + 375);
+        QCOMPARE(menu.entryCount(), count);
+        const std::map<QString, orb::TwipRect> known{{"Révolutions", {915, 360, 3255, 375}},
+                                                    {"Visibilité", {915, 960, 3315, 375}},
+                                                    {"Positions particulières", {915, 1560, 3315, 375}},
+                                                    {"Zodiaque", {915, 2160, 3255, 375}},
+                                                    {"La Lune", {915, 2760, 3255, 375}},
+                                                    {"Les saisons", {915, 3360, 3255, 375}},
+                                                    {"Fin", {915, 360.0 + 600 * count, 1095, 375}}};
+        for (int i = 0; i <= count; ++i) {
+            const orb::Button &square = i < count ? menu.entry(i + 1) : menu.b_fin();
+            const orb::Label &label = i < count ? menu.label(i + 1) : menu.l_fin();
+            const QString caption = i < count ? modes[std::size_t(i)]->menuEntry().label : QStringLiteral("Fin");
+            QCOMPARE(label.Caption(), caption);
             QCOMPARE(square.Left(), 360.0);
             QCOMPARE(square.Top(), 360.0 + 600 * i);
             QCOMPARE(square.Width(), 375.0);
-            QCOMPARE(label.Left(), want.place.left);
-            QCOMPARE(label.Top(), want.place.top);
-            QCOMPARE(label.Width(), want.place.width);
-            QCOMPARE(label.Height(), want.place.height);
+            QCOMPARE(label.Top(), square.Top());
+            QCOMPARE(label.Left(), 915.0);
+            if (const auto want = known.find(caption); want != known.end()) {
+                QCOMPARE(label.Top(), want->second.top);
+                QCOMPARE(label.Width(), want->second.width);
+                QCOMPARE(label.Height(), want->second.height);
+            }
         }
+        // the program's own modes, in their order
+        QStringList names;
+        for (const Mode *m : modes)
+            names << m->name();
+        QCOMPARE(names.mid(0, 6), (QStringList{"Révolutions", "Visibilité", "Positions particulières", "Zodiaque",
+                                              "La Lune", "Les saisons"}));
+    }
+
+    // Each registered mode is titled by its name alone before it is entered,
+    // and by its name and what its stage shows once it shows a situation.
+    void everyModeTitlesItsSituation_data() { modeRows(); }
+    void everyModeTitlesItsSituation()
+    {
+        QFETCH(QString, mode);
+        StageFixture fx;
+        Mode &m = modeNamed(fx.fond, mode);
+        QCOMPARE(m.situationTitle(), m.name());
+        QVERIFY(openSample(fx, m));
+        QVERIFY2(m.situationTitle().startsWith(m.name() + QStringLiteral(" — ")), qPrintable(m.situationTitle()));
     }
 
     void situationTitles()

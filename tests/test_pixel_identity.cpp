@@ -277,6 +277,32 @@ private slots:
         steps(8, "angles shown while running");
     }
 
+    // Every registered mode from its example lesson; where it animates,
+    // steps on the persistent layer, running, paused, and "Réinitialiser".
+    void everyMode_data() { testkit::modeRows(); }
+    void everyMode()
+    {
+        QFETCH(QString, mode);
+        Mode &m = testkit::modeNamed(f(), mode);
+        QVERIFY(testkit::openSample(*fx, m));
+        check("its example lesson");
+        fullRepaint("full repaint");
+        if (!testkit::animates(m))
+            return;
+        for (int i = 0; i < 3; ++i)
+            fx->animation.b_pas_a_pas_Click();
+        check("steps on the persistent layer");
+        go();
+        steps(12, "running");
+        fx->animation.go_Click(); // "Pause"
+        check("paused");
+        fullRepaint("full repaint while paused");
+        fx->animation.b_init_Click();
+        check("Réinitialiser");
+        go();
+        steps(5, "running after Réinitialiser");
+    }
+
     void positionsAndTheWayBetweenModes()
     {
         enterPositions(&FP2::coche_mars);

@@ -104,6 +104,19 @@ private slots:
             testkit::enterLune(fx);
             press(fx.fond.b_pas_a_pas, 28);
         }) << false;
+        // every registered mode from its example lesson, and a few steps on where it animates
+        testkit::StageFixture program;
+        for (const Mode *mode : program.fond.modes()) {
+            const QString name = mode->lessonName();
+            QTest::addRow("%s, its example lesson", qPrintable(mode->name())) << Road([name](auto &fx) {
+                QVERIFY(testkit::openSample(fx, testkit::modeNamed(fx.fond, name)));
+            }) << false;
+            if (testkit::animates(*mode))
+                QTest::addRow("%s, its example lesson, steps on", qPrintable(mode->name())) << Road([name](auto &fx) {
+                    QVERIFY(testkit::openSample(fx, testkit::modeNamed(fx.fond, name)));
+                    press(fx.fond.b_pas_a_pas, 5);
+                }) << false;
+        }
     }
     void thePictureAsItStands()
     {

@@ -22,25 +22,17 @@
 using testkit::whenModal;
 
 namespace {
-// The controls Form_Load must leave hidden: every one but the splash.
-std::vector<orb::Control *> stageControls(Program &program)
+// The controls on the stage that Form_Load leaves shown: none but the splash.
+QStringList shownControls(Fond &f)
 {
-    Fond &f = program.fond;
-    Zodiaque &z = program.zodiaque;
-    std::vector<orb::Control *> all{
-        &f.b_sommaire, &f.b_planetes, &f.b_vitesses, &f.b_quitter, &f.b_init, &f.b_visibilité, &f.go,
-        &f.b_terre, &f.b_pas_a_pas, &f.b_tourne, &f.b_horloge, &program.zodiaque.b_zod, &program.zodiaque.b_recul, &program.zodiaque.b_avance,
-        &program.revolutions.b_angle, &program.revolutions.HSAngle, &program.revolutions.af_angle, &program.revolutions.af_0, &program.revolutions.af_360, &program.zodiaque.af_année, &program.zodiaque.année_bord, &program.positions.af_ang,
-        &program.positions.ang_bord, &f.h_bord, &f.horloge, &f.horloge1, &f.horloge2, &program.visibilite.af_90, &program.visibilite.af_180, &program.visibilite.af_270,
-        &program.visibilite.gamma, &f.Obs, &f.Soleil, &f.Mercure, &f.Vénus, &f.Terre, &f.Mars, &f.jupiter, &f.saturne,
-        &f.uranus, &f.neptune, &f.pluton};
-    for (auto &l : z.zodF)
-        all.push_back(l.get());
-    for (auto &l : z.zod)
-        all.push_back(l.get());
-    for (int i = 1; i <= 12; ++i)
-        all.push_back(z.mois[i].get());
-    return all;
+    QStringList shown;
+    for (QWidget *w : f.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!w->isWindow() && w != f.Entrée.widget() && w->isVisibleTo(&f))
+            shown << QStringLiteral("%1 %2 at %3,%4")
+                         .arg(QString::fromLatin1(w->metaObject()->className()), w->property("text").toString())
+                         .arg(w->x())
+                         .arg(w->y());
+    return shown;
 }
 
 void clickOk(QWidget *dialog)
@@ -76,14 +68,15 @@ private slots:
         QFETCH(QSize, screen);
         QFETCH(double, splashLeft);
         QFETCH(double, splashTop);
-        Program program(QRect(QPoint(0, 0), screen));
+        testkit::StageFixture program(screen.width(), screen.height(), false);
         Fond &f = program.fond;
+        // every mode's controls are made, on the stage, with the program
+        QVERIFY(f.findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size() > 40);
         f.Form_Load();
         QCOMPARE(f.Entrée.Left(), splashLeft);
         QCOMPARE(f.Entrée.Top(), splashTop);
         QVERIFY(f.Entrée.Visible());
-        for (orb::Control *c : stageControls(program))
-            QVERIFY(!c->Visible());
+        QCOMPARE(shownControls(f), QStringList());
         QCOMPARE(f.windowTitle(), QStringLiteral("Orbelune"));
         QCOMPARE(f.DrawWidth(), 2);
         QVERIFY(!f.AutoRedraw());

@@ -26,7 +26,8 @@ Seen seen(testkit::StageFixture &fx)
     for (QWidget *w : fx.fond.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         if (w->isVisible())
             s.places << w->geometry();
-    s.captions << fx.positions.af_ang.Caption() << fx.revolutions.af_angle.Caption() << fx.animation.af_jour.Caption();
+    s.captions << fx.positions.af_ang.Caption() << fx.revolutions.af_angle.Caption() << fx.animation.af_jour.Caption()
+               << fx.fond.go.Caption();
     return s;
 }
 
@@ -47,40 +48,66 @@ private slots:
     {
         QTest::addColumn<Road>("road");
         QTest::addColumn<int>("before"); // steps made before the one taken back
+        // the step taken back made by the running animation, and taken back
+        // while it runs: the animation paused, "Go !" shown again
+        QTest::addColumn<bool>("running");
         const Road nine = [](auto &fx) { testkit::enterRevolutions(fx, true); };
         const Road four = [](auto &fx) { testkit::enterRevolutions(fx, false); };
         const Road mars = [](auto &fx) { testkit::enterPositions(fx, true); };
         const Road venus = [](auto &fx) { testkit::enterPositions(fx, false); };
-        QTest::newRow("Révolutions, 9 planets, from the start") << nine << 0;
-        QTest::newRow("Révolutions, 4 planets, after 25 steps") << four << 25;
+        QTest::newRow("Révolutions, 9 planets, from the start") << nine << 0 << false;
+        QTest::newRow("Révolutions, 4 planets, after 25 steps") << four << 25 << false;
         QTest::newRow("Révolutions, the viewer shown, after 12 steps") << Road([](auto &fx) {
             testkit::enterRevolutions(fx, false);
             fx.revolutions.b_angle.click();
             fx.revolutions.HSAngle.setValue(245);
-        }) << 12;
-        QTest::newRow("Positions particulières, Mars, from the start") << mars << 0;
-        QTest::newRow("Positions particulières, Mars, after 1 step") << mars << 1;
-        QTest::newRow("Positions particulières, Vénus, after 40 steps") << venus << 40;
+        }) << 12 << false;
+        QTest::newRow("Positions particulières, Mars, from the start") << mars << 0 << false;
+        QTest::newRow("Positions particulières, Mars, after 1 step") << mars << 1 << false;
+        QTest::newRow("Positions particulières, Vénus, after 40 steps") << venus << 40 << false;
         QTest::newRow("Positions particulières, after Go ! and Pause") << Road([](auto &fx) {
             testkit::enterPositions(fx, true);
             fx.fond.go.click(); // the steps drawn on the screen only
             fx.animation.Timer1_Timer();
             fx.animation.Timer1_Timer();
             fx.fond.go.click();
-        }) << 3;
+        }) << 3 << false;
+        QTest::newRow("Positions particulières, taken back while running") << mars << 4 << true;
+        QTest::newRow("Révolutions, taken back while running") << nine << 0 << true;
+        // every registered mode that animates, from its example lesson
+        testkit::StageFixture program;
+        for (const Mode *mode : program.fond.modes()) {
+            if (!testkit::animates(*mode))
+                continue;
+            const QString name = mode->lessonName();
+            const Road example = [name](auto &fx) {
+                QVERIFY(testkit::openSample(fx, testkit::modeNamed(fx.fond, name)));
+            };
+            QTest::addRow("%s, its example lesson, after 3 steps", qPrintable(mode->name())) << example << 3 << false;
+            QTest::addRow("%s, its example lesson, taken back while running", qPrintable(mode->name()))
+                << example << 2 << true;
+        }
     }
     void forwardAndBack()
     {
         QFETCH(Road, road);
         QFETCH(int, before);
+        QFETCH(bool, running);
         testkit::StageFixture fx;
         road(fx);
         QVERIFY(testkit::modalActionsDone());
         steps(fx, before);
         const Seen then = seen(fx);
-        steps(fx, 1);
+        if (running) {
+            fx.fond.go.click();
+            fx.animation.Timer1_Timer(); // a tick of the running animation
+            QVERIFY(fx.fond.Timer1.Enabled());
+        } else {
+            steps(fx, 1);
+        }
         QVERIFY(seen(fx).places != then.places); // the bodies moved
         fx.animation.stepBackAction().trigger();
+        QVERIFY(!fx.fond.Timer1.Enabled());
         const Seen now = seen(fx);
         QCOMPARE(now.captions, then.captions);
         QCOMPARE(now.places, then.places);

@@ -348,6 +348,18 @@ private slots:
             testkit::enterLune(fx);
             press(fx.fond.b_pas_a_pas, 3);
         }) << Road([=](auto &fx) { press(fx.fond.b_pas_a_pas, 5); });
+        // every registered mode from its example lesson, and steps on where it animates
+        testkit::StageFixture program;
+        for (const Mode *mode : program.fond.modes()) {
+            const QString name = mode->lessonName();
+            const bool animates = testkit::animates(*mode);
+            QTest::addRow("%s, its example lesson", qPrintable(mode->name())) << Road([name](auto &fx) {
+                QVERIFY(testkit::openSample(fx, testkit::modeNamed(fx.fond, name)));
+            }) << Road([=](auto &fx) {
+                if (animates)
+                    press(fx.fond.b_pas_a_pas, 4);
+            });
+        }
     }
     void sheetLeavesTheStageAsItWas()
     {

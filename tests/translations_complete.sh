@@ -13,7 +13,7 @@ trap 'rm -rf "$tmp"' EXIT
 # the sources comes in unfinished
 cp "$tree/translations/orbelune_en.ts" "$tmp/en.ts"
 "$lupdate" -silent -locations none -no-obsolete -source-language fr_FR -target-language en_GB \
-  "$tree/src" -ts "$tmp/en.ts" >"$tmp/lupdate.log" 2>&1 || { cat "$tmp/lupdate.log"; exit 1; }
+  "$tree/src" "$tree/tests/essai" -ts "$tmp/en.ts" >"$tmp/lupdate.log" 2>&1 || { cat "$tmp/lupdate.log"; exit 1; }
 perl -0777 -ne '
   sub plain { my $t = shift; $t =~ s/&apos;/\x27/g; $t =~ s/&quot;/"/g; $t =~ s/&lt;/</g; $t =~ s/&gt;/>/g; $t =~ s/&amp;/&/g; $t }
   my $faults = 0;

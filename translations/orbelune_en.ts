@@ -237,6 +237,41 @@ Options:
     </message>
 </context>
 <context>
+    <name>Essai</name>
+    <message>
+        <source>Pleine lune</source>
+        <comment>the button that puts the Moon opposite the Sun</comment>
+        <translation>Full moon</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <comment>the Moon&apos;s name beside its picture</comment>
+        <translation>Satellite</translation>
+    </message>
+    <message>
+        <source>nouvelle lune</source>
+        <translation>new moon</translation>
+    </message>
+    <message>
+        <source>pleine lune</source>
+        <translation>full moon</translation>
+    </message>
+    <message>
+        <source>%1°</source>
+        <comment>an angle in degrees</comment>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <source>« angle » vaut %1 : le satellite avance de 30° en 30°</source>
+        <translation>“angle” is %1: the satellite moves on by 30° at a time</translation>
+    </message>
+    <message>
+        <source>Mode d&apos;essai</source>
+        <comment>the mode&apos;s name</comment>
+        <translation>Trial mode</translation>
+    </message>
+</context>
+<context>
     <name>FP</name>
     <message>
         <source>Choix des planètes</source>

@@ -32,11 +32,12 @@ QPixmap moonPicture(double ratio)
 
 Essai::Essai(Fond &fond, Animation &animation)
     : lune(&fond, moonPicture, {0, 0, 180, 180}),
-      b_pleine(&fond, QStringLiteral("Pleine lune"), {120, 3180, 1215, 615}, buttonFont()),
+      b_pleine(&fond, tr("Pleine lune", "the button that puts the Moon opposite the Sun"), {120, 3180, 1215, 615},
+               buttonFont()),
       fond_(fond), animation_(animation)
 {
     fond.addMode(*this);
-    fond.addBody(lune, QStringLiteral("Satellite"));
+    fond.addBody(lune, tr("Satellite", "the Moon's name beside its picture"));
     fond.addStageControl(b_pleine);
     lune.hide();
     b_pleine.hide();
@@ -49,6 +50,7 @@ void Essai::enter()
     entered_ = true;
     fond_.placeSun();
     angle_ = 0;
+    steps_ = 0;
     drawStage();
 }
 
@@ -64,6 +66,7 @@ void Essai::drawStage()
 void Essai::reset()
 {
     angle_ = 0;
+    steps_ = 0;
     drawStage();
 }
 
@@ -76,13 +79,25 @@ bool Essai::redraw()
 void Essai::step()
 {
     angle_ = (angle_ + 30) % 360;
+    ++steps_;
     drawPicture();
+}
+
+bool Essai::stepBack()
+{
+    if (steps_ == 0)
+        return false;
+    --steps_;
+    angle_ = (angle_ + 330) % 360;
+    drawPicture();
+    return true;
 }
 
 void Essai::b_pleine_Click()
 {
     fond_.Cls();
     angle_ = 180;
+    steps_ = 0;
     drawPicture();
 }
 
@@ -90,9 +105,9 @@ QString Essai::situationTitle() const
 {
     if (!entered_)
         return name();
-    const QString phase = angle_ == 0     ? QStringLiteral("nouvelle lune")
-                          : angle_ == 180 ? QStringLiteral("pleine lune")
-                                          : QStringLiteral("%1°").arg(angle_);
+    const QString phase = angle_ == 0     ? tr("nouvelle lune")
+                          : angle_ == 180 ? tr("pleine lune")
+                                          : tr("%1°", "an angle in degrees").arg(angle_);
     return name() + QStringLiteral(" — ") + phase;
 }
 
@@ -128,7 +143,7 @@ LessonReading Essai::readLesson(const QJsonObject &situation) const
     const int angle = int(fields.whole(QStringLiteral("angle"), 0, 359));
     const AnimationLesson animation = Animation::readLesson(fields);
     if (fields.ok() && angle % 30 != 0)
-        fields.refuse(QStringLiteral("« angle » vaut %1 : le satellite avance de 30° en 30°").arg(angle));
+        fields.refuse(tr("« angle » vaut %1 : le satellite avance de 30° en 30°").arg(angle));
     if (!fields.ok())
         return {fields.fault(), {}};
     auto *self = const_cast<Essai *>(this);
@@ -137,6 +152,7 @@ LessonReading Essai::readLesson(const QJsonObject &situation) const
                 self->entered_ = true;
                 self->fond_.placeSun();
                 self->angle_ = angle;
+                self->steps_ = 0;
                 self->drawStage();
             }};
 }

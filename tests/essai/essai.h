@@ -9,27 +9,32 @@
 #include "animation/animation.h"
 #include "stage/controls.h"
 
+#include <QCoreApplication>
 #include <QObject>
 
 class Fond;
 
 class Essai : public QObject, public AnimatedMode {
+    Q_DECLARE_TR_FUNCTIONS(Essai)
+
 public:
     Essai(Fond &fond, Animation &animation);
 
-    QString name() const override { return QStringLiteral("Mode d'essai"); }
+    QString name() const override { return tr("Mode d'essai", "the mode's name"); }
     void chosenFromMenu() override { animation_.chosenFromMenu(); }
     // No dialog: the stage at once, the Moon between the Earth and the Sun.
     void enter() override;
     void drawStage() override;
     void reset() override;
     bool redraw() override;
-    // The Moon a twelfth of a turn on.
+    // The Moon a twelfth of a turn on, and back.
     void step() override;
+    bool stepBack() override;
     // "Mode d'essai — pleine lune" and the like: the phase shown.
     QString situationTitle() const override;
 
-    // lessons: { "angle": 180, "vitesse": "Moyenne", "en_marche": false }
+    // lessons: { "angle": 180, "vitesse": "Moyenne", "en_marche": false };
+    // essai.orbelune beside this file is one, kept as the mode's example
     QString lessonName() const override { return QStringLiteral("essai"); }
     QJsonObject lesson() const override;
     LessonReading readLesson(const QJsonObject &situation) const override;
@@ -50,5 +55,6 @@ private:
     Fond &fond_;
     Animation &animation_;
     int angle_ = 0;
+    int steps_ = 0; // since the stage was entered or reset, for "Pas en arrière"
     bool entered_ = false;
 };

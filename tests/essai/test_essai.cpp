@@ -1,6 +1,6 @@
 // One more mode, registered by one line, goes through the program as the
-// program's own do: the menu shows it after the last of them ("La Lune") and
-// before "Fin", it is entered, draws, steps, resets and is saved with its name;
+// program's own do: the menu shows it after the last of them and before
+// "Fin", it is entered, draws, steps, resets and is saved with its name;
 // the program's modes stay as they were, to the pixel.
 #include "app/body_names.h"
 #include "fixture.h"
@@ -33,28 +33,26 @@ QImage shown(QWidget *w)
 }
 } // namespace
 
-Q_DECLARE_METATYPE(std::function<void(testkit::StageFixture &)>)
-
 class TestEssai : public QObject {
     Q_OBJECT
 private slots:
-    void menuShowsItBetweenZodiaqueAndFin()
+    void menuShowsItAfterTheProgramsModes()
     {
         WithTrialMode fx;
-        Sommaire &menu = fx.fond.sommaire();
-        QCOMPARE(menu.entryCount(), 7);
-        QCOMPARE(menu.label(6).Caption(), QStringLiteral("Les saisons"));
-        QCOMPARE(menu.label(7).Caption(), QStringLiteral("Mode d'essai"));
-        QCOMPARE(menu.entry(7).Top(), menu.entry(6).Top() + 600);
-        QCOMPARE(menu.b_fin().Top(), menu.entry(7).Top() + 600);
-        QCOMPARE(menu.l_fin().Top(), menu.b_fin().Top());
-        QCOMPARE(menu.Height(), 3510.0 + 1800);
-        // the lines above it as the program's own menu draws them
         testkit::StageFixture plainProgram;
         Sommaire &plain = plainProgram.fond.sommaire();
-        QCOMPARE(plain.Height(), 3510.0 + 1200);
+        Sommaire &menu = fx.fond.sommaire();
+        const int last = plain.entryCount(); // the program's last mode
+        QCOMPARE(menu.entryCount(), last + 1);
+        QCOMPARE(menu.label(last).Caption(), plain.label(last).Caption());
+        QCOMPARE(menu.label(last + 1).Caption(), QStringLiteral("Mode d'essai"));
+        QCOMPARE(menu.entry(last + 1).Top(), menu.entry(last).Top() + 600);
+        QCOMPARE(menu.b_fin().Top(), menu.entry(last + 1).Top() + 600);
+        QCOMPARE(menu.l_fin().Top(), menu.b_fin().Top());
+        QCOMPARE(menu.Height(), plain.Height() + 600);
+        // the lines above it as the program's own menu draws them
         const QImage a = shown(&plain), b = shown(&menu);
-        const int above = int(menu.entry(7).Top() / 15) - 5;
+        const int above = int(menu.entry(last + 1).Top() / 15) - 5;
         QCOMPARE(b.copy(0, 0, b.width(), above), a.copy(0, 0, a.width(), above));
     }
 
@@ -63,8 +61,9 @@ private slots:
         WithTrialMode fx;
         Fond &f = fx.fond;
         Essai &l = fx.lune;
-        f.sommaire().entry(7).click();
-        QCOMPARE(f.choix, std::int16_t(7));
+        const int choix = testkit::choixOf(f, QStringLiteral("essai"));
+        f.sommaire().entry(choix).click();
+        QCOMPARE(f.choix, std::int16_t(choix));
         QCOMPARE(f.modeName(), QStringLiteral("Mode d'essai"));
         QCOMPARE(l.situationTitle(), QStringLiteral("Mode d'essai — nouvelle lune"));
         for (const orb::Control *c : std::initializer_list<const orb::Control *>{
@@ -104,7 +103,7 @@ private slots:
     }
 
     // "Enregistrer l'image…" proposes the mode's name; on white paper the Moon
-    // is laid as it is, as the bodies of the four modes are.
+    // is laid as it is, as the bodies of the program's modes are.
     void savedWithItsName()
     {
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
@@ -112,7 +111,7 @@ private slots:
         qputenv("HOME", QFile::encodeName(home.path()));
         WithTrialMode fx;
         Fond &f = fx.fond;
-        f.sommaire().entry(7).click();
+        f.sommaire().entry(testkit::choixOf(f, QStringLiteral("essai"))).click();
         const QString file = scratch.filePath(QStringLiteral("lune.png"));
         QString proposed;
         testkit::whenModal([&](QWidget *d) {
@@ -133,25 +132,16 @@ private slots:
         QCOMPARE(f.worksheet().picture(orb::Worksheet::Look{true, 1, 0}).pixel(moon), qRgb(0xD8, 0xD8, 0xD0));
     }
 
-    // Each of the four modes draws the same stage, to the pixel, with the
-    // fifth registered beside it.
-    void theProgramsModesUnchanged_data()
-    {
-        QTest::addColumn<std::function<void(testkit::StageFixture &)>>("enter");
-        QTest::newRow("Révolutions") << std::function([](testkit::StageFixture &fx) { testkit::enterRevolutions(fx, true); });
-        QTest::newRow("Visibilité") << std::function([](testkit::StageFixture &fx) { testkit::enterVisibilite(fx); });
-        QTest::newRow("Positions particulières")
-            << std::function([](testkit::StageFixture &fx) { testkit::enterPositions(fx, true); });
-        QTest::newRow("Zodiaque") << std::function([](testkit::StageFixture &fx) { testkit::enterZodiaque(fx); });
-    }
+    // Each of the program's modes draws the same stage, to the pixel, with
+    // the test-only mode registered beside them.
+    void theProgramsModesUnchanged_data() { testkit::modeRows(); }
     void theProgramsModesUnchanged()
     {
-        QFETCH(std::function<void(testkit::StageFixture &)>, enter);
+        QFETCH(QString, mode);
         testkit::StageFixture plainProgram;
-        enter(plainProgram);
+        QVERIFY(testkit::openSample(plainProgram, testkit::modeNamed(plainProgram.fond, mode)));
         WithTrialMode withTrial;
-        enter(withTrial);
-        QVERIFY(testkit::modalActionsDone());
+        QVERIFY(testkit::openSample(withTrial, testkit::modeNamed(withTrial.fond, mode)));
         QCOMPARE(withTrial.fond.choix, plainProgram.fond.choix);
         // the picture without the buttons, whose look follows which window is active
         QCOMPARE(withTrial.fond.worksheet().picture(false), plainProgram.fond.worksheet().picture(false));
