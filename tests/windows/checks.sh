@@ -13,5 +13,5 @@ mkdir -p "$shots"
 ( source tests/windows/wine_lib.sh )
 (cd "$out" && WINEPREFIX=$out/wine ctest --output-on-failure -j 1)
 (cd "$shots" && bash ../../tests/windows/real_window.sh "$out/Orbelune-$version-portable.zip" \
-   "$PWD/../../src/zodiaque/zodiaque.orbelune")
+   "$PWD/../../src/zodiaque/zodiaque.orbelune" "$PWD/../../src/"*/*.orbelune)
 bash tests/windows/install.sh "$out/Orbelune-$version-installation.exe"

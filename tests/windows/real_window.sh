@@ -4,11 +4,12 @@
 # with the four inner planets; the picture saved (Ctrl+S, Enter) whole in the
 # Windows user's Pictures folder; "Fin" ends with status 0. Then a lesson given
 # on the command line opens after the title instead of the menu, and "Fin" on
-# its stage ends with status 0; so does each lesson of LESSON's folder, one a
-# mode, each stage shot. The screenshots stay in the current folder.
-#   real_window.sh PORTABLE_ZIP LESSON
+# its stage ends with status 0; so does each MODE_LESSON (a mode's example
+# lesson), each stage shot. The screenshots stay in the current folder.
+#   real_window.sh PORTABLE_ZIP LESSON [MODE_LESSON...]
 set -euo pipefail
 zip=$1 lesson=$2 width=1024 height=768
+modeLessons=("${@:3}")
 shots=$PWD/windows_real_window
 source "$(dirname "$0")/wine_lib.sh"
 tmp_wine=$tmp
@@ -115,8 +116,8 @@ cp "$lesson" "$tmp/Leçon du jour.orbelune"
 lessonOnStage "$tmp/Leçon du jour.orbelune" "${shots}_lesson.png"
 passed=$((passed + 2))
 
-# ---- every mode, each on the stage from a lesson of its own beside LESSON
-for each in "$(dirname "$lesson")"/*.orbelune; do
+# ---- every mode, each on the stage from its example lesson
+for each in "${modeLessons[@]}"; do
   lessonOnStage "$each" "${shots}_mode_$(basename "$each" .orbelune).png"
   passed=$((passed + 2))
 done
