@@ -61,8 +61,8 @@ QFont small(const Plan &p, double points, bool bold = false) { return sansFont(p
 
 void setFont(Label &l, const QFont &font)
 {
-    if (l.label()->font() != font) // a step moves labels, it need not lay out their text again
-        l.label()->setFont(font);
+    if (l.ownFont() != font) // a step moves labels, it need not lay out their text again
+        l.setOwnFont(font);
 }
 } // namespace
 
