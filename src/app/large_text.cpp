@@ -141,6 +141,11 @@ void LargeText::layOut()
     if (!on())
         return;
     applying_ = true;
+    // laid out from the controls as placed, so that the same stage always
+    // gives the same layout
+    for (Control *c : stage_.textControls())
+        if (c->enlarged())
+            c->setEnlarged(std::nullopt);
     QWidget &stage = stage_.textWidget();
     const double W = stage.width(), H = stage.height();
     const double textCap = largeCapHeight(H), buttonCap = buttonCapHeight(H);
@@ -176,9 +181,22 @@ void LargeText::layOut()
     for (std::size_t i = 0; i < items.size(); ++i) {
         const Item &item = items[i];
         inPanel[i] = (item.kind == Kind::Working && item.box.center().x() < W / 2) || panel.contains(item.box.center());
-        if (inPanel[i] && item.control->widget()->isVisibleTo(&stage))
-            panelBottom = std::max(panelBottom, item.box.bottom());
     }
+    // the parts of one readout (a frame and the labels in it) go together
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (std::size_t i = 0; i < items.size(); ++i)
+            for (std::size_t j = 0; j < items.size(); ++j)
+                if (inPanel[i] && !inPanel[j] && items[i].kind != Kind::Text && items[i].kind != Kind::Working
+                    && items[j].kind != Kind::Text && items[j].kind != Kind::Working
+                    && items[i].box.intersects(items[j].box)) {
+                    inPanel[j] = true;
+                    grew = true;
+                }
+    }
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (inPanel[i] && items[i].control->widget()->isVisibleTo(&stage))
+            panelBottom = std::max(panelBottom, items[i].box.bottom());
     // the panel grows as the buttons' captions ask, but no further than the
     // stage's foot
     panelScale = orb::panelScale(panelScale, panelBottom, H);
@@ -232,7 +250,7 @@ void LargeText::layOut()
         for (std::size_t j = i + 1; j < shown.size(); ++j) {
             const Item &a = items[std::size_t(shown[i])], &b = items[std::size_t(shown[j])];
             // a frame holds the readout inside it; two readouts side by side are one
-            const bool joined = (a.kind != Kind::Text || b.kind != Kind::Text) && a.box.intersects(b.box);
+            const bool joined = a.kind != Kind::Text && b.kind != Kind::Text && a.box.intersects(b.box);
             if (joined)
                 group[std::size_t(findGroup(group, int(i)))] = findGroup(group, int(j));
         }

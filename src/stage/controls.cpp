@@ -422,8 +422,10 @@ QRect Label::enlargedCover(const QRect &box) const
     const int room = std::max(box.width(), filled ? box.width() : metrics.horizontalAdvance(l->text()) + 4);
     // a line longer than half the stage goes on at the next line
     const int widest = l->parentWidget() ? std::max(box.width(), l->parentWidget()->width() / 2) : room;
-    const QRect text = metrics.boundingRect(QRect(0, 0, std::min(room, widest), 100000),
-                                            int(align) | Qt::TextWordWrap, l->text());
+    // a readout keeps its one line; a text goes on at the next line past `widest`
+    const QRect text = filled ? metrics.boundingRect(QRect(0, 0, 100000, 100000), int(align), l->text())
+                              : metrics.boundingRect(QRect(0, 0, std::min(room, widest), 100000),
+                                                     int(align) | Qt::TextWordWrap, l->text());
     const int w = std::max(box.width(), std::min(room, widest));
     const int h = std::max(box.height(), text.height() + (filled ? 2 : 0));
     const int wFilled = std::max(w, text.width() + 6);
