@@ -1528,6 +1528,66 @@ Options:
         <source>« jours_depuis_le_depart » vaut %1 : le départ serait avant %2</source>
         <translation>“jours_depuis_le_depart” is %1: the start would be before %2</translation>
     </message>
+    <message>
+        <source>J</source>
+        <comment>janvier</comment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <comment>février</comment>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>mars</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>avril</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>mai</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <comment>juin</comment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <comment>juillet</comment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>août</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>septembre</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <comment>octobre</comment>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>novembre</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>décembre</comment>
+        <translation>D</translation>
+    </message>
 </context>
 <context>
     <name>Screen</name>

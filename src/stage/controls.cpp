@@ -385,7 +385,7 @@ void Button::click()
 
 Label::Label(QWidget *parent, const QString &caption, TwipRect place, const QFont &font, QColor fore,
              QColor back, Qt::Alignment align)
-    : Control(make<QLabel>(parent, font), place)
+    : Control(make<QLabel>(parent, font), place), caption_(caption)
 {
     label()->setText(caption);
     label()->setAlignment(align);
@@ -450,12 +450,31 @@ QLabel *Label::label() const
 
 QString Label::Caption() const
 {
-    return label()->text();
+    return caption_;
 }
 
 void Label::setCaption(const QString &caption)
 {
-    label()->setText(caption);
+    caption_ = caption;
+    showCaption();
+}
+
+void Label::setShortCaption(const QString &caption)
+{
+    short_ = caption;
+    showCaption();
+}
+
+void Label::showCaption()
+{
+    QString shown = caption_;
+    if (enlarged() && !short_.isEmpty()) {
+        const QRect box = pixelRect(TwipRect{Left(), Top(), Width(), Height()});
+        if (QFontMetrics(label()->font()).horizontalAdvance(caption_) > box.width() * enlarged()->scale)
+            shown = short_;
+    }
+    if (label()->text() != shown)
+        label()->setText(shown);
     sync();
 }
 

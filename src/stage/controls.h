@@ -147,10 +147,18 @@ public:
     QString Caption() const;
     void setCaption(const QString &caption);
     QLabel *label() const;
+    // The caption shown instead while the label is enlarged and its caption
+    // would be wider than its box (a month's initial under a curve).
+    void setShortCaption(const QString &caption);
 
 protected:
     QRect covered(const QRect &box) const override;
     QRect enlargedCover(const QRect &box) const override;
+    void fontChanged() override { showCaption(); }
+
+private:
+    void showCaption();
+    QString caption_, short_;
 };
 
 // A check box: Value 0 or 1; onClick runs when the user clicks it anywhere on its
