@@ -84,6 +84,16 @@ private slots:
         QCOMPARE(line.options.screen, screen);
         QCOMPARE(line.options.window, window);
         QCOMPARE(line.options.lesson, lesson);
+        QVERIFY(!line.options.large);
+    }
+
+    // "Grand texte", in either spelling.
+    void largeText()
+    {
+        for (const char *option : {"--grand-texte", "--large-text", "-grand-texte"}) {
+            const CommandLine line = orb::readCommandLine({"orbelune", option}, "1.2");
+            QVERIFY2(!line.exitStatus && line.options.large, option);
+        }
     }
 
     // --help and --version answer on the standard output and stop with 0; the
@@ -139,7 +149,8 @@ private slots:
         QVERIFY2(line.text.startsWith(begins), qPrintable(line.text));
         if (status == orb::kRefusedStatus)
             QVERIFY2(line.text.contains("Utilisation : orbelune [options]"), qPrintable(line.text));
-        QVERIFY2(line.text.size() < 2000, "an argument was echoed whole");
+        // the usage and a line: never a huge argument whole
+        QVERIFY2(line.text.size() < 2500, "an argument was echoed whole");
     }
 
     // The usage names every option and its value, in French, in 78 columns.
@@ -148,7 +159,8 @@ private slots:
         const QString text = orb::readCommandLine({"orbelune", "--help"}, "1.2").text;
         for (const char *expected : {"-h, --help", "-v, --version", "--ecran, --screen <N>", "--fenetre, --window",
                                      "1024 × 768", "Sans cette option : l'écran", "[LEÇON.orbelune]",
-                                     "--independant, --independent", "--langue, --language <fr|en>"})
+                                     "--independant, --independent", "--langue, --language <fr|en>",
+                                     "--grand-texte, --large-text"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
         for (const QString &row : text.split('\n'))
             QVERIFY2(row.size() <= 78, qPrintable(row));
@@ -259,7 +271,7 @@ private slots:
         orb::useLanguage(orb::Language::French);
         QVERIFY2(help.startsWith("Usage: orbelune [options] [LESSON.orbelune]\n"), qPrintable(help));
         for (const char *expected : {"--language, --langue <fr|en>", "--screen, --ecran <N>", "--window, --fenetre",
-                                     "--independent, --independant", "Chooses the language",
+                                     "--independent, --independant", "--large-text, --grand-texte", "Chooses the language",
                                      "Shows this help and stops."})
             QVERIFY2(help.contains(QString::fromUtf8(expected)), expected);
         for (const QString &row : help.split('\n'))

@@ -224,6 +224,10 @@ Options:
         <translation>%1: the lesson “%2” cannot be handed to the Orbelune already open: its name is too long or holds a character no file name can hold. Rename the file, or open it with --independant.
 </translation>
     </message>
+    <message>
+        <source>Affiche les textes de la scène en grand, lisibles du fond de la classe (« Grand texte », touche G) ; Orbelune s&apos;en souvient aux démarrages suivants.</source>
+        <translation>Shows the stage&apos;s texts in large type, readable from the back of the classroom (&quot;Large text&quot;, key G); Orbelune remembers it at the next starts.</translation>
+    </message>
 </context>
 <context>
     <name>DateLists</name>
@@ -641,6 +645,13 @@ Options:
         <source>Orbelune : la police « %1 » est introuvable, les textes s&apos;afficheront mal ; elle vient du paquet Debian %2 (apt install %2).</source>
         <extracomment>%1 is a font&apos;s family, %2 the Debian package that brings it</extracomment>
         <translation>Orbelune: the font “%1” cannot be found, texts will look wrong; it comes with the Debian package %2 (apt install %2).</translation>
+    </message>
+</context>
+<context>
+    <name>LargeText</name>
+    <message>
+        <source>Grand texte</source>
+        <translation>Large text</translation>
     </message>
 </context>
 <context>
@@ -1551,6 +1562,66 @@ Options:
     <message>
         <source>« jours_depuis_le_depart » vaut %1 : le départ serait avant %2</source>
         <translation>“jours_depuis_le_depart” is %1: the start would be before %2</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <comment>janvier</comment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <comment>février</comment>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>mars</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>avril</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>mai</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <comment>juin</comment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <comment>juillet</comment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>août</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>septembre</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <comment>octobre</comment>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>novembre</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>décembre</comment>
+        <translation>D</translation>
     </message>
 </context>
 <context>

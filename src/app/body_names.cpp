@@ -42,7 +42,7 @@ QRect leaderArea(const QLineF &leader)
 }
 } // namespace
 
-BodyNames::BodyNames(NamedStage &stage) : stage_(stage), action_(tr("Noms des planètes"))
+BodyNames::BodyNames(NamedStage &stage) : stage_(stage), action_(tr("Noms des planètes")), font_(nameFont())
 {
     action_.setCheckable(true);
     action_.setChecked(false);
@@ -61,6 +61,15 @@ BodyNames::BodyNames(NamedStage &stage) : stage_(stage), action_(tr("Noms des pl
 void BodyNames::setName(const QWidget *picture, const QString &name)
 {
     names_[picture] = name;
+}
+
+void BodyNames::setCap(int cap)
+{
+    if (cap == cap_)
+        return;
+    cap_ = cap;
+    font_ = cap > 0 ? fontForCap(nameFont(), cap) : nameFont();
+    place();
 }
 
 void BodyNames::setShown(bool shown)
@@ -112,7 +121,7 @@ void BodyNames::place()
     }
     placed_.clear();
     if (shown()) {
-        const QFontMetrics metrics(nameFont());
+        const QFontMetrics metrics(font());
         std::vector<NameToPlace> bodies;
         std::vector<QString> names;
         std::vector<QRectF> keepClear;
@@ -149,7 +158,7 @@ void BodyNames::paint(QPainter &painter, const QRegion &area, bool paper) const
     if (placed_.empty())
         return;
     painter.save();
-    painter.setFont(nameFont());
+    painter.setFont(font());
     for (const Placed &p : placed_) {
         if (!p.leader.isNull() && area.intersects(leaderArea(p.leader))) {
             painter.setClipRect(leaderArea(p.leader));

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFont>
 #include <QLineF>
 #include <QObject>
 #include <QPointF>
@@ -55,6 +56,11 @@ public:
     bool shown() const { return action_.isChecked(); }
     void setShown(bool shown);
 
+    // The names' capital height, logical pixels, for "Grand texte": at least
+    // `cap`, or their own size for 0.
+    void setCap(int cap);
+    QFont font() const { return font_; }
+
     // A name as it stands on the stage, in logical pixels; one pushed away
     // from its picture by the others is tied to it by a thin line.
     struct Placed {
@@ -80,6 +86,8 @@ private:
     QAction action_;
     std::map<const QWidget *, QString> names_;
     std::vector<Placed> placed_;
+    int cap_ = 0;
+    QFont font_;
 };
 
 } // namespace orb

@@ -163,6 +163,7 @@ Fond::Fond(QRect screen)
     // the stage menu's parts in their order: the picture, the lesson, the stage
     lessons_ = std::make_unique<Lessons>(static_cast<LessonStage &>(*this));
     bodyNames_ = std::make_unique<BodyNames>(static_cast<NamedStage &>(*this));
+    largeText_ = std::make_unique<LargeText>(static_cast<TextStage &>(*this));
     bodyNames_->setName(Soleil.widget(), tr("Soleil"));
     // Pluton is a dwarf planet, and its name says so
     for (Planet p : kAllPlanets)
@@ -211,6 +212,22 @@ bool Fond::commandMayAct() const
 void Fond::addStageCommand(QAction &action)
 {
     worksheet_->addStageCommand(action);
+}
+
+std::vector<Control *> Fond::textControls()
+{
+    std::vector<Control *> controls{&b_sommaire, &b_planetes, &b_vitesses, &b_quitter, &b_init, &b_visibilité,
+                                    &go,         &b_terre,    &b_pas_a_pas, &b_tourne, &b_horloge, &h_bord,
+                                    &horloge,    &horloge1,   &horloge2};
+    for (Control *c : modeControls_)
+        if (std::find(bodies_.begin(), bodies_.end(), c) == bodies_.end())
+            controls.push_back(c);
+    return controls;
+}
+
+void Fond::setNameCap(int cap)
+{
+    bodyNames_->setCap(cap);
 }
 
 QAction &Fond::openLessonAction()

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/body_names.h"
+#include "app/large_text.h"
 #include "app/lessons.h"
 #include "app/sommaire.h"
 #include "app/worksheet.h"
@@ -33,6 +34,7 @@ struct FondState {
 class Fond : public orb::Stage,
              public FondState,
              private orb::NamedStage,
+             private orb::TextStage,
              private MenuStage,
              private orb::SheetStage,
              private orb::LessonStage {
@@ -134,6 +136,8 @@ public:
     orb::Worksheet &worksheet() { return *worksheet_; }
     // The bodies' names beside their pictures ("Noms des planètes").
     orb::BodyNames &bodyNames() { return *bodyNames_; }
+    // "Grand texte": the stage's texts large enough for the back of the room.
+    orb::LargeText &largeText() { return *largeText_; }
     // The lessons: saved, opened, handed from outside.
     orb::Lessons &lessons() { return *lessons_; }
 
@@ -159,6 +163,11 @@ private:
     QPointF sunCentre() const override;
     bool commandMayAct() const override;
     void addStageCommand(QAction &action) override;
+
+    // what the large texts see of the stage (orb::TextStage)
+    QWidget &textWidget() override { return *this; }
+    std::vector<orb::Control *> textControls() override;
+    void setNameCap(int cap) override;
 
     // what the menu sees of the stage (MenuStage)
     QWidget &menuOwner() override { return *this; }
@@ -190,6 +199,7 @@ private:
     std::unique_ptr<orb::Worksheet> worksheet_;
     std::unique_ptr<orb::BodyNames> bodyNames_;
     std::unique_ptr<orb::Lessons> lessons_;
+    std::unique_ptr<orb::LargeText> largeText_;
     std::vector<Mode *> modes_; // choix 1 is modes_[0]
     std::vector<orb::Control *> modeControls_;
     std::vector<const QWidget *> workingControls_;

@@ -52,6 +52,11 @@ struct Options {
                                             "sur cet écran (sans cette option, une leçon ouverte pendant "
                                             "qu'Orbelune tourne lui est confiée)."))};
 
+    QCommandLineOption large{spellings("grand-texte", "large-text"),
+                             say(QT_TRANSLATE_NOOP("CommandLine", "Affiche les textes de la scène en grand, lisibles du fond "
+                                            "de la classe (« Grand texte », touche G) ; Orbelune s'en "
+                                            "souvient aux démarrages suivants."))};
+
     QCommandLineOption language{spellings("langue", "language"),
                                 say(QT_TRANSLATE_NOOP("CommandLine",
                                                       "Choisit la langue de l'interface : fr (français) ou en "
@@ -62,7 +67,7 @@ struct Options {
 
     QList<const QCommandLineOption *> all() const
     {
-        return {&help, &version, &screen, &window, &language, &alone};
+        return {&help, &version, &screen, &window, &large, &language, &alone};
     }
 };
 
@@ -227,6 +232,7 @@ CommandLine readCommandLine(const QStringList &arguments, const QString &version
     }
     line.options.window = parser.isSet(options.window);
     line.options.alone = parser.isSet(options.alone);
+    line.options.large = parser.isSet(options.large);
     if (!files.isEmpty()) {
         const QString file = files.first();
         if (file.isEmpty() || (exists && !exists(file)))

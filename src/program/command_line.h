@@ -19,6 +19,7 @@ struct StartOptions {
     bool window = false; // --fenetre: an ordinary movable 1024 x 768 window instead of the whole screen
     QString lesson;      // a lesson file to open after the title, as an absolute path; empty for none
     bool alone = false;  // --independant: no handing over to a program already running
+    bool large = false;  // --grand-texte: "Grand texte" on, and remembered
     std::optional<Language> language; // --langue fr|en: the language the program speaks
 };
 

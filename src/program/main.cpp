@@ -1,6 +1,7 @@
 #include "app/instance.h"
 #include "app/language.h"
 #include "app/lessons.h"
+#include "app/large_text.h"
 #include "app/title.h"
 #include "program/command_line.h"
 #include "program/console.h"
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QScreen>
+#include <QSettings>
 #include <cstdio>
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
@@ -109,6 +111,16 @@ int main(int argc, char *argv[])
     orb::warnMissingFonts();
     Program program;
     program.fond.setPlace(screen, line.options.window);
+    // "Grand texte" as the user last left it, or as the command line asks,
+    // and remembered in the user's settings whenever it is switched
+    orb::LargeText &large = program.fond.largeText();
+    QSettings settings(QStringLiteral("Orbelune"), QStringLiteral("orbelune"));
+    if (line.options.large)
+        settings.setValue(QStringLiteral("grand_texte"), true);
+    large.setOn(settings.value(QStringLiteral("grand_texte"), false).toBool());
+    QObject::connect(&large.action(), &QAction::toggled, &large, [](bool on) {
+        QSettings(QStringLiteral("Orbelune"), QStringLiteral("orbelune")).setValue(QStringLiteral("grand_texte"), on);
+    });
     if (title)
         title->closeOnceShown(program.fond);
     orb::Lessons &lessons = program.fond.lessons();

@@ -61,8 +61,8 @@ QFont small(const Plan &p, double points, bool bold = false) { return sansFont(p
 
 void setFont(Label &l, const QFont &font)
 {
-    if (l.label()->font() != font) // a step moves labels, it need not lay out their text again
-        l.label()->setFont(font);
+    if (l.ownFont() != font) // a step moves labels, it need not lay out their text again
+        l.setOwnFont(font);
 }
 } // namespace
 
@@ -102,9 +102,22 @@ Saisons::Saisons(Fond &fond, Animation &animation)
         QT_TR_NOOP("janv."), QT_TR_NOOP("févr."), QT_TR_NOOP("mars"), QT_TR_NOOP("avr."),
         QT_TR_NOOP("mai"),   QT_TR_NOOP("juin"),  QT_TR_NOOP("juil."), QT_TR_NOOP("août"),
         QT_TR_NOOP("sept."), QT_TR_NOOP("oct."),  QT_TR_NOOP("nov."), QT_TR_NOOP("déc.")};
-    for (const char *month : kMonths)
-        l_mois.push_back(std::make_unique<Label>(&fond, tr(month), TwipRect{0, 0, 600, 300}, sansFont(8.25),
+    // in large text, where the short names do not fit: their initials
+    struct Initial {
+        const char *source, *comment;
+    };
+    static const Initial kInitials[12] = {
+        QT_TRANSLATE_NOOP3("Saisons", "J", "janvier"), QT_TRANSLATE_NOOP3("Saisons", "F", "février"),
+        QT_TRANSLATE_NOOP3("Saisons", "M", "mars"),    QT_TRANSLATE_NOOP3("Saisons", "A", "avril"),
+        QT_TRANSLATE_NOOP3("Saisons", "M", "mai"),     QT_TRANSLATE_NOOP3("Saisons", "J", "juin"),
+        QT_TRANSLATE_NOOP3("Saisons", "J", "juillet"), QT_TRANSLATE_NOOP3("Saisons", "A", "août"),
+        QT_TRANSLATE_NOOP3("Saisons", "S", "septembre"), QT_TRANSLATE_NOOP3("Saisons", "O", "octobre"),
+        QT_TRANSLATE_NOOP3("Saisons", "N", "novembre"), QT_TRANSLATE_NOOP3("Saisons", "D", "décembre")};
+    for (std::size_t m = 0; m < 12; ++m) {
+        l_mois.push_back(std::make_unique<Label>(&fond, tr(kMonths[m]), TwipRect{0, 0, 600, 300}, sansFont(8.25),
                                                  Qt::white, QColor(), Qt::AlignHCenter));
+        l_mois.back()->setShortCaption(tr(kInitials[m].source, kInitials[m].comment));
+    }
     std::vector<Label *> all{&l_mars, &l_juin,  &l_septembre, &l_decembre, &l_distance, &l_vue,    &l_lumiere,
                              &l_jour, &l_nuit,  &l_nord,      &l_lieu,     &l_date,     &l_place,  &l_duree,
                              &l_hauteur, &l_polaire, &l_courbe, &l_legende, &l_legende2};

@@ -313,9 +313,42 @@ void paintPicture(QPainter &painter, const QRect &box, const QImage &image, bool
     paintFrame(painter, box, border);
 }
 
+void Control::setEnlarged(const std::optional<Enlarged> &enlarged)
+{
+    if (!enlarged_ && enlarged)
+        ownFont_ = widget_->font();
+    const bool fontChange = enlarged ? widget_->font() != enlarged->font : bool(enlarged_);
+    if (enlarged)
+        widget_->setFont(enlarged->font);
+    else if (enlarged_)
+        widget_->setFont(ownFont_);
+    enlarged_ = enlarged;
+    sync();
+    if (fontChange)
+        fontChanged();
+}
+
+void Control::setOwnFont(const QFont &font)
+{
+    if (enlarged_)
+        ownFont_ = font;
+    widget_->setFont(font);
+}
+
+QRect Control::enlargedBox(const Enlarged &e) const
+{
+    const QRect box = pixelRect(place_);
+    const auto at = [&e](double v, double o) { return o + (v - o) * e.scale; };
+    const QPointF topLeft(at(box.left(), e.origin.x()), at(box.top(), e.origin.y()));
+    const QRect scaled(qRound(topLeft.x()), qRound(topLeft.y()), qRound(box.width() * e.scale),
+                       qRound(box.height() * e.scale));
+    return enlargedCover(scaled);
+}
+
 void Control::sync()
 {
-    const QRect r = covered(pixelRect(place_));
+    const QRect r = enlarged_ ? enlargedBox(*enlarged_).translated(enlarged_->shift.toPoint())
+                              : covered(pixelRect(place_));
     if (r != widget_->geometry())
         widget_->setGeometry(r);
 }
@@ -376,7 +409,7 @@ void Button::click()
 
 Label::Label(QWidget *parent, const QString &caption, TwipRect place, const QFont &font, QColor fore,
              QColor back, Qt::Alignment align)
-    : Control(make<QLabel>(parent, font), place)
+    : Control(make<QLabel>(parent, font), place), caption_(caption)
 {
     label()->setText(caption);
     label()->setAlignment(align);
@@ -402,6 +435,38 @@ QRect Label::covered(const QRect &box) const
     return spill > 0 ? box.adjusted(-spill, 0, spill, 0) : box;
 }
 
+QRect Label::enlargedCover(const QRect &box) const
+{
+    const QLabel *l = label();
+    const QFontMetrics metrics(l->font());
+    const Qt::Alignment align = l->alignment();
+    // a readout's box (a label with a back colour) keeps its centre; a text
+    // keeps the side or the middle it is aligned on
+    const bool filled = l->autoFillBackground();
+    const int room = std::max(box.width(), filled ? box.width() : metrics.horizontalAdvance(l->text()) + 4);
+    // a line longer than half the stage goes on at the next line
+    const int widest = l->parentWidget() ? std::max(box.width(), l->parentWidget()->width() / 2) : room;
+    // a readout keeps its one line; a text goes on at the next line past `widest`
+    const QRect text = filled ? metrics.boundingRect(QRect(0, 0, 100000, 100000), int(align), l->text())
+                              : metrics.boundingRect(QRect(0, 0, std::min(room, widest), 100000),
+                                                     int(align) | Qt::TextWordWrap, l->text());
+    const int w = std::max(box.width(), std::min(room, widest));
+    const int h = std::max(box.height(), text.height() + (filled ? 2 : 0));
+    const int wFilled = std::max(w, text.width() + 6);
+    const int width = filled ? wFilled : w;
+    int left = box.left();
+    if (filled || (align & Qt::AlignHCenter))
+        left = box.center().x() + 1 - width / 2;
+    else if (align & Qt::AlignRight)
+        left = box.right() + 1 - width;
+    int top = box.top();
+    if (filled || (align & Qt::AlignVCenter))
+        top = box.center().y() + 1 - h / 2;
+    else if (align & Qt::AlignBottom)
+        top = box.bottom() + 1 - h;
+    return QRect(left, top, width, h);
+}
+
 QLabel *Label::label() const
 {
     return static_cast<QLabel *>(widget());
@@ -409,12 +474,31 @@ QLabel *Label::label() const
 
 QString Label::Caption() const
 {
-    return label()->text();
+    return caption_;
 }
 
 void Label::setCaption(const QString &caption)
 {
-    label()->setText(caption);
+    caption_ = caption;
+    showCaption();
+}
+
+void Label::setShortCaption(const QString &caption)
+{
+    short_ = caption;
+    showCaption();
+}
+
+void Label::showCaption()
+{
+    QString shown = caption_;
+    if (enlarged() && !short_.isEmpty()) {
+        const QRect box = pixelRect(TwipRect{Left(), Top(), Width(), Height()});
+        if (QFontMetrics(label()->font()).horizontalAdvance(caption_) > box.width() * enlarged()->scale)
+            shown = short_;
+    }
+    if (label()->text() != shown)
+        label()->setText(shown);
     sync();
 }
 

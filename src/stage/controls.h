@@ -6,10 +6,12 @@
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
+#include <QPointF>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QAbstractButton;
 class QCheckBox;
@@ -38,6 +40,17 @@ struct TwipRect {
     double left, top, width, height;
 };
 
+// How a control is shown while the stage's texts are enlarged ("Grand
+// texte"): its box in pixels scaled by `scale` about `origin`, its text in
+// `font` (a label's box then grows to hold it), and the whole moved by
+// `shift`, out of the others' way. Its place in twips does not change.
+struct Enlarged {
+    double scale = 1;
+    QPointF origin;
+    QFont font;
+    QPointF shift;
+};
+
 class Control {
 public:
     Control(QWidget *widget, TwipRect place);
@@ -64,15 +77,33 @@ public:
 
     QWidget *widget() const { return widget_; }
 
+    // Shows the control enlarged, or as placed again (none); the font it
+    // had is given back with its place.
+    void setEnlarged(const std::optional<Enlarged> &enlarged);
+    const std::optional<Enlarged> &enlarged() const { return enlarged_; }
+    // The font the control shows when not enlarged; setting it while the
+    // control is enlarged shows it until the texts are laid out again.
+    QFont ownFont() const { return enlarged_ ? ownFont_ : widget_->font(); }
+    void setOwnFont(const QFont &font);
+    // Where the control would stand enlarged as `enlarged` says, but not moved.
+    QRect enlargedBox(const Enlarged &enlarged) const;
+
 protected:
     // The pixels the control covers for its box (the box in pixels unless a
     // control shows more than its box); sync() applies it again.
     virtual QRect covered(const QRect &box) const { return box; }
+    // The box an enlarged control takes for its box scaled, `box`: the same
+    // unless its text needs more.
+    virtual QRect enlargedCover(const QRect &box) const { return box; }
+    // After its font changed with its enlargement.
+    virtual void fontChanged() {}
     void sync();
 
 private:
     QWidget *widget_;
     TwipRect place_;
+    std::optional<Enlarged> enlarged_;
+    QFont ownFont_;
 };
 
 // A command button; its handler runs on every click, and when space or Enter is
@@ -101,6 +132,9 @@ public:
     void click();   // as if the user clicked it
     QPushButton *button() const;
 
+protected:
+    void fontChanged() override { setCaption(caption_); }
+
 private:
     QString caption_;
     bool on_ = false;
@@ -122,9 +156,18 @@ public:
     QString Caption() const;
     void setCaption(const QString &caption);
     QLabel *label() const;
+    // The caption shown instead while the label is enlarged and its caption
+    // would be wider than its box (a month's initial under a curve).
+    void setShortCaption(const QString &caption);
 
 protected:
     QRect covered(const QRect &box) const override;
+    QRect enlargedCover(const QRect &box) const override;
+    void fontChanged() override { showCaption(); }
+
+private:
+    void showCaption();
+    QString caption_, short_;
 };
 
 // A check box: Value 0 or 1; onClick runs when the user clicks it anywhere on its

@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -76,6 +79,20 @@ QFont stageFont(const QString &family, double points, bool bold)
     font.setPixelSize(int(std::lround(points * 4 / 3)));
     font.setBold(bold);
     return font;
+}
+
+QFont fontForCap(const QFont &font, double cap)
+{
+    QFont sized = font;
+    const int own = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    const double ownCap = QFontMetricsF(font).capHeight();
+    int size = ownCap > 0 ? std::max(own, int(std::ceil(own * cap / ownCap)) - 1) : own;
+    for (; size < 4000; ++size) {
+        sized.setPixelSize(size);
+        if (QFontMetricsF(sized).capHeight() >= cap)
+            break;
+    }
+    return sized;
 }
 
 QFont sansFont(double points, bool bold) { return stageFont(QStringLiteral("MS Sans Serif"), points, bold); }

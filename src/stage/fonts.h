@@ -22,6 +22,10 @@ QFont stageFont(const QString &family, double points, bool bold = false);
 QFont sansFont(double points, bool bold = false); // "MS Sans Serif": dialogs, menu, scales
 QFont comicFont(double points);                   // "Comic Sans MS", bold: the displays
 QFont serifFont(double points);                   // "Times New Roman", bold: degrees, zodiac rows, γ
+// `font` at the smallest pixel size, not below its own, whose capital letters
+// stand at least `cap` pixels high.
+QFont fontForCap(const QFont &font, double cap);
+
 inline QFont buttonFont() { return sansFont(8.25, true); } // the stage's buttons
 
 } // namespace orb
