@@ -850,10 +850,12 @@ private:
             } else if (const Win *popup = screen_.ofKind("popup")) {
                 if (refusals > 0) {
                     // After a refusal, a list opened gets a choice: its
-                    // first entry (a place for a latitude mistyped, say),
-                    // as a learner would pick one.
-                    note("the first entry chosen in " + where(*popup));
+                    // second entry (a place for a latitude mistyped, say,
+                    // where the first is "no place"), as a learner would
+                    // pick one.
+                    note("the second entry chosen in " + where(*popup));
                     input_.tap(XK_Home);
+                    input_.tap(XK_Down);
                     input_.tap(XK_Return);
                 } else {
                     note("Escape closes " + where(*popup));
