@@ -1,6 +1,7 @@
 // Every mode the program registers, opened from the lesson it keeps in its
 // folder as its example: so that a new mode is measured by being registered.
 #include "bench.h"
+#include "../tests/example_lesson.h"
 
 #include "animation/animation.h"
 #include "app/lessons.h"
@@ -9,16 +10,7 @@
 #include <QFile>
 #include <cstdio>
 
-namespace {
-QString exampleLesson(const QString &lessonName)
-{
-    // the folders of the modes declared in the build, handed by it
-    for (const QString &folder : QStringLiteral(ORBELUNE_MODE_FOLDERS).split(QLatin1Char('|'), Qt::SkipEmptyParts))
-        if (const QString file = QDir(folder).filePath(lessonName + QStringLiteral(".orbelune")); QFile::exists(file))
-            return file;
-    return {};
-}
-} // namespace
+using testkit::exampleLesson;
 
 std::vector<std::string> bench::registeredModes()
 {

@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "example_lesson.h"
 
 #include "app/mode.h"
 #include "app/lessons.h"
@@ -148,14 +149,7 @@ Mode &modeNamed(Fond &fond, const QString &lessonName)
 
 QString sampleFile(const QString &lessonName)
 {
-    // the folders of the modes declared in the build, handed by it
-    const QStringList folders = QStringLiteral(ORBELUNE_MODE_FOLDERS).split(QLatin1Char('|'), Qt::SkipEmptyParts);
-    for (const QString &folder : folders) {
-        const QString file = QDir(folder).filePath(lessonName + QStringLiteral(".orbelune"));
-        if (QFile::exists(file))
-            return file;
-    }
-    return {};
+    return exampleLesson(lessonName);
 }
 
 QString sampleFile(const Mode &mode)

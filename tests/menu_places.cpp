@@ -8,6 +8,7 @@
 //   menu_lessons=('.../revolutions.orbelune' ...) each mode's example lesson, kept
 //                             in its folder ('' for a mode without one)
 #include "app/sommaire.h"
+#include "example_lesson.h"
 #include "program/program.h"
 
 #include <QApplication>
@@ -15,17 +16,7 @@
 #include <QFile>
 #include <cstdio>
 
-namespace {
-// The lesson a mode keeps in its folder as its example, or nothing.
-QString exampleLesson(const QString &lessonName)
-{
-    // the folders of the modes declared in the build, handed by it
-    for (const QString &folder : QStringLiteral(ORBELUNE_MODE_FOLDERS).split(QLatin1Char('|'), Qt::SkipEmptyParts))
-        if (const QString file = QDir(folder).filePath(lessonName + QStringLiteral(".orbelune")); QFile::exists(file))
-            return file;
-    return {};
-}
-} // namespace
+using testkit::exampleLesson;
 
 int main(int argc, char *argv[])
 {

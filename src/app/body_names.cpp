@@ -2,6 +2,7 @@
 
 #include "core/name_places.h"
 #include "stage/fonts.h"
+#include "stage/services.h"
 
 #include <QEvent>
 #include <QPen>
@@ -44,17 +45,8 @@ QRect leaderArea(const QLineF &leader)
 
 BodyNames::BodyNames(NamedStage &stage) : stage_(stage), action_(tr("Noms des planètes")), font_(nameFont())
 {
-    action_.setCheckable(true);
-    action_.setChecked(false);
-    action_.setShortcut(QKeySequence(Qt::Key_N));
-    connect(&action_, &QAction::triggered, this, [this](bool on) {
-        // the key does nothing while the title or a dialog is up
-        if (!stage_.commandMayAct()) {
-            action_.setChecked(!on);
-            return;
-        }
-        setShown(on);
-    });
+    makeStageToggle(
+        action_, QKeySequence(Qt::Key_N), [this] { return stage_.commandMayAct(); }, [this](bool on) { setShown(on); });
     stage_.addStageCommand(action_);
 }
 

@@ -3,6 +3,7 @@
 #include "core/large_text.h"
 #include "stage/controls.h"
 #include "stage/fonts.h"
+#include "stage/services.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -18,17 +19,8 @@ namespace orb {
 
 LargeText::LargeText(TextStage &stage) : stage_(stage), action_(tr("Grand texte"))
 {
-    action_.setCheckable(true);
-    action_.setChecked(false);
-    action_.setShortcut(QKeySequence(Qt::Key_G));
-    connect(&action_, &QAction::triggered, this, [this](bool on) {
-        // the key does nothing while the title or a dialog is up
-        if (!stage_.commandMayAct()) {
-            action_.setChecked(!on);
-            return;
-        }
-        setOn(on);
-    });
+    makeStageToggle(
+        action_, QKeySequence(Qt::Key_G), [this] { return stage_.commandMayAct(); }, [this](bool on) { setOn(on); });
     stage_.addStageCommand(action_);
 }
 

@@ -1,5 +1,6 @@
 #include "stage/services.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -91,6 +92,22 @@ private:
     }
 };
 } // namespace
+
+void makeStageToggle(QAction &action, const QKeySequence &key, std::function<bool()> mayAct,
+                     std::function<void(bool)> apply)
+{
+    action.setCheckable(true);
+    action.setChecked(false);
+    action.setShortcut(key);
+    QObject::connect(&action, &QAction::triggered, &action,
+                     [&action, mayAct = std::move(mayAct), apply = std::move(apply)](bool on) {
+                         if (!mayAct()) {
+                             action.setChecked(!on);
+                             return;
+                         }
+                         apply(on);
+                     });
+}
 
 void showModal(QDialog &dialog)
 {

@@ -6,7 +6,9 @@
 #include <QString>
 #include <functional>
 
+class QAction;
 class QDialog;
+class QKeySequence;
 class QObject;
 class QWidget;
 
@@ -20,6 +22,13 @@ inline QColor RGB(int red, int green, int blue) { return QColor(red, green, blue
 // of the frames and the calendar.
 inline const QColor kPaleYellow{0xFF, 0xFF, 0xC0};
 inline const QColor kLightGrey{0xC0, 0xC0, 0xC0};
+
+// Makes `action` a checkable command, off, with `key`: checked or unchecked
+// by its menu entry or its key, it hands its new state to `apply`, unless
+// `mayAct` says the stage is busy (the title or a dialog up), when it stays
+// as it was.
+void makeStageToggle(QAction &action, const QKeySequence &key, std::function<bool()> mayAct,
+                     std::function<void(bool)> apply);
 
 // Shows a dialog modal: returns when the dialog hides.
 void showModal(QDialog &dialog);
