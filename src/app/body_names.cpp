@@ -73,19 +73,7 @@ void BodyNames::setShown(bool shown)
 
 void BodyNames::watch(bool on)
 {
-    const QList<QWidget *> children = stage_.namedWidget().findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    for (QWidget *child : children) {
-        if (child->isWindow())
-            continue;
-        if (on)
-            child->installEventFilter(this);
-        else
-            child->removeEventFilter(this);
-    }
-    if (on)
-        stage_.namedWidget().installEventFilter(this);
-    else
-        stage_.namedWidget().removeEventFilter(this);
+    watchStage(stage_.namedWidget(), *this, on);
 }
 
 bool BodyNames::eventFilter(QObject *, QEvent *event)

@@ -57,19 +57,7 @@ void LargeText::setOn(bool on)
 
 void LargeText::watch(bool on)
 {
-    QWidget &stage = stage_.textWidget();
-    for (QWidget *child : stage.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (child->isWindow())
-            continue;
-        if (on)
-            child->installEventFilter(this);
-        else
-            child->removeEventFilter(this);
-    }
-    if (on)
-        stage.installEventFilter(this);
-    else
-        stage.removeEventFilter(this);
+    watchStage(stage_.textWidget(), *this, on);
 }
 
 bool LargeText::eventFilter(QObject *watched, QEvent *event)

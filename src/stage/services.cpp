@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 #include <array>
 #include <cstdlib>
@@ -107,6 +108,20 @@ void makeStageToggle(QAction &action, const QKeySequence &key, std::function<boo
                          }
                          apply(on);
                      });
+}
+
+void watchStage(QWidget &stage, QObject &watcher, bool on)
+{
+    QList<QWidget *> watched = stage.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    watched << &stage;
+    for (QWidget *widget : watched) {
+        if (widget != &stage && widget->isWindow())
+            continue;
+        if (on)
+            widget->installEventFilter(&watcher);
+        else
+            widget->removeEventFilter(&watcher);
+    }
 }
 
 void showModal(QDialog &dialog)

@@ -30,6 +30,11 @@ inline const QColor kLightGrey{0xC0, 0xC0, 0xC0};
 void makeStageToggle(QAction &action, const QKeySequence &key, std::function<bool()> mayAct,
                      std::function<void(bool)> apply);
 
+// Sets `watcher` as an event filter of `stage` and of its children (the
+// windows over it left out), or takes it away: what follows the stage's
+// controls as they move, show, hide or change.
+void watchStage(QWidget &stage, QObject &watcher, bool on);
+
 // Shows a dialog modal: returns when the dialog hides.
 void showModal(QDialog &dialog);
 
