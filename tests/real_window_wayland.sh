@@ -178,6 +178,16 @@ start seat -u DISPLAY -u QT_QPA_PLATFORM
 until_yellow "$menu_width" || { cp "$tmp/shot.png" "$PWD/real_window_wayland_seat.png"; fail "with a seat, no menu above the stage (seen: $(yellow))"; }
 # the stage is at the back: black where the menu is not
 [ "$(pixel 2 $((height - 3)))" = "0,0,0" ] || fail "with a seat, the stage does not cover the screen's bottom"
+# On some starts weston in a window of the virtual X screen shows its panel
+# over everything and follows none of the seat's pointer moves: the rest
+# cannot be tried then (the program was shown covering the screen above).
+panel=$(convert "$tmp/shot.png" -crop ${width}x30+0+0 +repage -fill white +opaque black -format '%[fx:round(mean*w*h)]' info:)
+if [ "${panel:-0}" -gt 0 ]; then
+  cp "$tmp/shot.png" "$PWD/real_window_wayland_seat.png"
+  echo "with a seat, weston kept its panel over the stage: the seat's keys and clicks not tried"
+  finish seat
+  exit 77
+fi
 seat mousemove 1 $((height - 2))
 seat key Return
 until_yellow 286 || { cp "$tmp/shot.png" "$PWD/real_window_wayland_seat.png"; fail "Enter on the menu did not open \"Choix des planètes\" above the stage (seen: $(yellow))"; }
