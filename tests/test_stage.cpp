@@ -290,7 +290,7 @@ private slots:
         away->start();
         QVERIFY(away->wait(60000));
         QCOMPARE(drawn, kept);
-        QCOMPARE(stage.drawnAgain(2), kept);
+        QCOMPARE(Stage::paintShapes(shapes, stage.size(), 2), kept);
         QVERIFY(!stage.AutoRedraw());
         QCOMPARE(stage.DrawWidth(), 3);
         QCOMPARE(stage.persistentLayer().convertToFormat(QImage::Format_RGB32), kept);

@@ -409,17 +409,6 @@ void Stage::redrawWhole()
     }
 }
 
-QImage Stage::drawnAgain(double ratio, std::vector<Drawn> *drawn)
-{
-    std::vector<Drawn> shapes;
-    if (ratio <= 0 || !shapesAgain(shapes))
-        return QImage();
-    QImage picture = paintShapes(shapes, size(), ratio);
-    if (drawn)
-        drawn->insert(drawn->end(), shapes.begin(), shapes.end());
-    return picture;
-}
-
 bool Stage::shapesAgain(std::vector<Drawn> &shapes)
 {
     if (!redraw_)

@@ -75,18 +75,14 @@ public:
     void setRedraw(std::function<bool()> redraw) { redraw_ = std::move(redraw); }
     // The device pixel ratio the layers are made at.
     double ratio() const { return ratio_; }
-    // The whole current picture drawn again off screen at the device pixel
-    // ratio `ratio` (a page's, finer than the screen's), as `setRedraw` draws
-    // it on a cleared stage, pens widened with the ratio; the shapes drawn go
-    // to `drawn` when given. The window's layers, pen and AutoRedraw are left
-    // as they were. Null when nothing can draw it.
-    QImage drawnAgain(double ratio, std::vector<Drawn> *drawn = nullptr);
-    // The shapes of that picture, as `setRedraw` draws them on a cleared
-    // stage, taken down without drawing any: false when nothing can draw it.
+    // The shapes of the whole current picture, as `setRedraw` draws them on a
+    // cleared stage, taken down without drawing any: false when nothing can
+    // draw it.
     // The window's layers, pen and AutoRedraw are left as they were.
     bool shapesAgain(std::vector<Drawn> &shapes);
     // The picture that `shapes` draw on a cleared stage of `size` pixels at
-    // the device pixel ratio `ratio`, in 32-bit colours: the kept shapes (those
+    // the device pixel ratio `ratio` (a page's, finer than the screen's, pens
+    // widened with it), in 32-bit colours: the kept shapes (those
     // drawn with AutoRedraw on) in their order, a Cls clearing it. It touches
     // no window, so that a large one can be drawn away from the windows'
     // thread; the pixels are those the stage's own layer would have.
