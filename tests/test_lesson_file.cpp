@@ -38,6 +38,54 @@ private slots:
         QCOMPARE(bare.lesson->titre, QString());
     }
 
+    // The zoom is written only when the drawing is zoomed, and a file
+    // without it opens at the whole view; a zoom that is not a step is
+    // refused, in French and in English.
+    void zoom_data()
+    {
+        QTest::addColumn<QByteArray>("field"); // the zoom's field as written, empty for none
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("faultInEnglish");
+        QTest::newRow("none: the whole view") << QByteArray() << 1.0 << QString() << QString();
+        QTest::newRow("a step") << QByteArray(R"("zoom": 1.5,)") << 1.5 << QString() << QString();
+        QTest::newRow("between the steps")
+            << QByteArray(R"("zoom": 5,)") << 0.0
+            << QString("le zoom (« zoom ») vaut 5 : il va par pas de 1 ; 1,5 ; 2 ; 3 ; 4 ; 6 ou 8")
+            << QString("the zoom (“zoom”) is 5: it goes by steps of 1, 1.5, 2, 3, 4, 6 or 8");
+        QTest::newRow("beyond the last") << QByteArray(R"("zoom": 16,)") << 0.0
+                                         << QString("« zoom » vaut 16 : il faut un nombre de 1 à 8") << QString();
+        QTest::newRow("a word") << QByteArray(R"("zoom": "grand",)") << 0.0
+                                << QString("« zoom » devrait être un nombre, c'est un texte") << QString();
+    }
+    void zoom()
+    {
+        QFETCH(QByteArray, field);
+        QFETCH(double, zoom);
+        QFETCH(QString, fault);
+        QFETCH(QString, faultInEnglish);
+        const QByteArray bytes = R"({"format": "orbelune-lecon", "version": 1, "mode": "revolutions", )" + field
+                                 + R"( "situation": {}})";
+        const LessonRead read = readLessonBytes(bytes);
+        if (!fault.isEmpty()) {
+            QVERIFY(!read.lesson);
+            QCOMPARE(read.fault, fault);
+            if (!faultInEnglish.isEmpty()) {
+                useLanguage(Language::English);
+                const QString english = readLessonBytes(bytes).fault;
+                useLanguage(Language::French);
+                QCOMPARE(english, faultInEnglish);
+            }
+            return;
+        }
+        QVERIFY2(read.lesson, qPrintable(read.fault));
+        QCOMPARE(read.lesson->zoom, zoom);
+        // written back as it was read: only when zoomed
+        const QByteArray written = lessonBytes(*read.lesson);
+        QCOMPARE(written.contains("\"zoom\""), zoom != 1);
+        QCOMPARE(readLessonBytes(written).lesson->zoom, zoom);
+    }
+
     void newerVersion()
     {
         const LessonRead read = readLessonBytes(R"({"format": "orbelune-lecon", "version": 3})");

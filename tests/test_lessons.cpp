@@ -516,6 +516,8 @@ private slots:
         bytes("UTF-16 without a mark", bigEndian, "le fichier est écrit en UTF-16");
         row("a newer version", "revolutions", [](QJsonObject &l, QJsonObject &) { l["version"] = 2; },
             "vient d'une version plus récente d'Orbelune");
+        row("a zoom between the steps", "revolutions", [](QJsonObject &l, QJsonObject &) { l["zoom"] = 2.5; },
+            "le zoom (« zoom ») vaut 2,5 : il va par pas de 1 ; 1,5 ; 2 ; 3 ; 4 ; 6 ou 8");
         row("version 0", "revolutions", [](QJsonObject &l, QJsonObject &) { l["version"] = 0; },
             "sa version (« version ») n'est pas un nombre entier positif");
         row("an unknown mode", "revolutions", [](QJsonObject &l, QJsonObject &) { l["mode"] = "saturnales"; },

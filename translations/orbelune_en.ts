@@ -922,6 +922,16 @@ Options:
         <source>le fichier n&apos;a pas pu être lu (erreur n° %1)</source>
         <translation>the file could not be read (error %1)</translation>
     </message>
+    <message>
+        <source> ; </source>
+        <extracomment>between the zoom&apos;s steps, some of which have a decimal comma in French</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>le zoom (« zoom ») vaut %1 : il va par pas de %2 ou %3</source>
+        <extracomment>%1 the zoom read, %2 the zoom&apos;s steps but the last, %3 the last</extracomment>
+        <translation>the zoom (“zoom”) is %1: it goes by steps of %2 or %3</translation>
+    </message>
 </context>
 <context>
     <name>Lessons</name>
@@ -2093,6 +2103,24 @@ hides the ancient signs that &quot;Zodiaque antique&quot; showed</extracomment>
     <message>
         <source>les signes antiques et l&apos;observateur ne se montrent pas ensemble</source>
         <translation>the ancient signs and the observer are not shown together</translation>
+    </message>
+</context>
+<context>
+    <name>Zoom</name>
+    <message>
+        <source>Zoom avant</source>
+        <comment>the drawing seen closer</comment>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Zoom arrière</source>
+        <comment>the drawing seen from further away</comment>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Vue entière</source>
+        <comment>the drawing seen whole again, not zoomed</comment>
+        <translation>Whole view</translation>
     </message>
 </context>
 </TS>

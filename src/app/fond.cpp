@@ -164,6 +164,13 @@ Fond::Fond(QRect screen)
     lessons_ = std::make_unique<Lessons>(static_cast<LessonStage &>(*this));
     bodyNames_ = std::make_unique<BodyNames>(static_cast<NamedStage &>(*this));
     largeText_ = std::make_unique<LargeText>(static_cast<TextStage &>(*this));
+    zoom_ = std::make_unique<Zoom>(static_cast<ZoomStage &>(*this));
+    touch_ = std::make_unique<Touch>(*this, *zoom_);
+    // the bodies and the observer follow the drawing where the zoom shows it
+    for (Picture *body : bodies_)
+        if (body != &Entrée)
+            body->follow(&zoomView());
+    Obs.follow(&zoomView());
     bodyNames_->setName(Soleil.widget(), tr("Soleil"));
     // Pluton is a dwarf planet, and its name says so
     for (Planet p : kAllPlanets)
@@ -230,6 +237,22 @@ void Fond::setNameCap(int cap)
     bodyNames_->setCap(cap);
 }
 
+std::optional<QPointF> Fond::zoomCentre() const
+{
+    const Mode *shown = currentMode();
+    return shown ? shown->zoomCentre() : std::nullopt;
+}
+
+std::vector<Control *> Fond::zoomFollowers()
+{
+    std::vector<Control *> followers{&Obs};
+    for (Picture *body : bodies_)
+        if (body != &Entrée)
+            followers.push_back(body);
+    followers.insert(followers.end(), drawnControls_.begin(), drawnControls_.end());
+    return followers;
+}
+
 QAction &Fond::openLessonAction()
 {
     return lessons_->openAction();
@@ -257,6 +280,8 @@ void Fond::prepareMode(int line)
         Timer1.setEnabled(false);
     }
     chosen->chosenFromMenu();
+    // each mode opens at the whole view
+    zoom_->setForNextDrawing(1);
     EffaceFond();
 }
 
@@ -428,6 +453,10 @@ void Fond::addStageControl(Control &control, Use use)
     modeControls_.push_back(&control);
     if (use == Use::Working)
         workingControls_.push_back(control.widget());
+    if (use == Use::Drawn) {
+        drawnControls_.push_back(&control);
+        control.follow(&zoomView());
+    }
 }
 
 void Fond::addBody(Picture &body, const QString &name)
@@ -436,6 +465,7 @@ void Fond::addBody(Picture &body, const QString &name)
         bodyNames_->setName(body.widget(), name);
     // above every control, as the bodies Fond holds
     body.widget()->raise();
+    body.follow(&zoomView());
     modeControls_.push_back(&body);
     bodies_.push_back(&body);
 }

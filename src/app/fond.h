@@ -9,6 +9,8 @@
 #include "app/lessons.h"
 #include "app/sommaire.h"
 #include "app/worksheet.h"
+#include "app/touch.h"
+#include "app/zoom.h"
 #include "core/orbits.h"
 #include "stage/controls.h"
 #include "stage/form.h"
@@ -35,6 +37,7 @@ class Fond : public orb::Stage,
              public FondState,
              private orb::NamedStage,
              private orb::TextStage,
+             private orb::ZoomStage,
              private MenuStage,
              private orb::SheetStage,
              private orb::LessonStage {
@@ -80,8 +83,10 @@ public:
     // A control a mode puts on the stage: it lies under the pictures of the
     // splash and the bodies, and clearing the stage hides it too. A control of
     // `Use::Working` is what one works the stage with and is left out of the
-    // stage's picture, like the buttons and scroll bars.
-    enum class Use { Shown, Working };
+    // stage's picture, like the buttons and scroll bars. A control of
+    // `Use::Drawn` belongs to the drawing (a ring's label): it follows the
+    // drawing where the zoom shows it, as the bodies' pictures do.
+    enum class Use { Shown, Working, Drawn };
     void addStageControl(orb::Control &control, Use use = Use::Shown);
     // A picture of a body a mode draws: it lies above every label, clearing the
     // stage hides it, and on white paper it is laid as it is. With a name, the
@@ -138,6 +143,8 @@ public:
     orb::BodyNames &bodyNames() { return *bodyNames_; }
     // "Grand texte": the stage's texts large enough for the back of the room.
     orb::LargeText &largeText() { return *largeText_; }
+    // The zoom on the drawing: the wheel, + and −, a pinch, 0 for the whole view.
+    orb::Zoom &zoom() { return *zoom_; }
     // The lessons: saved, opened, handed from outside.
     orb::Lessons &lessons() { return *lessons_; }
 
@@ -169,6 +176,11 @@ private:
     std::vector<orb::Control *> textControls() override;
     void setNameCap(int cap) override;
 
+    // what the zoom sees of the stage (orb::ZoomStage)
+    orb::Stage &zoomWindow() override { return *this; }
+    std::optional<QPointF> zoomCentre() const override;
+    std::vector<orb::Control *> zoomFollowers() override;
+
     // what the menu sees of the stage (MenuStage)
     QWidget &menuOwner() override { return *this; }
     const std::vector<Mode *> &menuModes() const override { return modes_; }
@@ -190,6 +202,7 @@ private:
     const std::vector<Mode *> &lessonModes() const override { return modes_; }
     Mode *lessonMode() const override { return currentMode(); }
     orb::BodyNames &lessonNames() override { return *bodyNames_; }
+    orb::Zoom &lessonZoom() override { return *zoom_; }
     void prepareLessonMode(int choix) override;
 
     QRect screen_;
@@ -200,8 +213,11 @@ private:
     std::unique_ptr<orb::BodyNames> bodyNames_;
     std::unique_ptr<orb::Lessons> lessons_;
     std::unique_ptr<orb::LargeText> largeText_;
+    std::unique_ptr<orb::Zoom> zoom_;
+    std::unique_ptr<orb::Touch> touch_;
     std::vector<Mode *> modes_; // choix 1 is modes_[0]
     std::vector<orb::Control *> modeControls_;
     std::vector<const QWidget *> workingControls_;
+    std::vector<orb::Control *> drawnControls_;
     std::vector<orb::Picture *> bodies_;
 };

@@ -1,5 +1,6 @@
 #include "app/lesson_file.h"
 #include "app/picture_rules.h"
+#include "core/zoom.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -28,6 +29,7 @@ const QString kTitleKey = QStringLiteral("titre");
 const QString kCommentKey = QStringLiteral("commentaire");
 const QString kPenKey = QStringLiteral("epaisseur_trait");
 const QString kNamesKey = QStringLiteral("noms_des_planetes");
+const QString kZoomKey = QStringLiteral("zoom");
 const QString kSituationKey = QStringLiteral("situation");
 
 // Titles and comments are text for people: a bound keeps a hostile file from
@@ -196,6 +198,8 @@ QByteArray lessonBytes(const Lesson &lesson)
     field(kPenKey, lesson.trait);
     if (lesson.names)
         field(kNamesKey, *lesson.names);
+    if (lesson.zoom != zoom::kWhole)
+        field(kZoomKey, lesson.zoom);
     field(kSituationKey, lesson.situation, true);
     out += "}\n";
     return out;
@@ -271,6 +275,21 @@ LessonRead readLessonBytes(const QByteArray &bytes)
     lesson.trait = int(fields.whole(kPenKey, 1, 2));
     if (o.contains(kNamesKey))
         lesson.names = fields.flag(kNamesKey);
+    if (o.contains(kZoomKey)) {
+        lesson.zoom = fields.decimal(kZoomKey, zoom::kWhole, zoom::kMost);
+        if (fields.ok() && !zoom::isStep(lesson.zoom)) {
+            QStringList steps;
+            for (double step : zoom::kSteps)
+                steps << number(step);
+            const QString last = steps.takeLast();
+            //: between the zoom's steps, some of which have a decimal comma in French
+            const QString between = QCoreApplication::translate("LessonFile", " ; ");
+            //: %1 the zoom read, %2 the zoom's steps but the last, %3 the last
+            fields.refuse(QCoreApplication::translate("LessonFile", "le zoom (« zoom ») vaut %1 : il va par pas "
+                                                      "de %2 ou %3")
+                              .arg(number(lesson.zoom), steps.join(between), last));
+        }
+    }
     lesson.situation = fields.object(kSituationKey);
     if (!fields.ok())
         return fault(fields.fault());

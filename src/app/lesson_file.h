@@ -2,7 +2,7 @@
 // that a person can read and that brings the stage back as it was. UTF-8 JSON:
 //
 //   { "format": "orbelune-lecon", "version": 1, "mode": "zodiaque",
-//     "titre": "...", "commentaire": "...", "epaisseur_trait": 2,
+//     "titre": "...", "commentaire": "...", "epaisseur_trait": 2, "zoom": 3,
 //     "situation": { ...the mode's own object, written and read by the mode... } }
 //
 // Here are the envelope, its reading and its faults, and the helper the modes
@@ -39,6 +39,9 @@ struct Lesson {
     int trait = 2;          // the stage's pen (pixels) the picture was drawn with
     // "Noms des planètes" shown; a file without it leaves the names as they are
     std::optional<bool> names;
+    // the zoom on the stage, one of zoom::kSteps; written only when the
+    // drawing is zoomed, and a file without it opens at the whole view
+    double zoom = 1;
 };
 
 // The file's bytes: indented JSON in UTF-8, fields in a fixed order.

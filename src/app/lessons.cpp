@@ -1,6 +1,7 @@
 #include "app/lessons.h"
 
 #include "app/body_names.h"
+#include "app/zoom.h"
 #include "app/file_dialog.h"
 #include "app/mode.h"
 #include "app/picture_rules.h"
@@ -82,6 +83,7 @@ Lesson Lessons::current() const
     lesson.situation = mode->lesson();
     lesson.trait = mode->lessonPen(fond_.DrawWidth());
     lesson.names = stage_.lessonNames().shown();
+    lesson.zoom = stage_.lessonZoom().factor();
     // the title and comment of the lesson opened or saved, while its
     // situation is shown
     const bool same = lessonMode_ == lesson.mode && situation_ == lesson.situation;
@@ -220,6 +222,7 @@ bool Lessons::openFile(const QString &fileName, QWidget *parent)
     // the stage cleared for the lesson's mode, as the menu clears it, the menu hidden
     stage_.prepareLessonMode(choix);
     fond_.setDrawWidth(reading.lesson.trait);
+    stage_.lessonZoom().setForNextDrawing(reading.lesson.zoom);
     reading.open();
     if (reading.lesson.names)
         stage_.lessonNames().setShown(*reading.lesson.names);

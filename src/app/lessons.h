@@ -22,6 +22,7 @@ class QWidget;
 namespace orb {
 
 class BodyNames;
+class Zoom;
 class Stage;
 
 // What the lessons see of the stage: its window (the dialogs' parent, its pen
@@ -36,6 +37,7 @@ public:
     // the mode shown; none in the menu
     virtual Mode *lessonMode() const = 0;
     virtual BodyNames &lessonNames() = 0;
+    virtual Zoom &lessonZoom() = 0;
     virtual bool titleOnStage() const = 0;
     // `choix`: 1 for the first registered mode
     virtual void prepareLessonMode(int choix) = 0;

@@ -11,7 +11,9 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QPointF>
 #include <functional>
+#include <optional>
 
 // A mode's line in the menu: its label and the label's place, in twips from
 // the top-left corner of the line's square button.
@@ -72,4 +74,11 @@ public:
     // The stage's pen (pixels) the picture as it stands was drawn with, where
     // the mode does not draw with the stage's pen of the moment.
     virtual int lessonPen(int stagePen) const { return stagePen; }
+
+    // ---- the zoom (core/zoom.h, app/zoom.h)
+    // The point of the drawing, twips, the zoom enlarges about: the Sun, or
+    // the Earth where the mode shows the Earth at its centre. None where the
+    // mode has nothing to zoom: before its first drawing, or a stage of views
+    // side by side that a zoom would push apart.
+    virtual std::optional<QPointF> zoomCentre() const { return std::nullopt; }
 };

@@ -246,10 +246,14 @@ SheetLayout Worksheet::layout(QList<QWidget *> *shown) const
     std::vector<Drawn> drawn;
     const bool redrawn = fond_.shapesAgain(drawn);
     const QRectF extent = drawnExtent(drawn);
+    const bool zoomed = fond_.zoomView().zoomed();
     QRectF box;
     if (!extent.isEmpty()) {
         box = QRectF(pixelsFromTwips(extent.left()), pixelsFromTwips(extent.top()), pixelsFromTwips(extent.width()),
                      pixelsFromTwips(extent.height()));
+        // zoomed, the rings reach beyond the stage: the sheet shows what the stage shows
+        if (zoomed)
+            box &= QRectF(fond_.rect());
     } else {
         // no ring nor orbit to go by: what the layers show
         const double ratio = fond_.ratio();
@@ -261,7 +265,8 @@ SheetLayout Worksheet::layout(QList<QWidget *> *shown) const
     QList<QWidget *> items;
     QList<QRectF> places;
     for (QWidget *child : fond_.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (child->isVisible() && !child->isWindow() && !leftOut(child)) {
+        if (child->isVisible() && !child->isWindow() && !leftOut(child)
+            && (!zoomed || child->geometry().intersects(fond_.rect()))) {
             items << child;
             places << QRectF(child->geometry());
         }

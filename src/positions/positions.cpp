@@ -37,6 +37,11 @@ Positions::Positions(Fond &fond, Animation &animation)
     fp2_.onOk([this](Planet chosen) { apply(chosen); });
 }
 
+std::optional<QPointF> Positions::zoomCentre() const
+{
+    return QPointF(fond_.X, fond_.Y);
+}
+
 void Positions::reset()
 {
     orbits_.restart();

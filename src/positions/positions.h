@@ -45,6 +45,8 @@ public:
     QString lessonName() const override { return QStringLiteral("positions"); }
     QJsonObject lesson() const override;
     LessonReading readLesson(const QJsonObject &situation) const override;
+    // the zoom enlarges about the Sun
+    std::optional<QPointF> zoomCentre() const override;
     // The steps taken since "Ok" or "Réinitialiser".
     qint64 steps() const { return orbits_.steps; }
 

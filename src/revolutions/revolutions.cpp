@@ -40,7 +40,7 @@ Revolutions::Revolutions(Fond &fond, Animation &animation)
     for (int degrees = 0; degrees < 360; degrees += 30) {
         degrees_.push_back(std::make_unique<Label>(&fond, QStringLiteral("%1°").arg(degrees), TwipRect{0, 0, 720, 360},
                                                    sansFont(12, true), QBColor(7), QColor(), Qt::AlignCenter));
-        fond.addStageControl(*degrees_.back());
+        fond.addStageControl(*degrees_.back(), Fond::Use::Drawn);
         degrees_.back()->hide();
     }
     for (Control *c : std::initializer_list<Control *>{&b_angle, &HSAngle, &af_angle, &af_0, &af_360, &af_echelle})
@@ -49,6 +49,11 @@ Revolutions::Revolutions(Fond &fond, Animation &animation)
     fond.installEventFilter(this);
     b_angle.onClick(this, &Revolutions::b_angle_Click);
     HSAngle.onChange(this, &Revolutions::HSAngle_Change);
+}
+
+std::optional<QPointF> Revolutions::zoomCentre() const
+{
+    return QPointF(fond_.X, fond_.Y);
 }
 
 void Revolutions::reset()

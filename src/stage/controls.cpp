@@ -1,6 +1,7 @@
 #include "stage/controls.h"
 
 #include "core/numbers.h"
+#include "core/zoom.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -221,6 +222,16 @@ private:
 
 } // namespace
 
+// ---- ZoomView
+
+QPointF ZoomView::shown(QPointF twips) const
+{
+    if (factor_ == 1 || !centre_)
+        return twips;
+    const std::optional<QPointF> centre = centre_();
+    return centre ? zoom::shown(twips, *centre, factor_) : twips;
+}
+
 // ---- Control
 
 Control::Control(QWidget *widget, TwipRect place) : widget_(widget), place_(place)
@@ -277,6 +288,20 @@ bool Control::Enabled() const
 void Control::setEnabled(bool v)
 {
     widget_->setEnabled(v);
+}
+
+void Control::follow(const ZoomView *view)
+{
+    view_ = view;
+    sync();
+}
+
+TwipRect Control::shownPlace() const
+{
+    if (!view_ || !view_->zoomed())
+        return place_;
+    const QPointF centre = view_->shown(QPointF(place_.left + place_.width / 2, place_.top + place_.height / 2));
+    return {centre.x() - place_.width / 2, centre.y() - place_.height / 2, place_.width, place_.height};
 }
 
 QRect pixelRect(TwipRect place)
@@ -337,7 +362,7 @@ void Control::setOwnFont(const QFont &font)
 
 QRect Control::enlargedBox(const Enlarged &e) const
 {
-    const QRect box = pixelRect(place_);
+    const QRect box = pixelRect(shownPlace());
     const auto at = [&e](double v, double o) { return o + (v - o) * e.scale; };
     const QPointF topLeft(at(box.left(), e.origin.x()), at(box.top(), e.origin.y()));
     const QRect scaled(qRound(topLeft.x()), qRound(topLeft.y()), qRound(box.width() * e.scale),
@@ -348,7 +373,7 @@ QRect Control::enlargedBox(const Enlarged &e) const
 void Control::sync()
 {
     const QRect r = enlarged_ ? enlargedBox(*enlarged_).translated(enlarged_->shift.toPoint())
-                              : covered(pixelRect(place_));
+                              : covered(pixelRect(shownPlace()));
     if (r != widget_->geometry())
         widget_->setGeometry(r);
 }

@@ -40,6 +40,26 @@ struct TwipRect {
     double left, top, width, height;
 };
 
+// How the stage shows its drawing zoomed (core/zoom.h): by a factor about a
+// centre in twips, asked for when needed (the Sun's place is known once a
+// mode has drawn). The shapes drawn and the controls that follow the drawing
+// (the bodies' pictures, the rings' labels) go through it; at the whole view
+// it touches nothing.
+class ZoomView {
+public:
+    double factor() const { return factor_; }
+    void setFactor(double factor) { factor_ = factor; }
+    // What gives the centre: none while nothing is to be zoomed (the menu).
+    void setCentre(std::function<std::optional<QPointF>()> centre) { centre_ = std::move(centre); }
+    bool zoomed() const { return factor_ != 1 && centre_ && centre_(); }
+    // Where a point of the drawing, twips, shows on the stage, twips.
+    QPointF shown(QPointF twips) const;
+
+private:
+    double factor_ = 1;
+    std::function<std::optional<QPointF>()> centre_;
+};
+
 // How a control is shown while the stage's texts are enlarged ("Grand
 // texte"): its box in pixels scaled by `scale` about `origin`, its text in
 // `font` (a label's box then grows to hold it), and the whole moved by
@@ -77,6 +97,16 @@ public:
 
     QWidget *widget() const { return widget_; }
 
+    // Makes the control follow the drawing as `view` shows it zoomed: its box
+    // keeps its size, its centre goes where the view shows its place's centre.
+    // Its place in twips does not change. Placed again by `followView` when
+    // the view changes.
+    void follow(const ZoomView *view);
+    void followView() { sync(); }
+    // The place the control shows at, twips: its own, or where the view it
+    // follows shows it.
+    TwipRect shownPlace() const;
+
     // Shows the control enlarged, or as placed again (none); the font it
     // had is given back with its place.
     void setEnlarged(const std::optional<Enlarged> &enlarged);
@@ -102,6 +132,7 @@ protected:
 private:
     QWidget *widget_;
     TwipRect place_;
+    const ZoomView *view_ = nullptr;
     std::optional<Enlarged> enlarged_;
     QFont ownFont_;
 };

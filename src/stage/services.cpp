@@ -110,6 +110,16 @@ void makeStageToggle(QAction &action, const QKeySequence &key, std::function<boo
                      });
 }
 
+void makeStageCommand(QAction &action, const QList<QKeySequence> &keys, std::function<bool()> mayAct,
+                      std::function<void()> apply)
+{
+    action.setShortcuts(keys);
+    QObject::connect(&action, &QAction::triggered, &action, [mayAct = std::move(mayAct), apply = std::move(apply)] {
+        if (mayAct())
+            apply();
+    });
+}
+
 void watchStage(QWidget &stage, QObject &watcher, bool on)
 {
     QList<QWidget *> watched = stage.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);

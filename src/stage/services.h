@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -29,6 +30,11 @@ inline const QColor kLightGrey{0xC0, 0xC0, 0xC0};
 // as it was.
 void makeStageToggle(QAction &action, const QKeySequence &key, std::function<bool()> mayAct,
                      std::function<void(bool)> apply);
+
+// Makes `action` a stage command with `keys`: chosen from its menu entry or
+// by a key, it runs `apply`, unless `mayAct` says the stage is busy.
+void makeStageCommand(QAction &action, const QList<QKeySequence> &keys, std::function<bool()> mayAct,
+                      std::function<void()> apply);
 
 // Sets `watcher` as an event filter of `stage` and of its children (the
 // windows over it left out), or takes it away: what follows the stage's

@@ -211,6 +211,10 @@ Stroke strokeOf(const Drawn &shape, double ratio)
 
 void Stage::Line(double x1, double y1, double x2, double y2, QColor colour)
 {
+    if (view_.factor() != 1) {
+        const QPointF from = view_.shown({x1, y1}), to = view_.shown({x2, y2});
+        x1 = from.x(), y1 = from.y(), x2 = to.x(), y2 = to.y();
+    }
     const Drawn shape{Drawn::Line, x1, y1, x2, y2, colour.rgb(), autoRedraw_, drawWidth_};
     if (journal_)
         journal_->push_back(shape);
@@ -220,6 +224,10 @@ void Stage::Line(double x1, double y1, double x2, double y2, QColor colour)
 
 void Stage::Circle(double x, double y, double radius, QColor colour)
 {
+    if (view_.zoomed()) {
+        const QPointF centre = view_.shown({x, y});
+        x = centre.x(), y = centre.y(), radius *= view_.factor();
+    }
     const Drawn shape{Drawn::Circle, x, y, radius, 0, colour.rgb(), autoRedraw_, drawWidth_};
     if (journal_)
         journal_->push_back(shape);
@@ -386,6 +394,15 @@ void Stage::followRatio()
         redrawDue_ = true;
         QTimer::singleShot(0, this, &Stage::redrawWhole);
     }
+}
+
+void Stage::setZoom(double factor, bool redraw)
+{
+    if (factor == view_.factor())
+        return;
+    view_.setFactor(factor);
+    if (redraw && !persistent_.image.isNull())
+        redrawWhole();
 }
 
 void Stage::redrawWhole()

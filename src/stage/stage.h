@@ -34,6 +34,7 @@
 // whole picture is drawn again (setRedraw).
 #pragma once
 
+#include "stage/controls.h"
 #include "stage/layer.h"
 
 #include <QImage>
@@ -43,7 +44,8 @@
 
 namespace orb {
 
-// One drawing operation as the stage received it, in twips, for tests to read.
+// One drawing operation as the stage drew it, in twips, for tests to read:
+// where the zoom shows it (the same as received at the whole view).
 struct Drawn {
     enum Kind { Line, Circle, Cls } kind;
     double x1, y1, x2, y2; // a line's ends; a circle's centre in (x1, y1) and radius in x2
@@ -87,6 +89,15 @@ public:
     // no window, so that a large one can be drawn away from the windows'
     // thread; the pixels are those the stage's own layer would have.
     static QImage paintShapes(const std::vector<Drawn> &shapes, QSize size, double ratio);
+
+    // The zoom (core/zoom.h): the lines and circles asked for are drawn where
+    // the view shows them, the pens unchanged; the controls that follow the
+    // drawing follow `zoomView()`. A new factor draws the whole picture again
+    // (setRedraw), unless `redraw` is false (the next drawing is a new one);
+    // the caller places the following controls again.
+    const ZoomView &zoomView() const { return view_; }
+    void setZoomCentre(std::function<std::optional<QPointF>()> centre) { view_.setCentre(std::move(centre)); }
+    void setZoom(double factor, bool redraw = true);
 
     // The drawing journal: off unless a test switches it on.
     void setJournal(std::vector<Drawn> *journal) { journal_ = journal; }
@@ -172,6 +183,7 @@ private:
     bool redrawDue_ = false;
     bool watchingScreen_ = false;
     std::function<bool()> redraw_;
+    ZoomView view_;
     std::vector<Drawn> *journal_ = nullptr;
     bool recording_ = false; // shapes go to the journal only, nothing is drawn
 };

@@ -28,11 +28,19 @@ Visibilite::Visibilite(Fond &fond, Rotation &rotation)
 {
     fond.addMode(*this);
     af_visibles.label()->setWordWrap(true);
-    for (Label *l : {&af_90, &af_180, &af_270, &gamma, &af_visibles}) {
-        fond.addStageControl(*l);
+    // the directions' labels stand on the drawing; what the observer sees is a readout
+    for (Label *l : {&af_90, &af_180, &af_270, &gamma}) {
+        fond.addStageControl(*l, Fond::Use::Drawn);
         l->hide();
     }
+    fond.addStageControl(af_visibles);
+    af_visibles.hide();
     f_date_.onOk([this](const SkyChoice &choice) { apply(choice); });
+}
+
+std::optional<QPointF> Visibilite::zoomCentre() const
+{
+    return QPointF(fond_.X, fond_.Y);
 }
 
 QString Visibilite::situationTitle() const

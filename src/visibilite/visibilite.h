@@ -52,6 +52,8 @@ public:
     QString lessonName() const override { return QStringLiteral("visibilite"); }
     QJsonObject lesson() const override;
     LessonReading readLesson(const QJsonObject &situation) const override;
+    // the zoom enlarges about the Sun
+    std::optional<QPointF> zoomCentre() const override;
 
     // The Earth, the orbits and pictures of the chosen planets, then the Sun,
     // the protractor and the direction labels.

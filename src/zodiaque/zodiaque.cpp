@@ -79,7 +79,7 @@ std::unique_ptr<Label> makeLabel(Fond &fond, const ZodiacLabel &l, double top, Q
     auto label = std::make_unique<Label>(&fond, Zodiaque::tr(l.caption.source, l.caption.comment),
                                          TwipRect{l.left, top, l.width, 255},
                                          serifFont(11.25), colour, QColor(), Qt::AlignCenter);
-    fond.addStageControl(*label);
+    fond.addStageControl(*label, Fond::Use::Drawn);
     label->hide();
     return label;
 }
@@ -165,6 +165,11 @@ void Zodiaque::drawOnClearedStage()
 void Zodiaque::drawStage()
 {
     Placer_Terre(zodiac::yearToDraw(recul, année_af));
+}
+
+std::optional<QPointF> Zodiaque::zoomCentre() const
+{
+    return QPointF(fond_.X, fond_.Y);
 }
 
 bool Zodiaque::redraw()

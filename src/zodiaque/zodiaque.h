@@ -54,6 +54,8 @@ public:
     QString lessonName() const override { return QStringLiteral("zodiaque"); }
     QJsonObject lesson() const override;
     LessonReading readLesson(const QJsonObject &situation) const override;
+    // the zoom enlarges about the Sun
+    std::optional<QPointF> zoomCentre() const override;
     int lessonPen(int) const override { return pen_; }
 
     // The whole zodiac stage with the true constellations turned for
