@@ -64,7 +64,7 @@ private slots:
         QFETCH(double, zoom);
         QFETCH(QString, fault);
         QFETCH(QString, faultInEnglish);
-        const QByteArray bytes = R"({"format": "orbelune-lecon", "version": 1, "mode": "revolutions", )" + field
+        const QByteArray bytes = R"({"format": "orbelune-lecon", "version": 1, "mode": "revolutions", "epaisseur_trait": 2, )" + field
                                  + R"( "situation": {}})";
         const LessonRead read = readLessonBytes(bytes);
         if (!fault.isEmpty()) {

@@ -5,6 +5,7 @@
 // lesson keeping its zoom; each mode opening at the whole view.
 #include "fixture.h"
 
+#include "app/body_names.h"
 #include "app/lesson_file.h"
 #include "app/zoom.h"
 #include "core/numbers.h"
@@ -113,8 +114,17 @@ private slots:
         QVERIFY((centreOf(f.Mercure) - shownCentre(f, f.Mercure, 8)).manhattanLength() <= 1);
         QVERIFY(controlsPlaces(f) == controls);
         QVERIFY(hasAction(f.worksheet().menu(), f.zoom().wholeAction().text()));
-        // the outer planets, off the stage, are still the stage's, and come back
+        // the outer planets, off the stage, are still the stage's, unnamed
+        // while off it, and come back
         QVERIFY(!f.rect().intersects(f.pluton.widget()->geometry()));
+        QVERIFY(f.pluton.Visible());
+        f.bodyNames().setShown(true);
+        QStringList named;
+        for (const BodyNames::Placed &p : f.bodyNames().placed())
+            named << p.name;
+        QVERIFY2(named.contains(QStringLiteral("Mercure")) && !named.join(' ').contains(QStringLiteral("Pluton")),
+                 qPrintable(named.join(", ")));
+        f.bodyNames().setShown(false);
 
         QTest::keyClick(&f, Qt::Key_0);
         QCOMPARE(f.zoom().factor(), 1.0);
@@ -149,8 +159,8 @@ private slots:
         QVERIFY((centreOf(f.Mars) - shownCentre(f, f.Mars, 3)).manhattanLength() <= 1);
         const QPointF sun(pixelsFromTwips(f.X), pixelsFromTwips(f.Y));
         QVERIFY(!f.jupiter.Visible());
-        // the protractor's number 90° stands three times as far out; the
-        // angle bar's ends stay by their bar
+        // the protractor measures angles about the Sun, which the zoom keeps:
+        // it keeps its size, its numbers where they stand, as the bar's ends
         const auto label = [&f](const QString &text) {
             for (QLabel *l : f.findChildren<QLabel *>())
                 if (l->text() == text && l->isVisible())
@@ -159,11 +169,22 @@ private slots:
         };
         const QPoint ninety = label(QStringLiteral("90°")), end = label(QStringLiteral("360°"));
         QVERIFY(!ninety.isNull() && !end.isNull());
+        QVERIFY(f.rect().contains(ninety));
+        const QImage zoomed = f.screenLayer();
         f.zoom().wholeAction().trigger();
         QCOMPARE(label(QStringLiteral("360°")), end);
-        const QPointF wholeNinety = label(QStringLiteral("90°"));
-        // (its place whole is rounded to a pixel, three times over zoomed)
-        QVERIFY((QPointF(ninety) - (sun + 3 * (wholeNinety - sun))).manhattanLength() <= 8);
+        QCOMPARE(label(QStringLiteral("90°")), ninety);
+        // the ring is the same pixels at both zooms
+        const QImage whole = f.screenLayer();
+        int ringSame = 0, ringLit = 0;
+        for (int x = 0; x < whole.width(); ++x)
+            for (int y = 0; y < whole.height(); y += 2)
+                if (whole.pixel(x, y) == QColor(192, 192, 192).rgb()) {
+                    ++ringLit;
+                    ringSame += zoomed.pixel(x, y) == whole.pixel(x, y);
+                }
+        QVERIFY(ringLit > 500);
+        QCOMPARE(ringSame, ringLit);
     }
 
     // The sheet is what the stage shows, zoomed: the drawing cut at the
@@ -233,9 +254,11 @@ private slots:
         QCOMPARE(f.zoom().factor(), 1.0);
     }
 
-    // The zoom is the drawing's: nothing to zoom in the menu, nor while a
-    // dialog is up.
-    void onlyOnADrawing()
+    // The zoom is the drawing's: nothing to zoom in the menu. In
+    // Visibilité the observer, the horizon and the sight lines stand on the
+    // Earth at its picture's size, wherever the zoom takes it; the same
+    // planets are seen.
+    void visibiliteObserverOnTheEarth()
     {
         testkit::StageFixture fx(1920, 1080);
         Fond &f = fx.fond;
@@ -243,8 +266,41 @@ private slots:
         QCOMPARE(f.zoom().factor(), 1.0);
         testkit::enterVisibilite(fx);
         QVERIFY(testkit::modalActionsDone());
-        f.zoom().closerAction().trigger();
-        QCOMPARE(f.zoom().factor(), 1.5);
+        f.b_visibilité.click();
+        f.b_tourne.click();
+        const QPointF onEarth = centreOf(f.Obs) - centreOf(f.Terre);
+        const QImage whole = f.screenLayer();
+        const QString seen = fx.visibilite.af_visibles.Caption();
+        fx.journal.clear();
+        f.zoom().set(3);
+        QVERIFY((centreOf(f.Obs) - centreOf(f.Terre) - onEarth).manhattanLength() <= 1);
+        QVERIFY((centreOf(f.Terre) - shownCentre(f, f.Terre, 3)).manhattanLength() <= 1);
+        // the sight lines: the same lines, moved with the Earth
+        const auto sightLines = [&fx] {
+            std::vector<QLineF> lines;
+            for (const Drawn &d : fx.journal)
+                if (d.kind == Drawn::Line && d.colour == QColor(0, 128, 128).rgb())
+                    lines.emplace_back(d.x1, d.y1, d.x2, d.y2);
+            return lines;
+        };
+        const std::vector<QLineF> zoomedLines = sightLines();
+        fx.journal.clear();
+        f.zoom().set(1);
+        const std::vector<QLineF> wholeLines = sightLines();
+        QVERIFY(f.screenLayer() == whole);
+        QCOMPARE(zoomedLines.size(), wholeLines.size());
+        QVERIFY(!wholeLines.empty());
+        const QPointF earth(f.Terre.Left() + f.Terre.Width() / 2, f.Terre.Top() + f.Terre.Height() / 2);
+        const QPointF moved = 2 * (earth - QPointF(f.X, f.Y));
+        for (std::size_t i = 0; i < wholeLines.size(); ++i) {
+            QVERIFY((zoomedLines[i].p1() - wholeLines[i].p1() - moved).manhattanLength() <= 2);
+            QVERIFY((zoomedLines[i].p2() - wholeLines[i].p2() - moved).manhattanLength() <= 2);
+        }
+        QCOMPARE(fx.visibilite.af_visibles.Caption(), seen);
+        f.zoom().set(3);
+        f.b_tourne.click();
+        QCOMPARE(f.zoom().factor(), 3.0);
+        QVERIFY((centreOf(f.Obs) - centreOf(f.Terre)).manhattanLength() < 30);
     }
 };
 

@@ -113,6 +113,9 @@ void BodyNames::place()
                 keepClear.push_back(QRectF(child->geometry()));
                 continue;
             }
+            // a body the zoom took off the stage is not seen, nor named
+            if (!stage_.namedWidget().rect().intersects(child->geometry()))
+                continue;
             const QRect text = metrics.boundingRect(named->second);
             bodies.push_back({QRectF(child->geometry()), QSizeF(text.width() + 4, metrics.height())});
             names.push_back(named->second);

@@ -166,11 +166,11 @@ Fond::Fond(QRect screen)
     largeText_ = std::make_unique<LargeText>(static_cast<TextStage &>(*this));
     zoom_ = std::make_unique<Zoom>(static_cast<ZoomStage &>(*this));
     touch_ = std::make_unique<Touch>(*this, *zoom_);
-    // the bodies and the observer follow the drawing where the zoom shows it
+    // the bodies follow the drawing where the zoom shows it, the observer the Earth it stands on
     for (Picture *body : bodies_)
         if (body != &Entrée)
             body->follow(&zoomView());
-    Obs.follow(&zoomView());
+    Obs.follow(&zoomView(), &Terre);
     bodyNames_->setName(Soleil.widget(), tr("Soleil"));
     // Pluton is a dwarf planet, and its name says so
     for (Planet p : kAllPlanets)

@@ -6,5 +6,6 @@ namespace orb {
 class Stage;
 }
 
-// Draws the ring round (X, Y) in grey on the current layer.
+// Draws the ring round (X, Y) in grey on the current layer, at its own size
+// whatever the zoom.
 void Montre_Rapporteur(orb::Stage &stage, double X, double Y);

@@ -44,7 +44,10 @@ void Revolutions::b_angle_Click()
     for (Control *c : std::initializer_list<Control *>{&HSAngle, &af_angle, &af_0, &af_360})
         c->hide();
     af_angle.setCaption(QString());
-    f.Line(Xa1, Ya1, Xang, Yang, QBColor(0));
+    {
+        const Stage::Unzoomed whole(f);
+        f.Line(Xa1, Ya1, Xang, Yang, QBColor(0));
+    }
     // The ray went away in black over the orbits and start marks it crossed:
     // they are drawn again where they stand (the protractor lies beyond its tip).
     Retrace_Planetes();
@@ -62,6 +65,8 @@ void Revolutions::Montre_curseur_angle()
     Ya1 = start.y();
     Xang = tip.x();
     Yang = tip.y();
+    // the ray measures angles about the Sun, which the zoom keeps: it keeps its size
+    const Stage::Unzoomed whole(f);
     f.Line(Xa1, Ya1, Xang, Yang, QBColor(4));
 }
 
@@ -94,7 +99,10 @@ void Revolutions::HSAngle_Change()
     const QPointF start = rayPoint(f.Soleil.Width() / 2);
     Xa1 = start.x();
     Ya1 = start.y();
-    f.Line(Xa1, Ya1, Xang, Yang, QBColor(0));
+    {
+        const Stage::Unzoomed whole(f);
+        f.Line(Xa1, Ya1, Xang, Yang, QBColor(0));
+    }
     ang_rev = HSAngle.Value();
     Retrace_Planetes();
 }

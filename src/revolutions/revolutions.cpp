@@ -40,7 +40,7 @@ Revolutions::Revolutions(Fond &fond, Animation &animation)
     for (int degrees = 0; degrees < 360; degrees += 30) {
         degrees_.push_back(std::make_unique<Label>(&fond, QStringLiteral("%1°").arg(degrees), TwipRect{0, 0, 720, 360},
                                                    sansFont(12, true), QBColor(7), QColor(), Qt::AlignCenter));
-        fond.addStageControl(*degrees_.back(), Fond::Use::Drawn);
+        fond.addStageControl(*degrees_.back());
         degrees_.back()->hide();
     }
     for (Control *c : std::initializer_list<Control *>{&b_angle, &HSAngle, &af_angle, &af_0, &af_360, &af_echelle})
@@ -244,6 +244,7 @@ void Revolutions::Place_Planètes()
         const QPointF start = rayPoint(f.Soleil.Width() / 2);
         Xa1 = start.x();
         Ya1 = start.y();
+        const Stage::Unzoomed whole(f); // the ray measures angles, which the zoom keeps
         f.Line(Xa1, Ya1, Xang, Yang, red);
         f.Soleil.show();
     }

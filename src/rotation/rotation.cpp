@@ -119,11 +119,21 @@ void Rotation::redraw(TurningMode &mode)
 
 void Rotation::drawHorizon(QColor colour)
 {
-    fond_.Line(observer_.X1, observer_.Y1, observer_.X2, observer_.Y2, colour);
+    // on the Earth, at the size of its picture, wherever the zoom takes it,
+    // and as much longer as the drawing is zoomed, to run to the stage's edges
+    const Stage::Unzoomed onEarth(fond_, QPointF(XcentreT, YcentreT));
+    QPointF h1(observer_.X1, observer_.Y1), h2(observer_.X2, observer_.Y2);
+    if (const double zoom = fond_.zoomView().factor(); zoom != 1) {
+        const QPointF at(observer_.XA, observer_.YA);
+        h1 = at + zoom * (h1 - at);
+        h2 = at + zoom * (h2 - at);
+    }
+    fond_.Line(h1.x(), h1.y(), h2.x(), h2.y(), colour);
 }
 
 void Rotation::drawSightLines(QColor colour)
 {
+    const Stage::Unzoomed onEarth(fond_, QPointF(XcentreT, YcentreT));
     for (int g = 0; g < kSightLines; ++g)
         fond_.Line(observer_.XA, observer_.YA, observer_.Vx[g], observer_.Vy[g], colour);
 }

@@ -290,9 +290,10 @@ void Control::setEnabled(bool v)
     widget_->setEnabled(v);
 }
 
-void Control::follow(const ZoomView *view)
+void Control::follow(const ZoomView *view, const Control *anchor)
 {
     view_ = view;
+    anchor_ = anchor;
     sync();
 }
 
@@ -300,6 +301,12 @@ TwipRect Control::shownPlace() const
 {
     if (!view_ || !view_->zoomed())
         return place_;
+    if (anchor_) {
+        const TwipRect a = anchor_->place_;
+        const QPointF at(a.left + a.width / 2, a.top + a.height / 2);
+        const QPointF by = view_->shown(at) - at;
+        return {place_.left + by.x(), place_.top + by.y(), place_.width, place_.height};
+    }
     const QPointF centre = view_->shown(QPointF(place_.left + place_.width / 2, place_.top + place_.height / 2));
     return {centre.x() - place_.width / 2, centre.y() - place_.height / 2, place_.width, place_.height};
 }

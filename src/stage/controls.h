@@ -98,10 +98,11 @@ public:
     QWidget *widget() const { return widget_; }
 
     // Makes the control follow the drawing as `view` shows it zoomed: its box
-    // keeps its size, its centre goes where the view shows its place's centre.
-    // Its place in twips does not change. Placed again by `followView` when
-    // the view changes.
-    void follow(const ZoomView *view);
+    // keeps its size, its centre goes where the view shows its place's centre,
+    // or, standing on `anchor` (the observer on the Earth), moves as far as the
+    // view moves the anchor's centre. Its place in twips does not change.
+    // Placed again by `followView` when the view changes.
+    void follow(const ZoomView *view, const Control *anchor = nullptr);
     void followView() { sync(); }
     // The place the control shows at, twips: its own, or where the view it
     // follows shows it.
@@ -133,6 +134,7 @@ private:
     QWidget *widget_;
     TwipRect place_;
     const ZoomView *view_ = nullptr;
+    const Control *anchor_ = nullptr;
     std::optional<Enlarged> enlarged_;
     QFont ownFont_;
 };

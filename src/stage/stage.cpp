@@ -212,7 +212,8 @@ Stroke strokeOf(const Drawn &shape, double ratio)
 void Stage::Line(double x1, double y1, double x2, double y2, QColor colour)
 {
     if (view_.factor() != 1) {
-        const QPointF from = view_.shown({x1, y1}), to = view_.shown({x2, y2});
+        const QPointF from = unzoomed_ ? QPointF(x1, y1) + *unzoomed_ : view_.shown({x1, y1});
+        const QPointF to = unzoomed_ ? QPointF(x2, y2) + *unzoomed_ : view_.shown({x2, y2});
         x1 = from.x(), y1 = from.y(), x2 = to.x(), y2 = to.y();
     }
     const Drawn shape{Drawn::Line, x1, y1, x2, y2, colour.rgb(), autoRedraw_, drawWidth_};
@@ -224,7 +225,9 @@ void Stage::Line(double x1, double y1, double x2, double y2, QColor colour)
 
 void Stage::Circle(double x, double y, double radius, QColor colour)
 {
-    if (view_.zoomed()) {
+    if (view_.factor() != 1 && unzoomed_) {
+        x += unzoomed_->x(), y += unzoomed_->y();
+    } else if (view_.zoomed()) {
         const QPointF centre = view_.shown({x, y});
         x = centre.x(), y = centre.y(), radius *= view_.factor();
     }

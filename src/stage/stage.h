@@ -98,6 +98,27 @@ public:
     const ZoomView &zoomView() const { return view_; }
     void setZoomCentre(std::function<std::optional<QPointF>()> centre) { view_.setCentre(std::move(centre)); }
     void setZoom(double factor, bool redraw = true);
+    // While one lives, the shapes are drawn at their own size whatever the
+    // zoom. Without an anchor they stay where they are asked for: what
+    // measures angles about the zoom's centre (the protractor, the angle
+    // viewer's ray), which the zoom does not change. With one (twips) they
+    // move as the zoom moves it: what stands on a body's picture, drawn at the
+    // picture's size (the observer's horizon and sight lines on the Earth).
+    class Unzoomed {
+    public:
+        explicit Unzoomed(Stage &stage, std::optional<QPointF> anchor = std::nullopt)
+            : stage_(stage), was_(stage.unzoomed_)
+        {
+            stage.unzoomed_ = anchor ? stage.view_.shown(*anchor) - *anchor : QPointF();
+        }
+        ~Unzoomed() { stage_.unzoomed_ = was_; }
+        Unzoomed(const Unzoomed &) = delete;
+        Unzoomed &operator=(const Unzoomed &) = delete;
+
+    private:
+        Stage &stage_;
+        std::optional<QPointF> was_;
+    };
 
     // The drawing journal: off unless a test switches it on.
     void setJournal(std::vector<Drawn> *journal) { journal_ = journal; }
@@ -184,6 +205,8 @@ private:
     bool watchingScreen_ = false;
     std::function<bool()> redraw_;
     ZoomView view_;
+    // while an Unzoomed lives: how far its shapes move, twips
+    std::optional<QPointF> unzoomed_;
     std::vector<Drawn> *journal_ = nullptr;
     bool recording_ = false; // shapes go to the journal only, nothing is drawn
 };

@@ -28,13 +28,10 @@ Visibilite::Visibilite(Fond &fond, Rotation &rotation)
 {
     fond.addMode(*this);
     af_visibles.label()->setWordWrap(true);
-    // the directions' labels stand on the drawing; what the observer sees is a readout
-    for (Label *l : {&af_90, &af_180, &af_270, &gamma}) {
-        fond.addStageControl(*l, Fond::Use::Drawn);
+    for (Label *l : {&af_90, &af_180, &af_270, &gamma, &af_visibles}) {
+        fond.addStageControl(*l);
         l->hide();
     }
-    fond.addStageControl(af_visibles);
-    af_visibles.hide();
     f_date_.onOk([this](const SkyChoice &choice) { apply(choice); });
 }
 
