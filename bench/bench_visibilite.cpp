@@ -27,7 +27,7 @@ void bench::benchVisibilite(App &app, Program &program, Figures &f)
 
     measureOk(app, fond, [&d] { d.Command1_Click(); }, f);
 
-    program.rotation.b_visibilité_Click(); // the horizon shown
+    program.rotation.b_visibilite_Click(); // the horizon shown
     measureTurns(app, program, f);
-    program.rotation.b_visibilité_Click(); // hidden again
+    program.rotation.b_visibilite_Click(); // hidden again
 }

@@ -91,7 +91,7 @@ StageFixture::StageFixture(int widthPixels, int heightPixels, bool loaded)
         return;
     fond.Form_Load();
     fond.Timer2.setEnabled(false);
-    fond.Entrée.hide();
+    fond.Entree.hide();
     fond.setJournal(&journal);
 }
 

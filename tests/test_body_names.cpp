@@ -107,7 +107,7 @@ private slots:
                            "Pluton (planète naine)"};
         QTest::newRow("Visibilité, the horizon shown") << Road([](auto &fx) {
             testkit::enterVisibilite(fx);
-            fx.fond.b_visibilité.click();
+            fx.fond.b_visibilite.click();
         }) << QStringList{"Soleil", "Mercure", "Vénus", "Terre", "Mars", "Jupiter", "Saturne"};
         QTest::newRow("Positions particulières, Mars")
             << Road([](auto &fx) { testkit::enterPositions(fx, true); }) << QStringList{"Soleil", "Terre", "Mars"};

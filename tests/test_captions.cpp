@@ -178,10 +178,10 @@ private slots:
         toggled({&fx.fond.go}, "Positions, toggled");
         enterVisibilite(fx);
         look("Visibilité");
-        toggled({&fx.fond.b_visibilité, &fx.fond.b_horloge}, "Visibilité, toggled");
+        toggled({&fx.fond.b_visibilite, &fx.fond.b_horloge}, "Visibilité, toggled");
         enterZodiaque(fx);
         look("Zodiaque");
-        toggled({&fx.fond.b_visibilité, &fx.fond.b_horloge, &fx.zodiaque.b_zod}, "Zodiaque, toggled");
+        toggled({&fx.fond.b_visibilite, &fx.fond.b_horloge, &fx.zodiaque.b_zod}, "Zodiaque, toggled");
         testkit::enterLune(fx);
         look("La Lune");
         toggled({&fx.fond.go}, "La Lune, toggled");

@@ -76,7 +76,7 @@ private slots:
         });
         QTest::newRow("Visibilité, the horizon and the clock") << Road([](auto &fx) {
             testkit::enterVisibilite(fx);
-            fx.fond.b_visibilité.click();
+            fx.fond.b_visibilite.click();
             fx.fond.b_horloge.click();
         });
         QTest::newRow("Positions particulières, Mars")

@@ -48,7 +48,7 @@ Shown shown(Fond &f)
     for (QWidget *w : f.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         if (w->isVisible())
             s.controls << w->geometry();
-    for (Button *b : {&f.go, &f.b_visibilité, &f.b_horloge})
+    for (Button *b : {&f.go, &f.b_visibilite, &f.b_horloge})
         s.captions << b->Caption();
     return s;
 }
@@ -330,7 +330,7 @@ private slots:
         QTest::newRow("Visibilité, the planets") << Road([](auto &fx) { enterVisibilite(fx); }) << true;
         QTest::newRow("Visibilité, the horizon turned, the clock shown") << Road([](auto &fx) {
             enterVisibilite(fx);
-            fx.fond.b_visibilité.click();
+            fx.fond.b_visibilite.click();
             press(fx.fond.b_tourne, 3);
             fx.fond.b_horloge.click();
         }) << true;
@@ -345,7 +345,7 @@ private slots:
         }) << true;
         QTest::newRow("Zodiaque, the horizon turned") << Road([](auto &fx) {
             enterZodiaque(fx);
-            fx.fond.b_visibilité.click();
+            fx.fond.b_visibilite.click();
             press(fx.fond.b_tourne, 2);
         }) << false;
         QTest::newRow("La Lune, the full moon of an eclipse") << Road([](auto &fx) { testkit::enterLune(fx); }) << true;

@@ -332,7 +332,7 @@ private slots:
         }) << Road([=](auto &fx) { press(fx.fond.b_pas_a_pas, 7); });
         QTest::newRow("Visibilité, the horizon") << Road([=](auto &fx) {
             testkit::enterVisibilite(fx);
-            fx.fond.b_visibilité.click();
+            fx.fond.b_visibilite.click();
             press(fx.fond.b_tourne, 2);
         }) << Road([=](auto &fx) { press(fx.fond.b_tourne, 3); });
         QTest::newRow("Les saisons") << Road([=](auto &fx) {
@@ -995,7 +995,7 @@ private slots:
         {
             testkit::StageFixture fx;
             testkit::enterVisibilite(fx);
-            fx.fond.b_visibilité.click();
+            fx.fond.b_visibilite.click();
             fx.fond.b_horloge.click();
             for (int i = 0; i < 3; ++i)
                 fx.fond.b_tourne.click();

@@ -38,7 +38,7 @@ public:
     // What choosing it in the menu sets on the stage before the stage is cleared
     // and the mode entered.
     virtual void chosenFromMenu() {}
-    // Clic_b_planetes's part for this mode, on a cleared stage: opens the mode's
+    // enterCurrentMode's part for this mode, on a cleared stage: opens the mode's
     // dialog, whose "Ok" hands the choice to the mode, which draws its stage.
     virtual void enter() = 0;
     // The one drawing of the mode's whole stage from its state: what "Ok" draws,

@@ -55,12 +55,12 @@ void Positions::open(Planet planet, const AnimationLesson &animation, qint64 ste
     apply(planet);
     if (steps == 0)
         return;
-    orbits_.angleOf(Planet::Terre).advance(std::numbers::pi / orbits_.Angle, steps);
-    orbits_.angleOf(chosen_).advance(std::numbers::pi / (orbits_.Angle * period(chosen_)), steps);
+    orbits_.angleOf(Planet::Terre).advance(std::numbers::pi / orbits_.stepsPerHalfTurn, steps);
+    orbits_.angleOf(chosen_).advance(std::numbers::pi / (orbits_.stepsPerHalfTurn * period(chosen_)), steps);
     orbits_.steps = steps;
     // drawn where the steps took them, then again as the stage redraws it:
     // the lines the next step erases start from where the bodies stand
-    Place_Planètes2();
+    Place_Planetes2();
     f.setAutoRedraw(true);
     f.Cls();
     redraw();

@@ -110,7 +110,7 @@ int main(int argc, char *argv[])
         program.rotation.resetTurningButtons();
         mode.f_date().setChoice(sky);
         mode.apply(sky);
-        fond.b_visibilité.click();
+        fond.b_visibilite.click();
         for (int half = 0; half < 42; ++half)
             fond.b_tourne.click();
         fond.b_horloge.click();

@@ -101,7 +101,7 @@ void Revolutions::HSAngle_Change()
 
 void Revolutions::Retrace_Planetes()
 {
-    Place_Planètes();
+    Place_Planetes();
 }
 
 void Revolutions::turnRayToward(QPointF point)

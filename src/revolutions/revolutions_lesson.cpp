@@ -94,7 +94,7 @@ void Revolutions::open(const Opened &lesson)
     apply(lesson.chosen);
     for (Planet p : kAllPlanets)
         if (chosen_[index(p)])
-            orbits_.angleOf(p).advance(revolutionStep(p, orbits_.Angle), lesson.steps);
+            orbits_.angleOf(p).advance(revolutionStep(p, orbits_.stepsPerHalfTurn), lesson.steps);
     orbits_.steps = lesson.steps;
     ang_rev = lesson.ray;
     protractor_ = lesson.protractor;

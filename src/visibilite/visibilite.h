@@ -33,8 +33,8 @@ public:
     // the scale from the outermost planet chosen; then the stage and the
     // mode's buttons.
     void apply(const SkyChoice &choice);
-    // The whole stage: Placer_Planètes.
-    void drawStage() override { Placer_Planètes(); }
+    // The whole stage: Placer_Planetes.
+    void drawStage() override { Placer_Planetes(); }
     // The horizon shown, or turned: the planets the observer sees, in words,
     // under the clock; hidden with the horizon.
     void horizonShown(bool shown) override;
@@ -55,7 +55,7 @@ public:
 
     // The Earth, the orbits and pictures of the chosen planets, then the Sun,
     // the protractor and the direction labels.
-    void Placer_Planètes();
+    void Placer_Planetes();
     void Placer_Terre();
     void Placer_Mercure() { placeBody(orb::Planet::Mercure); }
     void Placer_Venus() { placeBody(orb::Planet::Venus); }

@@ -36,8 +36,8 @@ QJsonObject Zodiaque::lesson() const
     QJsonObject o;
     o.insert(QStringLiteral("jour"), day_);
     o.insert(QStringLiteral("mois"), month_);
-    o.insert(QStringLiteral("annee"), qint64(std::llround(double(année_af))) + 2000);
-    o.insert(QStringLiteral("signes_antiques"), recul);
+    o.insert(QStringLiteral("annee"), qint64(std::llround(double(yearsAfter2000))) + 2000);
+    o.insert(QStringLiteral("signes_antiques"), ancientSigns);
     rotation_.writeLesson(o);
     return o;
 }
@@ -63,21 +63,21 @@ void Zodiaque::open(const Opened &lesson)
 {
     f_date2_.setDate(lesson.day, lesson.month);
     rotation_.resetTurningButtons();
-    recul = false;
+    ancientSigns = false;
     if (lesson.signs && lesson.offset == 0) {
         // as "Zodiaque antique" lays them: over the stage of the date
         apply(lesson.day, lesson.month);
         b_zod_Click();
         return;
     }
-    année_af = lesson.offset;
+    yearsAfter2000 = lesson.offset;
     if (lesson.signs) {
         // as "Avancer" or "Reculer" left them: the whole stage for that year
-        recul = true;
+        ancientSigns = true;
         captions::ancientZodiac.setOn(b_zod);
         Montre_bouton_zodiaque_antique();
-        Montre_Année();
-        af_année.setCaption(zodiac::yearCaption(année_af));
+        Montre_Annee();
+        af_annee.setCaption(zodiac::yearCaption(yearsAfter2000));
     }
     apply(lesson.day, lesson.month);
     rotation_.openLesson(*this, lesson.rotation);
