@@ -4,7 +4,7 @@
 // what it drew, and the process's CPU time per "Tourner".
 #include "bench.h"
 
-#include "app/sommaire.h"
+#include "fond/sommaire.h"
 #include "core/visibility.h"
 
 #include <QTimer>

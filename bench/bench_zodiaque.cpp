@@ -3,7 +3,7 @@
 // "Tourner" with the horizon shown, each timed to the flush of what it drew.
 #include "bench.h"
 
-#include "app/sommaire.h"
+#include "fond/sommaire.h"
 #include "zodiaque/f_date2.h"
 
 #include <QTimer>

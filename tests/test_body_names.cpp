@@ -4,8 +4,8 @@
 // for worksheets too; the names follow the bodies as they move.
 #include "fixture.h"
 
-#include "app/body_names.h"
-#include "app/worksheet.h"
+#include "texts/body_names.h"
+#include "worksheet/worksheet.h"
 
 #include <QTest>
 #include <functional>

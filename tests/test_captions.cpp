@@ -6,7 +6,7 @@
 // alone may let a word spill evenly over both sides. Every control the
 // program has made is looked at (the dialogs' too, shown or not), in the menu
 // and in each mode, with its toggles in both states.
-#include "app/language.h"
+#include "language/language.h"
 #include "fixture.h"
 
 #include <QAbstractButton>

@@ -5,7 +5,7 @@
 #include "fixture.h"
 #include "fuzzy.h"
 #include "animation/fv.h"
-#include "app/sommaire.h"
+#include "fond/sommaire.h"
 #include "positions/fp2.h"
 #include "revolutions/fp.h"
 #include "visibilite/f_date.h"

@@ -7,8 +7,8 @@
 // tested beside, without a window.
 #include "fixture.h"
 
-#include "app/body_names.h"
-#include "app/large_text.h"
+#include "texts/body_names.h"
+#include "texts/large_text.h"
 #include "core/large_text.h"
 
 #include <QAbstractSlider>

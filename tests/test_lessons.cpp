@@ -2,13 +2,14 @@
 // and opened in a new program, gives the same state and the same picture (to
 // the pixel at the same size); a bad file is refused with a French message
 // naming it and its fault, and the stage stays as it was; the commands.
-#include "app/body_names.h"
-#include "app/language.h"
-#include "app/lesson_file.h"
-#include "app/lessons.h"
-#include "app/picture_rules.h"
-#include "app/sommaire.h"
-#include "app/worksheet.h"
+#include "texts/body_names.h"
+#include "language/language.h"
+#include "lessons/lesson_file.h"
+#include "lessons/lessons.h"
+#include "files/file_names.h"
+#include "worksheet/picture_rules.h"
+#include "fond/sommaire.h"
+#include "worksheet/worksheet.h"
 #include "fixture.h"
 
 #include <QApplication>

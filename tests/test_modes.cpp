@@ -5,7 +5,7 @@
 // it shows.
 #include "fixture.h"
 
-#include "app/sommaire.h"
+#include "fond/sommaire.h"
 #include "visibilite/f_date.h"
 
 #include <QAbstractButton>

@@ -3,8 +3,8 @@
 // moving lines that must leave no trail on the screen, and the mode in English.
 #include "fixture.h"
 #include "fuzzy.h"
-#include "app/language.h"
-#include "app/sommaire.h"
+#include "language/language.h"
+#include "fond/sommaire.h"
 #include "positions/fp2.h"
 #include "stage/services.h"
 

@@ -5,8 +5,8 @@
 #include "fuzzy.h"
 #include "revolutions/fp.h"
 #include "animation/fv.h"
-#include "app/language.h"
-#include "app/sommaire.h"
+#include "language/language.h"
+#include "fond/sommaire.h"
 #include "stage/services.h"
 
 #include <QCheckBox>

@@ -5,8 +5,8 @@
 #include "fixture.h"
 #include "fuzzy.h"
 
-#include "app/language.h"
-#include "app/sommaire.h"
+#include "language/language.h"
+#include "fond/sommaire.h"
 #include "core/calendar.h"
 #include "core/visibility.h"
 #include "stage/services.h"

@@ -7,8 +7,8 @@
 #include "fixture.h"
 #include "fuzzy.h"
 #include "stage/services.h"
-#include "app/language.h"
-#include "app/sommaire.h"
+#include "language/language.h"
+#include "fond/sommaire.h"
 #include "zodiaque/f_date2.h"
 
 #include <QApplication>

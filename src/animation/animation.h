@@ -5,7 +5,7 @@
 #pragma once
 
 #include "animation/fv.h"
-#include "app/mode.h"
+#include "stage/mode.h"
 #include "stage/controls.h"
 #include "core/orbits.h"
 #include "core/planets.h"

@@ -3,8 +3,8 @@
 // and the planet.
 #include "positions/positions.h"
 
-#include "app/captions.h"
-#include "app/fond.h"
+#include "fond/captions.h"
+#include "fond/fond.h"
 #include "core/geometry.h"
 #include "core/mf.h"
 #include "core/numbers.h"

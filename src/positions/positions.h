@@ -45,6 +45,7 @@ public:
     QString lessonName() const override { return QStringLiteral("positions"); }
     QJsonObject lesson() const override;
     LessonReading readLesson(const QJsonObject &situation) const override;
+    void openLesson(const std::any &state) override;
     // The steps taken since "Ok" or "Réinitialiser".
     qint64 steps() const { return orbits_.steps; }
 
@@ -93,5 +94,6 @@ private:
     orb::Planet chosen_ = orb::Planet::Mercure;
     OrbitMotion orbits_;
     bool moved_ = false; // drawn by Place_Planetes2 since the starting picture
+    struct LessonState;
     void open(orb::Planet planet, const AnimationLesson &animation, qint64 steps);
 };

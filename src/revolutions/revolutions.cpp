@@ -2,8 +2,8 @@
 // redrawing.
 #include "revolutions/revolutions.h"
 
-#include "app/captions.h"
-#include "app/fond.h"
+#include "fond/captions.h"
+#include "fond/fond.h"
 #include "core/geometry.h"
 #include "core/numbers.h"
 #include "core/ring.h"

@@ -56,6 +56,7 @@ public:
     QString lessonName() const override { return QStringLiteral("revolutions"); }
     QJsonObject lesson() const override;
     LessonReading readLesson(const QJsonObject &situation) const override;
+    void openLesson(const std::any &state) override;
     // The steps taken since "Ok" or "Réinitialiser".
     qint64 steps() const { return orbits_.steps; }
 
@@ -129,6 +130,6 @@ private:
     OrbitMotion orbits_;
     bool moved_ = false;      // drawn by Place_Planetes since the starting picture
     bool protractor_ = false; // the protractor drawn since, which stays when the viewer is hidden
-    struct Opened;
-    void open(const Opened &lesson);
+    struct LessonState;
+    void open(const LessonState &lesson);
 };

@@ -1,8 +1,8 @@
 #include "rotation/rotation.h"
 
-#include "app/captions.h"
-#include "app/fond.h"
-#include "app/lesson_file.h"
+#include "fond/captions.h"
+#include "fond/fond.h"
+#include "lessons/lesson_file.h"
 #include "core/numbers.h"
 #include "core/orbits.h"
 #include "stage/services.h"

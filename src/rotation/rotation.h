@@ -5,7 +5,7 @@
 // current mode when that mode is a TurningMode.
 #pragma once
 
-#include "app/mode.h"
+#include "stage/mode.h"
 #include "core/visibility.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "visibilite/visibilite.h"
 
-#include "app/fond.h"
+#include "fond/fond.h"
 #include "core/calendar.h"
 #include "core/geometry.h"
 #include "core/orbits.h"
@@ -8,7 +8,7 @@
 #include "protractor/protractor.h"
 
 #include <QLabel>
-#include "app/captions.h"
+#include "fond/captions.h"
 #include "stage/fonts.h"
 #include "stage/services.h"
 

@@ -52,6 +52,7 @@ public:
     QString lessonName() const override { return QStringLiteral("visibilite"); }
     QJsonObject lesson() const override;
     LessonReading readLesson(const QJsonObject &situation) const override;
+    void openLesson(const std::any &state) override;
 
     // The Earth, the orbits and pictures of the chosen planets, then the Sun,
     // the protractor and the direction labels.
@@ -90,5 +91,6 @@ private:
     F_Date f_date_;
     SkyChoice choice_;
     bool applied_ = false; // a choice was handed by "Ok"
+    struct LessonState;
     void open(const SkyChoice &choice, const RotationLesson &rotation);
 };

@@ -2,8 +2,8 @@
 // moves through the centuries.
 #include "zodiaque/zodiaque.h"
 
-#include "app/captions.h"
-#include "app/fond.h"
+#include "fond/captions.h"
+#include "fond/fond.h"
 #include "core/calendar.h"
 #include "core/zodiac.h"
 #include "stage/fonts.h"

@@ -54,6 +54,7 @@ public:
     QString lessonName() const override { return QStringLiteral("zodiaque"); }
     QJsonObject lesson() const override;
     LessonReading readLesson(const QJsonObject &situation) const override;
+    void openLesson(const std::any &state) override;
     int lessonPen(int) const override { return pen_; }
 
     // The whole zodiac stage with the true constellations turned for
@@ -102,6 +103,6 @@ private:
     bool signsOver_ = false; // "Zodiaque antique" laid the signs over the stage drawn before
     int pen_ = 1;            // the pen of the last drawing on a cleared stage (2 the first time)
     int day_ = 0, month_ = 0; // the date "Ok" handed, 0 before
-    struct Opened;
-    void open(const Opened &lesson);
+    struct LessonState;
+    void open(const LessonState &lesson);
 };

@@ -9,9 +9,9 @@
 // "Reculer"; the signs and the observer are never shown together.
 #include "zodiaque/zodiaque.h"
 
-#include "app/captions.h"
-#include "app/fond.h"
-#include "app/lesson_file.h"
+#include "fond/captions.h"
+#include "fond/fond.h"
+#include "lessons/lesson_file.h"
 #include "core/zodiac.h"
 
 #include <cmath>
@@ -24,7 +24,8 @@ namespace {
 constexpr qint64 kMostYears = 1000000;
 } // namespace
 
-struct Zodiaque::Opened {
+// The situation a lesson file gives the mode, read and checked.
+struct Zodiaque::LessonState {
     int day = 1, month = 1;
     float offset = 0;
     bool signs = false;
@@ -45,7 +46,7 @@ QJsonObject Zodiaque::lesson() const
 LessonReading Zodiaque::readLesson(const QJsonObject &situation) const
 {
     LessonFields fields(situation);
-    Opened lesson;
+    LessonState lesson;
     lesson.day = int(fields.whole(QStringLiteral("jour"), 1, 31));
     lesson.month = int(fields.whole(QStringLiteral("mois"), 1, 12));
     lesson.offset = float(fields.whole(QStringLiteral("annee"), 2000 - kMostYears, 2000 + kMostYears) - 2000);
@@ -55,11 +56,15 @@ LessonReading Zodiaque::readLesson(const QJsonObject &situation) const
         fields.refuse(tr("les signes antiques et l'observateur ne se montrent pas ensemble"));
     if (!fields.ok())
         return {fields.fault(), {}};
-    auto *self = const_cast<Zodiaque *>(this);
-    return {QString(), [self, lesson] { self->open(lesson); }};
+    return {QString(), lesson};
 }
 
-void Zodiaque::open(const Opened &lesson)
+void Zodiaque::openLesson(const std::any &state)
+{
+    open(std::any_cast<const LessonState &>(state));
+}
+
+void Zodiaque::open(const LessonState &lesson)
 {
     f_date2_.setDate(lesson.day, lesson.month);
     rotation_.resetTurningButtons();

@@ -2,9 +2,9 @@
 // reference controls' current places (the top-left "Sommaire", the stage's right
 // edge) and shows it; the modes call them in a fixed order, and place the
 // buttons only they use the same way.
-#include "app/fond.h"
+#include "fond/fond.h"
 
-#include "app/captions.h"
+#include "fond/captions.h"
 
 using namespace orb;
 

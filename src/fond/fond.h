@@ -4,11 +4,11 @@
 // modes only as Mode, in the order they registered, `choix` 1 for the first.
 #pragma once
 
-#include "app/body_names.h"
-#include "app/large_text.h"
-#include "app/lessons.h"
-#include "app/sommaire.h"
-#include "app/worksheet.h"
+#include "texts/body_names.h"
+#include "texts/large_text.h"
+#include "lessons/lessons.h"
+#include "fond/sommaire.h"
+#include "worksheet/worksheet.h"
 #include "core/orbits.h"
 #include "stage/controls.h"
 #include "stage/form.h"
@@ -190,6 +190,7 @@ private:
     const std::vector<Mode *> &lessonModes() const override { return modes_; }
     Mode *lessonMode() const override { return currentMode(); }
     orb::BodyNames &lessonNames() override { return *bodyNames_; }
+    bool isStageMenu(const QWidget *window) const override;
     void prepareLessonMode(int choix) override;
 
     QRect screen_;

@@ -1,14 +1,14 @@
-#include "app/fond.h"
-#include "app/lessons.h"
+#include "fond/fond.h"
+#include "lessons/lessons.h"
 
-#include "app/body_names.h"
-#include "app/captions.h"
-#include "app/language.h"
-#include "app/mode.h"
-#include "app/sommaire.h"
-#include "app/title_pixels.h"
-#include "app/window_place.h"
-#include "app/worksheet.h"
+#include "texts/body_names.h"
+#include "fond/captions.h"
+#include "language/language.h"
+#include "stage/mode.h"
+#include "fond/sommaire.h"
+#include "fond/title_pixels.h"
+#include "fond/window_place.h"
+#include "worksheet/worksheet.h"
 #include "core/geometry.h"
 #include "core/numbers.h"
 #include "pictures/generator/drawings.h"
@@ -233,6 +233,11 @@ void Fond::setNameCap(int cap)
 QAction &Fond::openLessonAction()
 {
     return lessons_->openAction();
+}
+
+bool Fond::isStageMenu(const QWidget *window) const
+{
+    return window && window == sommaire_.get();
 }
 
 QMenu &Fond::stageMenu()
