@@ -30,7 +30,7 @@ foreach(source ${PROJECT_SOURCE_DIR}/data/orbelune.1 ${PROJECT_SOURCE_DIR}/data/
 endforeach()
 add_custom_target(orbelune_data ALL DEPENDS ${ORBELUNE_COMPRESSED})
 
-# The three lessons that come with the program, made by the program at every
+# The lessons that come with the program, made by the program at every
 # build: the evening sky is that of the day the package is built. The French
 # ones in lecons/, the English ones (made from the English catalogue) in lessons/.
 set(ORBELUNE_LESSONS ${ORBELUNE_DATA}/lecons)
