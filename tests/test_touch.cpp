@@ -5,8 +5,8 @@
 // least 11 pixels each way at 1920 x 1080: 9 mm on a board 1,6 m wide.
 #include "fixture.h"
 
-#include "app/touch.h"
-#include "app/zoom.h"
+#include "fond/touch.h"
+#include "fond/zoom.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>

@@ -5,9 +5,9 @@
 // lesson keeping its zoom; each mode opening at the whole view.
 #include "fixture.h"
 
-#include "app/body_names.h"
-#include "app/lesson_file.h"
-#include "app/zoom.h"
+#include "texts/body_names.h"
+#include "lessons/lesson_file.h"
+#include "fond/zoom.h"
 #include "core/numbers.h"
 
 #include <QAbstractButton>
@@ -266,7 +266,7 @@ private slots:
         QCOMPARE(f.zoom().factor(), 1.0);
         testkit::enterVisibilite(fx);
         QVERIFY(testkit::modalActionsDone());
-        f.b_visibilité.click();
+        f.b_visibilite.click();
         f.b_tourne.click();
         const QPointF onEarth = centreOf(f.Obs) - centreOf(f.Terre);
         const QImage whole = f.screenLayer();

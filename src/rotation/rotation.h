@@ -5,7 +5,7 @@
 // current mode when that mode is a TurningMode.
 #pragma once
 
-#include "app/mode.h"
+#include "stage/mode.h"
 #include "core/visibility.h"
 
 #include <QCoreApplication>
@@ -49,7 +49,7 @@ public:
     // "Visibilité" may be clicked again, as on choosing "Visibilité" in the menu.
     void enableVisibility();
 
-    void b_visibilité_Click();
+    void b_visibilite_Click();
     void b_tourne_Click();
     void b_horloge_Click();
     void Montre_horloge();

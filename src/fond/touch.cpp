@@ -1,6 +1,6 @@
-#include "app/touch.h"
+#include "fond/touch.h"
 
-#include "app/zoom.h"
+#include "fond/zoom.h"
 #include "core/zoom.h"
 
 #include <QAbstractButton>

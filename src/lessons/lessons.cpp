@@ -1,16 +1,16 @@
-#include "app/lessons.h"
+#include "lessons/lessons.h"
 
-#include "app/body_names.h"
-#include "app/zoom.h"
-#include "app/file_dialog.h"
-#include "app/mode.h"
-#include "app/picture_rules.h"
-#include "app/sommaire.h"
-#include "app/worksheet.h"
+#include "texts/body_names.h"
+#include "files/file_dialog.h"
+#include "stage/mode.h"
+#include "files/file_names.h"
+#include "files/whole_file.h"
+#include "language/language.h"
 #include "stage/services.h"
 #include "stage/stage.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -39,11 +39,6 @@ QString documentsFolder()
                        QDir::tempPath(), [](const QString &f) { return QFileInfo(f).isDir(); });
 }
 
-bool menuShown(const QWidget *modal)
-{
-    return dynamic_cast<const Sommaire *>(modal) != nullptr;
-}
-
 } // namespace
 
 Lessons::Lessons(LessonStage &stage)
@@ -70,7 +65,7 @@ Lessons::Lessons(LessonStage &stage)
 bool Lessons::free() const
 {
     const QWidget *modal = QApplication::activeModalWidget();
-    return !stage_.titleOnStage() && !QApplication::activePopupWidget() && (!modal || menuShown(modal));
+    return !stage_.titleOnStage() && !QApplication::activePopupWidget() && (!modal || stage_.isStageMenu(modal));
 }
 
 Lesson Lessons::current() const
@@ -83,7 +78,7 @@ Lesson Lessons::current() const
     lesson.situation = mode->lesson();
     lesson.trait = mode->lessonPen(fond_.DrawWidth());
     lesson.names = stage_.lessonNames().shown();
-    lesson.zoom = stage_.lessonZoom().factor();
+    lesson.zoom = stage_.lessonZoom();
     // the title and comment of the lesson opened or saved, while its
     // situation is shown
     const bool same = lessonMode_ == lesson.mode && situation_ == lesson.situation;
@@ -94,7 +89,7 @@ Lesson Lessons::current() const
 
 QString Lessons::write(const QString &fileName, const Lesson &lesson)
 {
-    return Worksheet::writeFile(fileName, lessonBytes(lesson));
+    return writeWhole(fileName, lessonBytes(lesson));
 }
 
 void Lessons::save()
@@ -201,12 +196,12 @@ Lessons::Reading Lessons::readEnvelope(const QString &fileName, const LessonRead
         return reading;
     }
     const LessonReading situation = reading.mode->readLesson(reading.lesson.situation);
-    if (!situation.fault.isEmpty() || !situation.open) {
+    if (!situation.fault.isEmpty() || !situation.state.has_value()) {
         reading.failure = lessonFailure(fileName, situation.fault);
         reading.mode = nullptr;
         return reading;
     }
-    reading.open = situation.open;
+    reading.state = situation.state;
     return reading;
 }
 
@@ -222,7 +217,7 @@ bool Lessons::openFile(const QString &fileName, QWidget *parent)
     // the stage cleared for the lesson's mode, as the menu clears it, the menu hidden
     stage_.prepareLessonMode(choix);
     fond_.setDrawWidth(reading.lesson.trait);
-    stage_.lessonZoom().setForNextDrawing(reading.lesson.zoom);
+    stage_.setLessonZoom(reading.lesson.zoom);
     reading.open();
     if (reading.lesson.names)
         stage_.lessonNames().setShown(*reading.lesson.names);
@@ -260,7 +255,7 @@ void Lessons::openHanded()
         return;
     }
     QWidget *modal = QApplication::activeModalWidget();
-    if (modal && !menuShown(modal)) {
+    if (modal && !stage_.isStageMenu(modal)) {
         // the teacher is answering a dialog: the lesson waits for it
         whenNoDialog(this, [this] { openHanded(); });
         return;

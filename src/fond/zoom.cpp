@@ -1,4 +1,4 @@
-#include "app/zoom.h"
+#include "fond/zoom.h"
 
 #include "core/zoom.h"
 #include "stage/controls.h"
