@@ -46,7 +46,7 @@ void Rotation::b_visibilite_Click()
     XcentreT = f.Terre.Left() + halfSize(f.Terre.Width());
     YcentreT = f.Terre.Top() + halfSize(f.Terre.Height());
     TurningMode *mode = current();
-    turn_.start(mode ? mode->earthOrbitAngle() : 0);
+    turn_.start(mode ? mode->earthOrbitDegrees() : 0);
     showClockTexts();
     observer_ = Observer{};
 

@@ -20,7 +20,7 @@ class TurningMode : public Mode {
 public:
     // The Earth's angle on its orbit, degrees counted from 21 March: where the
     // observer starts at midnight.
-    virtual float earthOrbitAngle() const = 0;
+    virtual double earthOrbitDegrees() const = 0;
     // The horizon has just been shown (true) or hidden (false), the stage
     // redrawn; after a turn too, the observer in its new place.
     virtual void horizonShown(bool shown) { (void)shown; }

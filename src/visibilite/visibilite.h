@@ -79,7 +79,7 @@ public:
     // Set by "Ok": the Earth's angle from 21 March (degrees) and the radius of
     // the Earth's orbit (twips).
     float angle_Terre = 0;
-    float earthOrbitAngle() const override { return angle_Terre; }
+    double earthOrbitDegrees() const override { return angle_Terre; }
     double r = 0;
 
 private:

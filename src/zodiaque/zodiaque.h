@@ -85,7 +85,7 @@ public:
     orb::Shape annee_bord;
 
     float angle_Terre = 0; // set by "Ok": degrees from 21 March, 0 <= value < 360
-    float earthOrbitAngle() const override { return angle_Terre; }
+    double earthOrbitDegrees() const override { return angle_Terre; }
     float yearsAfter2000 = 0;    // the year offset after 2000 of the ancient zodiac
     bool ancientSigns = false;    // the ancient zodiac is shown
 
