@@ -43,8 +43,8 @@ Ray rayAt(const testkit::StageFixture &fx, int degrees)
     const double R_ang = fx.revolutions.rayLength();
     const double t = degrees * M_PI / 180;
     const double rim = f.Soleil.Width() / 2;
-    return {f.X - rim * std::sin(t), f.Y - rim * std::cos(t), f.X - R_ang * std::sin(t),
-            f.Y - R_ang * std::cos(t)};
+    return {f.sun().x() - rim * std::sin(t), f.sun().y() - rim * std::cos(t), f.sun().x() - R_ang * std::sin(t),
+            f.sun().y() - R_ang * std::cos(t)};
 }
 bool isRay(const Drawn &d, const Ray &ray, QRgb colour)
 {
@@ -123,11 +123,11 @@ private slots:
         QCOMPARE(fx.revolutions.af_angle.Caption(), QStringLiteral("180°"));
 
         // one red ray, straight down; nothing erased, as there was nothing to erase
-        const Ray down{f.X, rimY, f.X, f.Y + rAng};
+        const Ray down{f.sun().x(), rimY, f.sun().x(), f.sun().y() + rAng};
         const std::vector<Drawn> &j = fx.journal;
         QCOMPARE(count(j, before, [&](const Drawn &d) { return isRay(d, down, kRed); }), 1);
         QCOMPARE(count(j, before, [](const Drawn &d) { return d.colour == kBlack; }), 0);
-        QCOMPARE(testkit::pixelAt(f, f.X, f.Y + 2600), kRed & 0xFFFFFF);
+        QCOMPARE(testkit::pixelAt(f, f.sun().x(), f.sun().y() + 2600), kRed & 0xFFFFFF);
 
         // the protractor: two circles, then the 10°, 1° and 5° ticks from the outer circle inwards
         std::vector<Drawn> grey;
@@ -138,8 +138,8 @@ private slots:
         QCOMPARE_NEAR(grey[0].x2, outer, 1e-6);
         QCOMPARE_NEAR(grey[1].x2, outer - 300, 1e-6);
         for (const Drawn &c : {grey[0], grey[1]}) {
-            QCOMPARE_NEAR(c.x1, f.X, 1e-6);
-            QCOMPARE_NEAR(c.y1, f.Y, 1e-6);
+            QCOMPARE_NEAR(c.x1, f.sun().x(), 1e-6);
+            QCOMPARE_NEAR(c.y1, f.sun().y(), 1e-6);
         }
         struct Group {
             int first, count;
@@ -150,10 +150,10 @@ private slots:
                 const Drawn &d = grey[std::size_t(g.first + i - 1)];
                 const double t = M_PI * i / (g.count / 2);
                 QVERIFY(d.kind == Drawn::Line);
-                QCOMPARE_NEAR(d.x1, f.X + outer * std::cos(t), 1e-6);
-                QCOMPARE_NEAR(d.y1, f.Y + outer * std::sin(t), 1e-6);
-                QCOMPARE_NEAR(d.x2, f.X + (outer - g.length) * std::cos(t), 1e-6);
-                QCOMPARE_NEAR(d.y2, f.Y + (outer - g.length) * std::sin(t), 1e-6);
+                QCOMPARE_NEAR(d.x1, f.sun().x() + outer * std::cos(t), 1e-6);
+                QCOMPARE_NEAR(d.y1, f.sun().y() + outer * std::sin(t), 1e-6);
+                QCOMPARE_NEAR(d.x2, f.sun().x() + (outer - g.length) * std::cos(t), 1e-6);
+                QCOMPARE_NEAR(d.y2, f.sun().y() + (outer - g.length) * std::sin(t), 1e-6);
             }
         // the ray ends inside the ring
         QVERIFY(rAng < outer - 300);
@@ -170,10 +170,10 @@ private slots:
             QCOMPARE(number.label()->font().pixelSize(), 16);
             const QPointF centre(number.Left() + number.Width() / 2, number.Top() + number.Height() / 2);
             const double t = 30 * i * M_PI / 180;
-            const double d = std::hypot(centre.x() - f.X, centre.y() - f.Y);
+            const double d = std::hypot(centre.x() - f.sun().x(), centre.y() - f.sun().y());
             QVERIFY(d > outer && d < outer + 600);
-            QCOMPARE_NEAR(centre.x(), f.X - d * std::sin(t), 1e-6);
-            QCOMPARE_NEAR(centre.y(), f.Y - d * std::cos(t), 1e-6);
+            QCOMPARE_NEAR(centre.x(), f.sun().x() - d * std::sin(t), 1e-6);
+            QCOMPARE_NEAR(centre.y(), f.sun().y() - d * std::cos(t), 1e-6);
             const QRectF box(number.Left(), number.Top(), number.Width(), number.Height());
             QVERIFY(QRectF(0, 0, f.Width(), f.Height()).contains(box));
             for (const QRectF &other : std::as_const(boxes))
@@ -220,8 +220,8 @@ private slots:
 
         QCOMPARE(fx.revolutions.af_angle.Caption(), QString::number(value) + QStringLiteral("°"));
         QCOMPARE(fx.revolutions.angRev(), value);
-        QCOMPARE_NEAR(fx.revolutions.rayTip().x(), f.X - 4723.2 * sinT, 1e-6);
-        QCOMPARE_NEAR(fx.revolutions.rayTip().y(), f.Y - 4723.2 * cosT, 1e-6);
+        QCOMPARE_NEAR(fx.revolutions.rayTip().x(), f.sun().x() - 4723.2 * sinT, 1e-6);
+        QCOMPARE_NEAR(fx.revolutions.rayTip().y(), f.sun().y() - 4723.2 * cosT, 1e-6);
         // the old ray goes in black, then the new one is drawn before the planets
         const std::vector<Drawn> &j = fx.journal;
         QVERIFY(isRay(j[before], old, kBlack));
@@ -300,10 +300,10 @@ private slots:
         QCOMPARE(fx.revolutions.HSAngle.Value(), 180);
         QCOMPARE(fx.revolutions.angRev(), 180);
         QCOMPARE(fx.revolutions.af_angle.Caption(), QStringLiteral("180°"));
-        QCOMPARE_NEAR(fx.revolutions.rayTip().x(), f.X, 1e-6);
-        QCOMPARE_NEAR(fx.revolutions.rayTip().y(), f.Y + fx.revolutions.rayLength(), 1e-6);
+        QCOMPARE_NEAR(fx.revolutions.rayTip().x(), f.sun().x(), 1e-6);
+        QCOMPARE_NEAR(fx.revolutions.rayTip().y(), f.sun().y() + fx.revolutions.rayLength(), 1e-6);
         QCOMPARE(count(fx.journal, before, [](const Drawn &d) { return d.colour == kBlack; }), 0);
-        QCOMPARE(testkit::pixelAt(f, f.X, f.Y + 2600), kRed & 0xFFFFFF);
+        QCOMPARE(testkit::pixelAt(f, f.sun().x(), f.sun().y() + 2600), kRed & 0xFFFFFF);
     }
 
     void theAnimationKeepsTheRay()
@@ -363,30 +363,30 @@ private slots:
             QApplication::sendEvent(&f, &e);
         };
         // hidden angles: a press on the stage changes nothing
-        mouse(QEvent::MouseButtonPress, f.X - 3000, f.Y, Qt::LeftButton);
-        mouse(QEvent::MouseButtonRelease, f.X - 3000, f.Y, Qt::NoButton);
+        mouse(QEvent::MouseButtonPress, f.sun().x() - 3000, f.sun().y(), Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, f.sun().x() - 3000, f.sun().y(), Qt::NoButton);
         QCOMPARE(rev.angRev(), 0);
 
         rev.b_angle.click();
         QCOMPARE(rev.HSAngle.Value(), 180);
         // pressed to the left of the Sun: 90°; dragged below it, then up and right
-        mouse(QEvent::MouseButtonPress, f.X - 3000, f.Y + 10, Qt::LeftButton);
+        mouse(QEvent::MouseButtonPress, f.sun().x() - 3000, f.sun().y() + 10, Qt::LeftButton);
         QCOMPARE(rev.angRev(), 90);
         QCOMPARE(rev.HSAngle.Value(), 90);
         QCOMPARE(rev.af_angle.Caption(), QStringLiteral("90°"));
-        mouse(QEvent::MouseMove, f.X + 5, f.Y + 2000, Qt::LeftButton);
+        mouse(QEvent::MouseMove, f.sun().x() + 5, f.sun().y() + 2000, Qt::LeftButton);
         QCOMPARE(rev.HSAngle.Value(), 180);
-        mouse(QEvent::MouseMove, f.X + 1000, f.Y - 1000, Qt::LeftButton);
+        mouse(QEvent::MouseMove, f.sun().x() + 1000, f.sun().y() - 1000, Qt::LeftButton);
         QCOMPARE(rev.HSAngle.Value(), 315);
         QCOMPARE(rev.af_angle.Caption(), QStringLiteral("315°"));
         // the ray stands where the bar says, the old one gone
         const std::size_t mark = fx.journal.size();
-        mouse(QEvent::MouseMove, f.X, f.Y - 1000, Qt::LeftButton);
+        mouse(QEvent::MouseMove, f.sun().x(), f.sun().y() - 1000, Qt::LeftButton);
         QCOMPARE(rev.HSAngle.Value(), 0);
         QCOMPARE(count(fx.journal, mark, [&](const Drawn &d) { return isRay(d, rayAt(fx, 315), kBlack); }), 1);
         QCOMPARE(count(fx.journal, mark, [&](const Drawn &d) { return isRay(d, rayAt(fx, 0), kRed); }), 1);
-        mouse(QEvent::MouseButtonRelease, f.X, f.Y - 1000, Qt::NoButton);
-        mouse(QEvent::MouseMove, f.X - 3000, f.Y, Qt::NoButton);
+        mouse(QEvent::MouseButtonRelease, f.sun().x(), f.sun().y() - 1000, Qt::NoButton);
+        mouse(QEvent::MouseMove, f.sun().x() - 3000, f.sun().y(), Qt::NoButton);
         QCOMPARE(rev.HSAngle.Value(), 0);
         // the keys as before
         rev.HSAngle.bar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);

@@ -364,10 +364,10 @@ private slots:
                 const double t = degrees * M_PI / 180, rim = f.Soleil.Width() / 2;
                 const bool drawnOnce = std::count_if(drawn.begin(), drawn.end(), [&](const Drawn &d) {
                     return d.kind == Drawn::Line && d.colour == colour &&
-                           fuzzy::near(d.x1, f.X - rim * std::sin(t), 1e-6) &&
-                           fuzzy::near(d.y1, f.Y - rim * std::cos(t), 1e-6) &&
-                           fuzzy::near(d.x2, f.X - fx.revolutions.rayLength() * std::sin(t), 1e-6) &&
-                           fuzzy::near(d.y2, f.Y - fx.revolutions.rayLength() * std::cos(t), 1e-6);
+                           fuzzy::near(d.x1, f.sun().x() - rim * std::sin(t), 1e-6) &&
+                           fuzzy::near(d.y1, f.sun().y() - rim * std::cos(t), 1e-6) &&
+                           fuzzy::near(d.x2, f.sun().x() - fx.revolutions.rayLength() * std::sin(t), 1e-6) &&
+                           fuzzy::near(d.y2, f.sun().y() - fx.revolutions.rayLength() * std::cos(t), 1e-6);
                 }) == 1;
                 QVERIFY2(drawnOnce, qPrintable(QStringLiteral("the ray at %1°").arg(degrees)));
             }

@@ -109,8 +109,8 @@ private slots:
         Fond &f = fx.fond;
         enter(fx, planet);
 
-        QCOMPARE(f.X, 9369.6);
-        QCOMPARE(f.Y, 5760.0);
+        QCOMPARE(f.sun().x(), 9369.6);
+        QCOMPARE(f.sun().y(), 5760.0);
         QCOMPARE_NEAR(fx.positions.orbits().r, r, 1e-9);
         QCOMPARE(fx.positions.orbits().stepsPerHalfTurn, angle);
         QCOMPARE(f.Terre.Left(), 9219.6);
@@ -136,10 +136,10 @@ private slots:
         QCOMPARE_NEAR(drawn[0].x2, r, 1e-9);
         QCOMPARE_NEAR(drawn[2].x2, orbit, 1e-9);
         QVERIFY(drawn[1].kind == Drawn::Line && drawn[3].kind == Drawn::Line);
-        QCOMPARE_NEAR(drawn[1].x2, f.X, kTwip);
-        QCOMPARE_NEAR(drawn[1].y2, f.Y - r, kTwip);
-        QCOMPARE_NEAR(drawn[3].x2, f.X, 0.5 + 1e-3);
-        QCOMPARE_NEAR(drawn[3].y2, f.Y - orbit, 0.5 + 1e-3);
+        QCOMPARE_NEAR(drawn[1].x2, f.sun().x(), kTwip);
+        QCOMPARE_NEAR(drawn[1].y2, f.sun().y() - r, kTwip);
+        QCOMPARE_NEAR(drawn[3].x2, f.sun().x(), 0.5 + 1e-3);
+        QCOMPARE_NEAR(drawn[3].y2, f.sun().y() - orbit, 0.5 + 1e-3);
         // the ends of the lines the first step erases
         QCOMPARE(double(fx.positions.centreOf(orb::Planet::Terre).x()), double(drawn[1].x2));
         QCOMPARE(double(fx.positions.centreOf(orb::Planet::Terre).y()), double(drawn[1].y2));
@@ -243,8 +243,8 @@ private slots:
 
         QCOMPARE_NEAR(f.Terre.Left(), startLeft, kTwip);
         QCOMPARE_NEAR(f.Terre.Top(), startTop, kTwip);
-        QCOMPARE_NEAR(fx.positions.centreOf(orb::Planet::Terre).x(), f.X, kTwip);
-        QCOMPARE_NEAR(fx.positions.centreOf(orb::Planet::Terre).y(), f.Y - fx.positions.orbits().r, kTwip);
+        QCOMPARE_NEAR(fx.positions.centreOf(orb::Planet::Terre).x(), f.sun().x(), kTwip);
+        QCOMPARE_NEAR(fx.positions.centreOf(orb::Planet::Terre).y(), f.sun().y() - fx.positions.orbits().r, kTwip);
         QCOMPARE_NEAR(fx.positions.orbits().angleOf(orb::Planet::Terre), 3 * M_PI, 1e-9);
         const double T = period(planet);
         QCOMPARE_NEAR(fx.positions.orbits().angleOf(planet), M_PI + steps * M_PI / (fx.positions.orbits().stepsPerHalfTurn * T), 1e-9);
@@ -309,11 +309,11 @@ private slots:
         const double R = facts(planet).distance * fx.positions.orbits().r;
         const float xp = f.picture(planet).Left() + f.picture(planet).Width() / 2;
         const float yp = f.picture(planet).Top() + f.picture(planet).Height() / 2;
-        expected.Circle(f.X, f.Y, fx.positions.orbits().r, red);
-        expected.Circle(f.X, f.Y, R, red);
-        expected.Line(f.X, f.Y - fx.positions.orbits().r - 120, f.X, f.Y - fx.positions.orbits().r + 120, red);
-        expected.Line(f.X, f.Y - R - 120, f.X, f.Y - R + 120, red);
-        expected.Line(f.X, f.Y, fx.positions.centreOf(orb::Planet::Terre).x(), fx.positions.centreOf(orb::Planet::Terre).y(), red);
+        expected.Circle(f.sun().x(), f.sun().y(), fx.positions.orbits().r, red);
+        expected.Circle(f.sun().x(), f.sun().y(), R, red);
+        expected.Line(f.sun().x(), f.sun().y() - fx.positions.orbits().r - 120, f.sun().x(), f.sun().y() - fx.positions.orbits().r + 120, red);
+        expected.Line(f.sun().x(), f.sun().y() - R - 120, f.sun().x(), f.sun().y() - R + 120, red);
+        expected.Line(f.sun().x(), f.sun().y(), fx.positions.centreOf(orb::Planet::Terre).x(), fx.positions.centreOf(orb::Planet::Terre).y(), red);
         expected.Line(fx.positions.centreOf(orb::Planet::Terre).x(), fx.positions.centreOf(orb::Planet::Terre).y(), xp, yp, red);
 
         const QImage &screen = f.screenLayer();

@@ -164,8 +164,8 @@ private slots:
         testkit::StageFixture fx;
         Fond &f = fx.fond;
         enter(fx, clicks);
-        QCOMPARE_NEAR(f.X, kX, 1e-6);
-        QCOMPARE(f.Y, kY);
+        QCOMPARE_NEAR(f.sun().x(), kX, 1e-6);
+        QCOMPARE(f.sun().y(), kY);
         QCOMPARE_NEAR(fx.revolutions.orbits().r, r, 1e-6);
         QCOMPARE(fx.revolutions.orbits().stepsPerHalfTurn, divisor);
 

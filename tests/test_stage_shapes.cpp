@@ -86,8 +86,8 @@ private slots:
         enter(fx, set, planet);
 
         const double W = width * 15.0, H = height * 15.0;
-        QCOMPARE(f.X, W - 0.52 * std::min(H, 3 * W / 4));
-        QCOMPARE(f.Y, H / 2);
+        QCOMPARE(f.sun().x(), W - 0.52 * std::min(H, 3 * W / 4));
+        QCOMPARE(f.sun().y(), H / 2);
         QCOMPARE_NEAR((set.isEmpty() ? fx.positions.orbits() : fx.revolutions.orbits()).r, r, 1e-9);
         int shown = 0;
         for (Planet p : kAllPlanets)

@@ -182,8 +182,8 @@ private slots:
         QVERIFY(!f.Entree.Visible());
         QVERIFY(!f.Timer2.Enabled());
         QCOMPARE(f.choix, std::int16_t(1));
-        QCOMPARE(f.X, 9369.6);
-        QCOMPARE(f.Y, 5760.0);
+        QCOMPARE(f.sun().x(), 9369.6);
+        QCOMPARE(f.sun().y(), 5760.0);
     }
 
     // As the menu first opens, before any key, the focused entry is drawn with its

@@ -317,8 +317,8 @@ private slots:
                 check(d, p, true);
         });
         QCOMPARE(fx.visibilite.r, r);
-        QCOMPARE(fx.fond.X, 12000 - 0.52 * 9000);
-        QCOMPARE(fx.fond.Y, 4500.0);
+        QCOMPARE(fx.fond.sun().x(), 12000 - 0.52 * 9000);
+        QCOMPARE(fx.fond.sun().y(), 4500.0);
         QList<double> radii{r};
         for (Planet p : {Planet::Mercure, Planet::Mars, Planet::Venus, Planet::Jupiter, Planet::Saturne})
             if (chosen.contains(p))
@@ -384,8 +384,8 @@ private slots:
         Fond &f = fx.fond;
         enter(fx);
         const double a = 5236; // 11520 / 2.2 in whole twips
-        QCOMPARE(f.X, kX);
-        QCOMPARE(f.Y, kY);
+        QCOMPARE(f.sun().x(), kX);
+        QCOMPARE(f.sun().y(), kY);
         QCOMPARE(f.Soleil.Left(), kX - 247);
         QCOMPARE(f.Soleil.Top(), kY - 247);
         QCOMPARE(fx.visibilite.gamma.Caption(), QStringLiteral("γ"));
@@ -454,7 +454,7 @@ private slots:
         });
         QCOMPARE_NEAR(fx.visibilite.angle_Terre, 260.6, 0.05);
         const QPointF earth = centreOf(f.Terre);
-        const double longitude = std::atan2(f.Y - earth.y(), earth.x() - f.X) * 180 / M_PI;
+        const double longitude = std::atan2(f.sun().y() - earth.y(), earth.x() - f.sun().x()) * 180 / M_PI;
         QCOMPARE_NEAR(longitude, 80.6, 0.1);
         f.b_visibilite.click();
         // the observer's dot 210 twips from the Earth's centre, straight away from the Sun

@@ -225,8 +225,8 @@ private slots:
         QCOMPARE_NEAR(f.Terre.Left(), left, 0.001);
         QCOMPARE_NEAR(f.Terre.Top(), top, 0.001);
         QVERIFY(f.Terre.Visible() && f.Soleil.Visible());
-        QCOMPARE(f.X, 9369.6);
-        QCOMPARE(f.Y, 5760.0);
+        QCOMPARE(f.sun().x(), 9369.6);
+        QCOMPARE(f.sun().y(), 5760.0);
         const QPointF earth(left + 150, top + 150);
         QVERIFY(anyLine(fx.journal, kLineGrey, earth, end));
         bool orbit = false;

@@ -205,10 +205,10 @@ void Fond::paintEvent(QPaintEvent *event)
 
 QPointF Fond::sunCentre() const
 {
-    // before a mode has placed it, the Sun stands in the stage's middle
-    if (X == 0 && Y == 0)
+    // where the Sun's picture stands; with no Sun shown, the stage's middle
+    if (!Soleil.Visible())
         return QPointF(width() / 2.0, height() / 2.0);
-    return QPointF(X / 15, Y / 15);
+    return QPointF((Soleil.Left() + halfSize(Soleil.Width())) / 15, (Soleil.Top() + halfSize(Soleil.Height())) / 15);
 }
 
 bool Fond::commandMayAct() const
@@ -485,11 +485,9 @@ double Fond::drawingHeight() const
     return orb::drawingHeight(Width(), Height());
 }
 
-void Fond::placeSun()
+QPointF Fond::sun() const
 {
-    const QPointF sun = sunPlace(Width(), Height());
-    X = sun.x();
-    Y = sun.y();
+    return sunPlace(Width(), Height());
 }
 
 void Fond::centreOnStage(orb::Form &dialog)

@@ -30,7 +30,6 @@ class QScreen;
 // mode uses lives in that mode.
 struct FondState {
     std::int16_t choix = 0;       // the mode shown: 1 for the first registered, 0 for none
-    double X = 0, Y = 0;          // the Sun, twips
 };
 
 class Fond : public orb::Stage,
@@ -97,7 +96,9 @@ public:
     // Whether a control of the stage is left out of the stage's picture.
     bool workingControl(const QWidget *widget) const;
     // X and Y := the Sun's place on this stage.
-    void placeSun();
+    // The Sun's place, twips, in the modes that put it where the stage's
+    // geometry says (core/geometry.h): computed from the stage's size.
+    QPointF sun() const;
     // The height the drawings are sized for (geometry.h): the stage's own,
     // but on a portrait stage that of the largest 4:3 box of its width.
     double drawingHeight() const;

@@ -178,9 +178,7 @@ void Lune::drawPicture()
     const Layout l = layout();
     f.setAutoRedraw(true);
     moving_.clear();
-    // the Sun at the stage's left edge, where the names look for it
-    f.X = l.sun.x();
-    f.Y = l.sun.y();
+    // the Sun at the stage's left edge
     Fond::centre(f.Soleil, l.sun.x(), l.sun.y());
     f.Soleil.show();
     terre.setWidth(0.05 * drawingHeight(f.Width(), f.Height()));

@@ -68,7 +68,6 @@ void Positions::apply(Planet chosen)
 {
     Fond &f = fond_;
     chosen_ = chosen;
-    f.placeSun();
     orbits_.r = positionsUnit(chosen_, f.Width(), f.Height());
     orbits_.stepsPerHalfTurn = positionsScale(chosen_).stepsPerHalfTurn;
     orbits_.restart();
@@ -103,25 +102,25 @@ void Positions::drawStartingPicture()
     const QColor red = QBColor(4);
     const PositionsScale &scale = positionsScale(chosen_);
 
-    Fond::centre(f.Soleil, f.X, f.Y);
+    Fond::centre(f.Soleil, f.sun().x(), f.sun().y());
     f.Soleil.show();
     for (Planet p : {Planet::Mercure, Planet::Venus, Planet::Terre, Planet::Mars, Planet::Jupiter, Planet::Saturne})
         f.picture(p).hide();
 
-    Fond::centre(f.Terre, f.X, f.Y - orbits_.r);
-    f.Circle(f.X, f.Y, orbits_.r, red);
+    Fond::centre(f.Terre, f.sun().x(), f.sun().y() - orbits_.r);
+    f.Circle(f.sun().x(), f.sun().y(), orbits_.r, red);
     storeCentre(Planet::Terre);
-    f.Line(f.X, f.Y, Xc_t, Yc_t, red);
+    f.Line(f.sun().x(), f.sun().y(), Xc_t, Yc_t, red);
     f.Terre.show();
 
     Picture &planet = f.picture(chosen_);
     const Centre centre = lastCentre(chosen_);
     const double k = facts(chosen_).distance;
-    Fond::centre(planet, f.X, f.Y - k * orbits_.r);
-    f.Circle(f.X, f.Y, k * orbits_.r, red);
+    Fond::centre(planet, f.sun().x(), f.sun().y() - k * orbits_.r);
+    f.Circle(f.sun().x(), f.sun().y(), k * orbits_.r, red);
     storeCentre(chosen_);
     af_ang.setCaption(QString::fromUtf8(scale.startText));
-    f.Line(f.X, f.Y, centre.x, centre.y, red);
+    f.Line(f.sun().x(), f.sun().y(), centre.x, centre.y, red);
     planet.show();
     f.Soleil.show();
 }
@@ -206,12 +205,12 @@ bool Positions::stepBack()
 void Positions::keepCentres()
 {
     Fond &f = fond_;
-    const QPointF sun(f.X, f.Y);
+    const QPointF sun = f.sun();
     const double R = facts(chosen_).distance * orbits_.r;
     Picture &planet = f.picture(chosen_);
     if (orbits_.steps == 0) {
-        Fond::centre(f.Terre, f.X, f.Y - orbits_.r);
-        Fond::centre(planet, f.X, f.Y - R);
+        Fond::centre(f.Terre, f.sun().x(), f.sun().y() - orbits_.r);
+        Fond::centre(planet, f.sun().x(), f.sun().y() - R);
     } else {
         const QPointF earth = polar(sun, orbits_.r, fromOrbital(orbits_.angleOf(Planet::Terre)));
         const QPointF at = polar(sun, R, fromOrbital(orbits_.angleOf(chosen_)));
@@ -233,8 +232,8 @@ void Positions::Place_Planetes2()
     const QColor black = QBColor(0);
     Picture &planet = f.picture(chosen_);
     const Centre centre = lastCentre(chosen_);
-    const QPointF sun(f.X, f.Y);
-    const double X = f.X, Y = f.Y, r = orbits_.r;
+    const QPointF sun = f.sun();
+    const double X = f.sun().x(), Y = f.sun().y(), r = orbits_.r;
     const double R = facts(chosen_).distance * r;
 
     f.Terre.hide();

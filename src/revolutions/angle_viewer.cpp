@@ -29,7 +29,6 @@ void Revolutions::b_angle_Click()
 {
     Fond &f = fond_;
     if (!captions::angles.isOn(b_angle)) {
-        f.placeSun();
         R_ang = 0.41 * f.drawingHeight();
         debut = true;
         Montre_curseur_angle();
@@ -115,7 +114,7 @@ void Revolutions::Retrace_Planetes()
 void Revolutions::turnRayToward(QPointF point)
 {
     // the bar's change handler turns the ray, when the direction is new
-    HSAngle.setValue(rayDegreesToward({fond_.X, fond_.Y}, point));
+    HSAngle.setValue(rayDegreesToward(fond_.sun(), point));
 }
 
 bool Revolutions::eventFilter(QObject *watched, QEvent *event)

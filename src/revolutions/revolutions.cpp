@@ -104,7 +104,6 @@ void Revolutions::apply(const PlanetChoice &chosen)
 {
     Fond &f = fond_;
     chosen_ = chosen;
-    f.placeSun();
     const RevolutionScale scale = revolutionScale(chosen_, f.Width(), f.Height());
     orbits_.r = scale.r;
     orbits_.stepsPerHalfTurn = scale.stepsPerHalfTurn;
@@ -139,12 +138,12 @@ bool Revolutions::redraw()
 void Revolutions::showProtractor()
 {
     Fond &f = fond_;
-    Montre_Rapporteur(f, f.X, f.Y);
+    Montre_Rapporteur(f, f.sun().x(), f.sun().y());
     // just outside the ring, each number on the ray of its angle
-    const double distance = protractorRing({f.X, f.Y}, drawingHeight(f.Width(), f.Height())).outer + 270;
+    const double distance = protractorRing(f.sun(), drawingHeight(f.Width(), f.Height())).outer + 270;
     for (std::size_t i = 0; i < degrees_.size(); ++i) {
         Label &number = *degrees_[i];
-        const QPointF at = polar({f.X, f.Y}, distance, fromRayDegrees(int(30 * i)));
+        const QPointF at = polar(f.sun(), distance, fromRayDegrees(int(30 * i)));
         number.setLeft(at.x() - number.Width() / 2);
         number.setTop(at.y() - number.Height() / 2);
         number.show();
@@ -161,7 +160,7 @@ void Revolutions::drawStartingPicture()
     // the unit as the starting picture has always drawn it, in single precision
     const double r = toSingle(orbits_.r);
 
-    Fond::centre(f.Soleil, f.X, f.Y);
+    Fond::centre(f.Soleil, f.sun().x(), f.sun().y());
     f.Soleil.show();
     for (Planet p : kAllPlanets)
         f.picture(p).hide();
@@ -170,8 +169,8 @@ void Revolutions::drawStartingPicture()
         if (!chosen_[index(p)])
             continue;
         const double radius = revolutionPlace(p, r, std::numbers::pi).radius;
-        Fond::centre(f.picture(p), f.X, f.Y - radius);
-        f.Circle(f.X, f.Y, radius, QBColor(4));
+        Fond::centre(f.picture(p), f.sun().x(), f.sun().y() - radius);
+        f.Circle(f.sun().x(), f.sun().y(), radius, QBColor(4));
         f.picture(p).show();
     }
     f.Soleil.show();
@@ -186,8 +185,8 @@ void Revolutions::drawStartingPicture()
             evenlySpaced = evenlySpaced || index(p) > index(Planet::Mars);
             outermost = std::max(outermost, revolutionPlace(p, r, std::numbers::pi).radius);
         }
-    af_echelle.setLeft(std::min(f.X + outermost, f.Width() - 120) - af_echelle.Width());
-    af_echelle.setTop(std::min(f.Y + outermost + 60, f.Height() - af_echelle.Height() - 60));
+    af_echelle.setLeft(std::min(f.sun().x() + outermost, f.Width() - 120) - af_echelle.Width());
+    af_echelle.setTop(std::min(f.sun().y() + outermost + 60, f.Height() - af_echelle.Height() - 60));
     af_echelle.setVisible(evenlySpaced);
 }
 
@@ -222,7 +221,7 @@ bool Revolutions::stepBack()
 
 QPointF Revolutions::rayPoint(double distance) const
 {
-    return polar({fond_.X, fond_.Y}, distance, fromRayDegrees(ang_rev));
+    return polar(fond_.sun(), distance, fromRayDegrees(ang_rev));
 }
 
 // Redraws the Sun, the viewer's ray and the chosen planets at their current
@@ -233,7 +232,7 @@ void Revolutions::Place_Planetes()
     Fond &f = fond_;
     const QColor red = QBColor(4);
     moved_ = true;
-    Fond::centre(f.Soleil, f.X, f.Y);
+    Fond::centre(f.Soleil, f.sun().x(), f.sun().y());
     f.Soleil.show();
 
     const QPointF tip = rayPoint(R_ang);
@@ -253,10 +252,10 @@ void Revolutions::Place_Planetes()
         if (!chosen_[index(p)])
             continue;
         const OrbitPlace place = revolutionPlace(p, orbits_.r, orbits_.angleOf(p));
-        f.Circle(f.X, f.Y, place.radius, red);
+        f.Circle(f.sun().x(), f.sun().y(), place.radius, red);
         // the start mark, 240 twips across the top of the orbit
-        f.Line(f.X, f.Y - place.tick - 120, f.X, f.Y - place.tick + 120, red);
-        Fond::centre(f.picture(p), f.X + place.dx, f.Y + place.dy);
+        f.Line(f.sun().x(), f.sun().y() - place.tick - 120, f.sun().x(), f.sun().y() - place.tick + 120, red);
+        Fond::centre(f.picture(p), f.sun().x() + place.dx, f.sun().y() + place.dy);
         f.picture(p).show();
     }
 }

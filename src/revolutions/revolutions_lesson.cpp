@@ -106,7 +106,6 @@ void Revolutions::open(const LessonState &lesson)
     moved_ = orbits_.steps > 0 || protractor_;
     if (lesson.viewer) {
         // the viewer as "Voir les angles" and its bar left it
-        f.placeSun();
         R_ang = 0.41 * f.drawingHeight();
         showAngleBar();
         captions::angles.setOn(b_angle);

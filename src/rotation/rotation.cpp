@@ -82,7 +82,6 @@ void Rotation::b_visibilite_Click()
 void Rotation::b_tourne_Click()
 {
     Fond &f = fond_;
-    f.placeSun();
     drawHorizon(QBColor(0));
     drawSightLines(QBColor(0));
     TurningMode *mode = current();

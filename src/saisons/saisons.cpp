@@ -278,9 +278,8 @@ void Saisons::drawPicture()
 
     // ---- the orbit from above, the Sun in the middle
     const SunPlace sun = sunAt(daysFromJ2000(date_, 12));
-    f.X = p.x(kOrbitX);
-    f.Y = p.y(kOrbitY);
-    Fond::centre(f.Soleil, f.X, f.Y);
+    const QPointF sunAt(p.x(kOrbitX), p.y(kOrbitY));
+    Fond::centre(f.Soleil, sunAt.x(), sunAt.y());
     f.Soleil.show();
     const int sides = 144;
     for (int i = 0; i < sides; ++i) {
@@ -294,7 +293,7 @@ void Saisons::drawPicture()
         circle(m.x(), m.y(), p.len(55), Qt::white);
     }
     const QPointF earth = earthOnOrbit(p, sun.longitude);
-    line(f.X, f.Y, earth.x(), earth.y(), QColor(0x80, 0x80, 0x40), true);
+    line(sunAt.x(), sunAt.y(), earth.x(), earth.y(), QColor(0x80, 0x80, 0x40), true);
     // the axis leans towards the December solstice's side of the stage... the
     // June Earth (left) leans its North Pole towards the Sun: to the right
     const double axis = p.len(650);

@@ -110,7 +110,6 @@ void Visibilite::apply(const SkyChoice &choice)
     applied_ = true;
     angle_Terre = choice.exact ? exactEarthAngle(choice.day, choice.month, choice.year)
                                : earthAngle(daysSince21March(choice.day, choice.month));
-    f.placeSun();
     r = positionScale(f.drawingHeight(), chosen(Planet::Saturne), chosen(Planet::Jupiter));
     drawStage();
     f.Montre_bouton_sommaire();
@@ -157,8 +156,8 @@ void Visibilite::drawBody(Planet p, double degrees)
 {
     Fond &f = fond_;
     const double radius = facts(p).distance * r;
-    f.Circle(f.X, f.Y, radius, QBColor(4));
-    const QPointF at = polar({f.X, f.Y}, radius, radians(degrees));
+    f.Circle(f.sun().x(), f.sun().y(), radius, QBColor(4));
+    const QPointF at = polar(f.sun(), radius, radians(degrees));
     Picture &picture = f.picture(p);
     Fond::centre(picture, at.x(), at.y());
     picture.show();
@@ -168,14 +167,13 @@ void Visibilite::TraceFondPosition()
 {
     Fond &f = fond_;
     const double a = directionLabelDistance(f.drawingHeight());
-    f.placeSun();
-    Fond::centre(f.Soleil, f.X, f.Y);
+    Fond::centre(f.Soleil, f.sun().x(), f.sun().y());
     f.Soleil.show();
-    Montre_Rapporteur(f, f.X, f.Y);
-    gamma.move(f.X + a + 60, f.Y - gamma.Height() / 2);
-    af_90.move(f.X - af_90.Width() / 2, f.Y - a - af_90.Height() - 60);
-    af_180.move(f.X - a - af_180.Width() - 60, f.Y - af_180.Height() / 2);
-    af_270.move(f.X - af_270.Width() / 2, f.Y + a + 60);
+    Montre_Rapporteur(f, f.sun().x(), f.sun().y());
+    gamma.move(f.sun().x() + a + 60, f.sun().y() - gamma.Height() / 2);
+    af_90.move(f.sun().x() - af_90.Width() / 2, f.sun().y() - a - af_90.Height() - 60);
+    af_180.move(f.sun().x() - a - af_180.Width() - 60, f.sun().y() - af_180.Height() / 2);
+    af_270.move(f.sun().x() - af_270.Width() / 2, f.sun().y() + a + 60);
     for (Label *l : {&gamma, &af_90, &af_180, &af_270})
         l->show();
 }

@@ -233,9 +233,7 @@ void Zodiaque::Placer_Terre(float yearsAfter2000)
 void Zodiaque::TraceFondZodiaque(const zodiac::Rings &rings, float yearsAfter2000)
 {
     Fond &f = fond_;
-    f.X = rings.centre.x();
-    f.Y = rings.centre.y();
-    Fond::centre(f.Soleil, f.X, f.Y);
+    Fond::centre(f.Soleil, rings.centre.x(), rings.centre.y());
     f.Soleil.show();
     Montre_Calendrier(rings);
     Montre_Zodiaque_Vrai(rings, yearsAfter2000);

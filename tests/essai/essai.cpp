@@ -48,7 +48,6 @@ void Essai::enter()
 {
     animation_.stop();
     entered_ = true;
-    fond_.placeSun();
     angle_ = 0;
     steps_ = 0;
     drawStage();
@@ -116,10 +115,10 @@ void Essai::drawPicture()
     Fond &f = fond_;
     f.setAutoRedraw(true);
     const double R = f.drawingHeight() / 3;
-    const QPointF earth(f.X - R, f.Y);
-    Fond::centre(f.Soleil, f.X, f.Y);
+    const QPointF earth(f.sun().x() - R, f.sun().y());
+    Fond::centre(f.Soleil, f.sun().x(), f.sun().y());
     f.Soleil.show();
-    f.Circle(f.X, f.Y, R, QBColor(4));
+    f.Circle(f.sun().x(), f.sun().y(), R, QBColor(4));
     Fond::centre(f.Terre, earth.x(), earth.y());
     f.Terre.show();
     f.Circle(earth.x(), earth.y(), kMoonOrbit, QBColor(8));
@@ -160,7 +159,6 @@ void Essai::openLesson(const std::any &state)
     const auto &lesson = std::any_cast<const LessonState &>(state);
     animation_.openLesson(lesson.animation);
     entered_ = true;
-    fond_.placeSun();
     angle_ = lesson.angle;
     steps_ = 0;
     drawStage();
