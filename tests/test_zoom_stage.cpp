@@ -44,7 +44,7 @@ QPointF centreOf(const Control &c)
 // Where the zoom shows the centre of a control's place, pixels.
 QPointF shownCentre(const Fond &f, const Control &c, double factor)
 {
-    const QPointF sun(pixelsFromTwips(f.X), pixelsFromTwips(f.Y));
+    const QPointF sun(pixelsFromTwips(f.sun().x()), pixelsFromTwips(f.sun().y()));
     const QPointF at(pixelsFromTwips(c.Left() + c.Width() / 2), pixelsFromTwips(c.Top() + c.Height() / 2));
     return sun + factor * (at - sun);
 }
@@ -85,7 +85,7 @@ private slots:
         QApplication::setActiveWindow(&f);
         QTRY_COMPARE(QApplication::activeWindow(), &f);
         const QImage whole = f.screenLayer();
-        const QPointF sun(f.X, f.Y);
+        const QPointF sun = f.sun();
         const double mercuryWhole = innermostAcross(fx.journal, sun);
         QVERIFY(mercuryWhole < 75); // too small for the back of the room
         const QSize mercurySize = f.Mercure.widget()->size();
@@ -157,7 +157,7 @@ private slots:
         testkit::press(f.b_pas_a_pas, 7);
         // Mars where its orbit shows it, three times as far from the Sun
         QVERIFY((centreOf(f.Mars) - shownCentre(f, f.Mars, 3)).manhattanLength() <= 1);
-        const QPointF sun(pixelsFromTwips(f.X), pixelsFromTwips(f.Y));
+        const QPointF sun(pixelsFromTwips(f.sun().x()), pixelsFromTwips(f.sun().y()));
         QVERIFY(!f.jupiter.Visible());
         // the protractor measures angles about the Sun, which the zoom keeps:
         // it keeps its size, its numbers where they stand, as the bar's ends
@@ -291,7 +291,7 @@ private slots:
         QCOMPARE(zoomedLines.size(), wholeLines.size());
         QVERIFY(!wholeLines.empty());
         const QPointF earth(f.Terre.Left() + f.Terre.Width() / 2, f.Terre.Top() + f.Terre.Height() / 2);
-        const QPointF moved = 2 * (earth - QPointF(f.X, f.Y));
+        const QPointF moved = 2 * (earth - f.sun());
         for (std::size_t i = 0; i < wholeLines.size(); ++i) {
             QVERIFY((zoomedLines[i].p1() - wholeLines[i].p1() - moved).manhattanLength() <= 2);
             QVERIFY((zoomedLines[i].p2() - wholeLines[i].p2() - moved).manhattanLength() <= 2);

@@ -39,7 +39,7 @@ Positions::Positions(Fond &fond, Animation &animation)
 
 std::optional<QPointF> Positions::zoomCentre() const
 {
-    return QPointF(fond_.X, fond_.Y);
+    return fond_.sun();
 }
 
 void Positions::reset()

@@ -53,7 +53,7 @@ Revolutions::Revolutions(Fond &fond, Animation &animation)
 
 std::optional<QPointF> Revolutions::zoomCentre() const
 {
-    return QPointF(fond_.X, fond_.Y);
+    return fond_.sun();
 }
 
 void Revolutions::reset()

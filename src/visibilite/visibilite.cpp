@@ -37,7 +37,7 @@ Visibilite::Visibilite(Fond &fond, Rotation &rotation)
 
 std::optional<QPointF> Visibilite::zoomCentre() const
 {
-    return QPointF(fond_.X, fond_.Y);
+    return fond_.sun();
 }
 
 QString Visibilite::situationTitle() const

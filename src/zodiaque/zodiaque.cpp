@@ -169,7 +169,7 @@ void Zodiaque::drawStage()
 
 std::optional<QPointF> Zodiaque::zoomCentre() const
 {
-    return QPointF(fond_.X, fond_.Y);
+    return zodiac::rings(fond_.Width(), fond_.Height()).centre;
 }
 
 bool Zodiaque::redraw()
