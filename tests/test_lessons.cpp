@@ -36,7 +36,9 @@ using testkit::press;
 
 namespace {
 
-// What the stage shows: its screen layer and the places of its visible controls.
+// What the stage shows: its screen layer and the places of its visible
+// controls; the lesson's panel, which shows the title and comment of the
+// lesson opened, not the situation, is left out.
 struct Shown {
     QImage screen;
     QList<QRect> controls;
@@ -46,7 +48,7 @@ Shown shown(Fond &f)
 {
     Shown s{f.screenLayer().copy(), {}, {}};
     for (QWidget *w : f.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (w->isVisible())
+        if (w->isVisible() && w != &f.lessonPanel())
             s.controls << w->geometry();
     for (Button *b : {&f.go, &f.b_visibilité, &f.b_horloge})
         s.captions << b->Caption();

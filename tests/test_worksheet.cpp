@@ -1048,7 +1048,8 @@ private slots:
                                        QStringLiteral("Fond blanc (économise l'encre)|"),
                                        QStringLiteral("Enregistrer la leçon…|Ctrl+Shift+S"),
                                        QStringLiteral("Ouvrir une leçon…|Ctrl+O"),
-                                       QStringLiteral("Noms des planètes|N"), QStringLiteral("Grand texte|G"), QStringLiteral("Pas en arrière|<")}));
+                                       QStringLiteral("Noms des planètes|N"), QStringLiteral("Grand texte|G"),
+                              QStringLiteral("Panneau de la leçon|L"), QStringLiteral("Pas en arrière|<")}));
         QVERIFY(f.worksheet().whitePaperAction().isChecked());
 
         const QPoint free(f.width() - 5, f.height() - 5);

@@ -6,6 +6,7 @@
 
 #include "app/body_names.h"
 #include "app/large_text.h"
+#include "app/lesson_panel.h"
 #include "app/lessons.h"
 #include "app/sommaire.h"
 #include "app/worksheet.h"
@@ -37,7 +38,8 @@ class Fond : public orb::Stage,
              private orb::TextStage,
              private MenuStage,
              private orb::SheetStage,
-             private orb::LessonStage {
+             private orb::LessonStage,
+             private orb::PanelStage {
     Q_DECLARE_TR_FUNCTIONS(Fond)
 
 public:
@@ -140,6 +142,8 @@ public:
     orb::LargeText &largeText() { return *largeText_; }
     // The lessons: saved, opened, handed from outside.
     orb::Lessons &lessons() { return *lessons_; }
+    // The title and comment of the lesson open, on the stage.
+    orb::LessonPanel &lessonPanel() { return *lessonPanel_; }
 
     // ---- controls, in the order they lie on the stage (later ones above)
     orb::Button b_sommaire, b_planetes, b_vitesses, b_quitter, b_init, b_visibilité, go, b_terre,
@@ -168,6 +172,10 @@ private:
     QWidget &textWidget() override { return *this; }
     std::vector<orb::Control *> textControls() override;
     void setNameCap(int cap) override;
+    std::vector<std::pair<QPointF, double>> drawnCircles() override;
+    // the shapes of the drawing as it stands, since the stage was last
+    // cleared, black ones (which erase) left out
+    std::vector<orb::Drawn> drawing();
 
     // what the menu sees of the stage (MenuStage)
     QWidget &menuOwner() override { return *this; }
@@ -183,6 +191,7 @@ private:
     orb::BodyNames &sheetNames() override { return *bodyNames_; }
     bool titleOnStage() const override { return titleShown(); }
     bool workControl(const QWidget *widget) const override { return workingControl(widget); }
+    QString sheetLessonTitle() const override;
 
     // what the lessons see of the stage (orb::LessonStage)
     orb::Stage &lessonWindow() override { return *this; }
@@ -192,6 +201,12 @@ private:
     orb::BodyNames &lessonNames() override { return *bodyNames_; }
     void prepareLessonMode(int choix) override;
 
+    // what the lesson's panel sees of the stage (orb::PanelStage)
+    QWidget &panelWindow() override { return *this; }
+    int panelLargeCap() const override;
+    orb::PanelObstacles panelDrawing() override;
+    bool panelBody(const QWidget *widget) const override;
+
     QRect screen_;
     QScreen *placeScreen_ = nullptr;
     bool inWindow_ = false;
@@ -200,6 +215,7 @@ private:
     std::unique_ptr<orb::BodyNames> bodyNames_;
     std::unique_ptr<orb::Lessons> lessons_;
     std::unique_ptr<orb::LargeText> largeText_;
+    std::unique_ptr<orb::LessonPanel> lessonPanel_;
     std::vector<Mode *> modes_; // choix 1 is modes_[0]
     std::vector<orb::Control *> modeControls_;
     std::vector<const QWidget *> workingControls_;
