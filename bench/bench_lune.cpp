@@ -1,7 +1,7 @@
 // "La Lune" at the full moon of 31 December 2028, animated like "Révolutions".
 #include "bench.h"
 
-#include "app/sommaire.h"
+#include "fond/sommaire.h"
 
 #include <QTimeZone>
 #include <QTimer>

@@ -4,7 +4,7 @@
 #include "../tests/example_lesson.h"
 
 #include "animation/animation.h"
-#include "app/lessons.h"
+#include "lessons/lessons.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // "Positions particulières" with one of its five planets.
 #include "bench.h"
 
-#include "app/sommaire.h"
+#include "fond/sommaire.h"
 
 #include <QTimer>
 

@@ -1,7 +1,7 @@
 // "Révolutions" at its heaviest: all nine planets and the angle viewer.
 #include "bench.h"
 
-#include "app/sommaire.h"
+#include "fond/sommaire.h"
 
 #include <QTimer>
 

@@ -6,8 +6,8 @@
 // whole on the windows' thread. Figures are printed, never judged.
 //
 //   orbelune_bench_save LESSON [--rounds N]
-#include "app/lessons.h"
-#include "app/worksheet.h"
+#include "lessons/lessons.h"
+#include "worksheet/worksheet.h"
 #include "program/program.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 // what it drew, and the process's CPU time per "Tourner".
 #include "bench.h"
 
-#include "app/sommaire.h"
+#include "fond/sommaire.h"
 #include "core/visibility.h"
 
 #include <QTimer>
@@ -27,7 +27,7 @@ void bench::benchVisibilite(App &app, Program &program, Figures &f)
 
     measureOk(app, fond, [&d] { d.Command1_Click(); }, f);
 
-    program.rotation.b_visibilité_Click(); // the horizon shown
+    program.rotation.b_visibilite_Click(); // the horizon shown
     measureTurns(app, program, f);
-    program.rotation.b_visibilité_Click(); // hidden again
+    program.rotation.b_visibilite_Click(); // hidden again
 }

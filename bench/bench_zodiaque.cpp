@@ -3,7 +3,7 @@
 // "Tourner" with the horizon shown, each timed to the flush of what it drew.
 #include "bench.h"
 
-#include "app/sommaire.h"
+#include "fond/sommaire.h"
 #include "zodiaque/f_date2.h"
 
 #include <QTimer>
@@ -27,7 +27,7 @@ void bench::benchZodiaque(App &app, Program &program, Figures &f)
     f.advanceMedian = medianOf(advances);
     program.zodiaque.b_zod.click(); // "Cacher"
 
-    fond.b_visibilité.click(); // the horizon shown
+    fond.b_visibilite.click(); // the horizon shown
     measureTurns(app, program, f);
-    fond.b_visibilité.click(); // "cacher"
+    fond.b_visibilite.click(); // "cacher"
 }

@@ -30,19 +30,19 @@ foreach(source ${PROJECT_SOURCE_DIR}/data/orbelune.1 ${PROJECT_SOURCE_DIR}/data/
 endforeach()
 add_custom_target(orbelune_data ALL DEPENDS ${ORBELUNE_COMPRESSED})
 
-# The three lessons that come with the program, made by the program at every
+# The lessons that come with the program, made by the program at every
 # build: the evening sky is that of the day the package is built. The French
 # ones in lecons/, the English ones (made from the English catalogue) in lessons/.
 set(ORBELUNE_LESSONS ${ORBELUNE_DATA}/lecons)
 set(ORBELUNE_LESSONS_EN ${ORBELUNE_DATA}/lessons)
-add_custom_target(orbelune_lessons ALL
+add_custom_target(orbelune_shipped_lessons ALL
                   COMMAND ${CMAKE_COMMAND} -E rm -rf ${ORBELUNE_LESSONS} ${ORBELUNE_LESSONS_EN}
                   COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:orbelune_lecons>
                           ${ORBELUNE_LESSONS}
                   COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:orbelune_lecons>
                           ${ORBELUNE_LESSONS_EN} en
                   VERBATIM)
-add_dependencies(orbelune_lessons orbelune_lrelease)
+add_dependencies(orbelune_shipped_lessons orbelune_lrelease)
 
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

@@ -1,9 +1,9 @@
 #include "fixture.h"
 #include "example_lesson.h"
 
-#include "app/mode.h"
-#include "app/lessons.h"
-#include "app/sommaire.h"
+#include "stage/mode.h"
+#include "lessons/lessons.h"
+#include "fond/sommaire.h"
 #include "positions/fp2.h"
 #include "revolutions/fp.h"
 #include "saisons/f_saisons.h"
@@ -91,7 +91,7 @@ StageFixture::StageFixture(int widthPixels, int heightPixels, bool loaded)
         return;
     fond.Form_Load();
     fond.Timer2.setEnabled(false);
-    fond.Entrée.hide();
+    fond.Entree.hide();
     fond.setJournal(&journal);
 }
 

@@ -7,7 +7,7 @@
 //   menu_width=312 menu_height=314                the menu, in logical pixels
 //   menu_lessons=('.../revolutions.orbelune' ...) each mode's example lesson, kept
 //                             in its folder ('' for a mode without one)
-#include "app/sommaire.h"
+#include "fond/sommaire.h"
 #include "example_lesson.h"
 #include "program/program.h"
 

@@ -262,7 +262,7 @@ private slots:
             f.go.click();
         }
         // the viewer's redrawing adds the start marks to the starting picture
-        fx.revolutions.Place_Planètes();
+        fx.revolutions.Place_Planetes();
         const QImage before = f.screenLayer().copy();
         fx.revolutions.b_angle.click();
         fx.revolutions.HSAngle.setValue(245);

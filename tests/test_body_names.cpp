@@ -4,8 +4,8 @@
 // for worksheets too; the names follow the bodies as they move.
 #include "fixture.h"
 
-#include "app/body_names.h"
-#include "app/worksheet.h"
+#include "texts/body_names.h"
+#include "worksheet/worksheet.h"
 
 #include <QTest>
 #include <functional>
@@ -107,7 +107,7 @@ private slots:
                            "Pluton (planète naine)"};
         QTest::newRow("Visibilité, the horizon shown") << Road([](auto &fx) {
             testkit::enterVisibilite(fx);
-            fx.fond.b_visibilité.click();
+            fx.fond.b_visibilite.click();
         }) << QStringList{"Soleil", "Mercure", "Vénus", "Terre", "Mars", "Jupiter", "Saturne"};
         QTest::newRow("Positions particulières, Mars")
             << Road([](auto &fx) { testkit::enterPositions(fx, true); }) << QStringList{"Soleil", "Terre", "Mars"};

@@ -6,7 +6,7 @@
 // alone may let a word spill evenly over both sides. Every control the
 // program has made is looked at (the dialogs' too, shown or not), in the menu
 // and in each mode, with its toggles in both states.
-#include "app/language.h"
+#include "language/language.h"
 #include "fixture.h"
 
 #include <QAbstractButton>
@@ -178,10 +178,10 @@ private slots:
         toggled({&fx.fond.go}, "Positions, toggled");
         enterVisibilite(fx);
         look("Visibilité");
-        toggled({&fx.fond.b_visibilité, &fx.fond.b_horloge}, "Visibilité, toggled");
+        toggled({&fx.fond.b_visibilite, &fx.fond.b_horloge}, "Visibilité, toggled");
         enterZodiaque(fx);
         look("Zodiaque");
-        toggled({&fx.fond.b_visibilité, &fx.fond.b_horloge, &fx.zodiaque.b_zod}, "Zodiaque, toggled");
+        toggled({&fx.fond.b_visibilite, &fx.fond.b_horloge, &fx.zodiaque.b_zod}, "Zodiaque, toggled");
         testkit::enterLune(fx);
         look("La Lune");
         toggled({&fx.fond.go}, "La Lune, toggled");

@@ -3,8 +3,8 @@
 // user's settings and --langue choose.
 #include "program/command_line.h"
 
-#include "app/language.h"
-#include "app/picture_rules.h"
+#include "language/language.h"
+#include "worksheet/picture_rules.h"
 
 #include <QDir>
 #include <QProcess>

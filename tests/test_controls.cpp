@@ -5,7 +5,7 @@
 #include "fixture.h"
 #include "fuzzy.h"
 #include "animation/fv.h"
-#include "app/sommaire.h"
+#include "fond/sommaire.h"
 #include "positions/fp2.h"
 #include "revolutions/fp.h"
 #include "visibilite/f_date.h"
@@ -256,7 +256,7 @@ private slots:
             QCOMPARE(f.focusWidget(), f.b_pas_a_pas.widget());
             const double before = fx.revolutions.orbits().angleOf(orb::Planet::Terre);
             press(f.focusWidget(), key);
-            QCOMPARE_NEAR(fx.revolutions.orbits().angleOf(orb::Planet::Terre) - before, M_PI / fx.revolutions.orbits().Angle, 1e-9); // one step
+            QCOMPARE_NEAR(fx.revolutions.orbits().angleOf(orb::Planet::Terre) - before, M_PI / fx.revolutions.orbits().stepsPerHalfTurn, 1e-9); // one step
             return;
         }
 

@@ -1,7 +1,7 @@
 // One program per user and display: the socket's name, what a later start
 // may send, and the handing over itself between two ends in one process.
-#include "app/instance.h"
-#include "app/picture_rules.h"
+#include "program/instance.h"
+#include "files/file_names.h"
 
 #include <QDir>
 #include <QLocalSocket>

@@ -7,8 +7,8 @@
 // tested beside, without a window.
 #include "fixture.h"
 
-#include "app/body_names.h"
-#include "app/large_text.h"
+#include "texts/body_names.h"
+#include "texts/large_text.h"
 #include "core/large_text.h"
 
 #include <QAbstractSlider>
@@ -76,7 +76,7 @@ private slots:
         });
         QTest::newRow("Visibilité, the horizon and the clock") << Road([](auto &fx) {
             testkit::enterVisibilite(fx);
-            fx.fond.b_visibilité.click();
+            fx.fond.b_visibilite.click();
             fx.fond.b_horloge.click();
         });
         QTest::newRow("Positions particulières, Mars")

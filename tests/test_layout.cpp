@@ -23,7 +23,7 @@ orb::Control &byName(Program &p, const QString &name)
         {"b_sommaire", &f.b_sommaire}, {"b_planetes", &f.b_planetes},     {"b_terre", &f.b_terre},
         {"go", &f.go},                 {"b_vitesses", &f.b_vitesses},     {"b_pas_a_pas", &f.b_pas_a_pas},
         {"b_init", &f.b_init},         {"b_tourne", &f.b_tourne},         {"b_quitter", &f.b_quitter},
-        {"b_visibilité", &f.b_visibilité}, {"b_zod", &p.zodiaque.b_zod},  {"b_recul", &p.zodiaque.b_recul},
+        {"b_visibilité", &f.b_visibilite}, {"b_zod", &p.zodiaque.b_zod},  {"b_recul", &p.zodiaque.b_recul},
         {"b_avance", &p.zodiaque.b_avance}, {"b_horloge", &f.b_horloge},  {"b_angle", &p.revolutions.b_angle}};
     return *buttons.at(name);
 }
@@ -39,8 +39,8 @@ const Sequence kRevolutions{fond(&Fond::Montre_bouton_sommaire), fond(&Fond::Mon
                             fond(&Fond::Montre_bouton_init),
                             [](Program &p) { p.revolutions.Montre_bouton_angle(); }};
 const Sequence kVisibility{fond(&Fond::Montre_bouton_sommaire), fond(&Fond::Montre_bouton_planetes),
-                           fond(&Fond::Montre_bouton_visibilité), fond(&Fond::Montre_bouton_quitter)};
-const Sequence kZodiac{fond(&Fond::Montre_bouton_sommaire), fond(&Fond::Montre_bouton_visibilité),
+                           fond(&Fond::Montre_bouton_visibilite), fond(&Fond::Montre_bouton_quitter)};
+const Sequence kZodiac{fond(&Fond::Montre_bouton_sommaire), fond(&Fond::Montre_bouton_visibilite),
                        fond(&Fond::Montre_bouton_change_date), fond(&Fond::Montre_bouton_quitter),
                        [](Program &p) { p.zodiaque.Montre_bouton_zodiaque_antique(); }};
 const Sequence kTurning{fond(&Fond::Montre_bouton_tourne), fond(&Fond::Montre_bouton_horloge)};
@@ -144,7 +144,7 @@ private slots:
     void yearButtonsFollowTheirFrame()
     {
         testkit::StageFixture fx;
-        fx.zodiaque.année_bord.move(600, 1275);
+        fx.zodiaque.annee_bord.move(600, 1275);
         fx.zodiaque.Montre_bouton_reculer();
         fx.zodiaque.Montre_bouton_avancer();
         QCOMPARE(fx.zodiaque.b_recul.Left(), 510.0);

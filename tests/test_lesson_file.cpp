@@ -1,8 +1,8 @@
 // The lesson file without any window: the envelope written and read back, the
 // name proposed for a lesson, and the fields read with their faults.
-#include "app/language.h"
-#include "app/lesson_file.h"
-#include "app/picture_rules.h"
+#include "language/language.h"
+#include "lessons/lesson_file.h"
+#include "files/file_names.h"
 
 #include <QJsonDocument>
 #include <QTest>

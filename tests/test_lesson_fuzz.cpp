@@ -2,8 +2,8 @@
 // reader of the program's lessons: none may crash it, hang it or wake the
 // sanitizers, every one is either refused with a message naming the file or
 // read whole, and some of those read are opened on the stage.
-#include "app/lessons.h"
-#include "app/sommaire.h"
+#include "lessons/lessons.h"
+#include "fond/sommaire.h"
 #include "fixture.h"
 
 #include <QDir>
@@ -93,11 +93,11 @@ private slots:
                 ++refused;
                 QVERIFY2(reading.failure.startsWith(QStringLiteral("La leçon « Leçon.orbelune »")),
                          qPrintable(reading.failure));
-                QVERIFY(!reading.open);
+                QVERIFY(!reading.sound());
                 continue;
             }
             ++read;
-            QVERIFY(reading.open && reading.mode);
+            QVERIFY(reading.sound());
             // what is read is opened as it would be, now and then: a sound
             // lesson with odd values must draw too
             if (read % 25 == 0) {

@@ -7,8 +7,8 @@
 // title over the situation. The pure rules it lays out with are tested beside.
 #include "fixture.h"
 
-#include "app/lesson_file.h"
-#include "app/lesson_panel.h"
+#include "lessons/lesson_file.h"
+#include "texts/lesson_panel.h"
 #include "core/lesson_panel.h"
 
 #include <QAbstractButton>

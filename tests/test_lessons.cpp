@@ -2,13 +2,14 @@
 // and opened in a new program, gives the same state and the same picture (to
 // the pixel at the same size); a bad file is refused with a French message
 // naming it and its fault, and the stage stays as it was; the commands.
-#include "app/body_names.h"
-#include "app/language.h"
-#include "app/lesson_file.h"
-#include "app/lessons.h"
-#include "app/picture_rules.h"
-#include "app/sommaire.h"
-#include "app/worksheet.h"
+#include "texts/body_names.h"
+#include "language/language.h"
+#include "lessons/lesson_file.h"
+#include "lessons/lessons.h"
+#include "files/file_names.h"
+#include "worksheet/picture_rules.h"
+#include "fond/sommaire.h"
+#include "worksheet/worksheet.h"
 #include "fixture.h"
 
 #include <QApplication>
@@ -50,7 +51,7 @@ Shown shown(Fond &f)
     for (QWidget *w : f.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         if (w->isVisible() && w != &f.lessonPanel())
             s.controls << w->geometry();
-    for (Button *b : {&f.go, &f.b_visibilité, &f.b_horloge})
+    for (Button *b : {&f.go, &f.b_visibilite, &f.b_horloge})
         s.captions << b->Caption();
     return s;
 }
@@ -332,7 +333,7 @@ private slots:
         QTest::newRow("Visibilité, the planets") << Road([](auto &fx) { enterVisibilite(fx); }) << true;
         QTest::newRow("Visibilité, the horizon turned, the clock shown") << Road([](auto &fx) {
             enterVisibilite(fx);
-            fx.fond.b_visibilité.click();
+            fx.fond.b_visibilite.click();
             press(fx.fond.b_tourne, 3);
             fx.fond.b_horloge.click();
         }) << true;
@@ -347,7 +348,7 @@ private slots:
         }) << true;
         QTest::newRow("Zodiaque, the horizon turned") << Road([](auto &fx) {
             enterZodiaque(fx);
-            fx.fond.b_visibilité.click();
+            fx.fond.b_visibilite.click();
             press(fx.fond.b_tourne, 2);
         }) << false;
         QTest::newRow("La Lune, the full moon of an eclipse") << Road([](auto &fx) { testkit::enterLune(fx); }) << true;

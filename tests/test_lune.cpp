@@ -3,7 +3,7 @@
 // the menu.
 #include "fixture.h"
 
-#include "app/sommaire.h"
+#include "fond/sommaire.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -5,7 +5,7 @@
 // it shows.
 #include "fixture.h"
 
-#include "app/sommaire.h"
+#include "fond/sommaire.h"
 #include "visibilite/f_date.h"
 
 #include <QAbstractButton>
@@ -155,7 +155,7 @@ private slots:
             enterVisibilite(fx);
             const int year = fx.visibilite.choice().year;
             QCOMPARE(fx.visibilite.situationTitle(), QStringLiteral("Visibilité — 13 décembre %1, 0 h 00").arg(year));
-            fx.fond.b_visibilité.click();
+            fx.fond.b_visibilite.click();
             fx.fond.b_tourne.click();
             fx.fond.b_tourne.click();
             fx.fond.b_tourne.click();

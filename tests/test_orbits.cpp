@@ -96,7 +96,7 @@ private slots:
         QFETCH(int, divisor);
         const RevolutionScale scale = revolutionScale(chosen, kWidth, kHeight);
         QCOMPARE(scale.r, r);
-        QCOMPARE(scale.angle, divisor);
+        QCOMPARE(scale.stepsPerHalfTurn, divisor);
         if (divisor == 45) // the giants' unit shown to two decimals
             QCOMPARE(std::round(scale.r * 100) / 100, 903.53);
     }
@@ -177,7 +177,7 @@ private slots:
             chosen[index(p)] = true;
         const RevolutionScale scale1 = revolutionScale(chosen, W, H);
         const double r = mode1 ? scale1.r : positionsUnit(positions, W, H);
-        const int divisor = mode1 ? scale1.angle : positionsScale(positions).angle;
+        const int divisor = mode1 ? scale1.stepsPerHalfTurn : positionsScale(positions).stepsPerHalfTurn;
 
         // Mode 1 steps each planet by its own rule and places it on its drawn
         // orbit; mode 3 turns the Earth pi / divisor and the planet pi / (divisor T)

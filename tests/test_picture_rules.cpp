@@ -2,8 +2,10 @@
 // format a name asks for, the names refused, the folder the save dialog opens
 // in, the French words for a file not written, the colours on white paper,
 // the place on the page.
-#include "app/language.h"
-#include "app/picture_rules.h"
+#include "language/language.h"
+#include "files/file_names.h"
+#include "files/whole_file.h"
+#include "worksheet/picture_rules.h"
 
 #include <QColor>
 #include <QDir>

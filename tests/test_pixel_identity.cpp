@@ -358,7 +358,7 @@ private slots:
         check("Visibilité, placed");
         const QSize pixels = f().screenLayer().size();
         QVERIFY(testkit::countPixels(f(), 0) < pixels.width() * pixels.height() * 99 / 100); // the stage is drawn
-        fx->rotation.b_visibilité_Click();
+        fx->rotation.b_visibilite_Click();
         check("Visibilité, horizon shown");
         for (int i = 0; i < 6; ++i)
             fx->rotation.b_tourne_Click();
@@ -368,7 +368,7 @@ private slots:
             fx->rotation.b_tourne_Click();
         check("Visibilité, turned with the clock");
         fullRepaint("Visibilité, full repaint");
-        fx->rotation.b_visibilité_Click();
+        fx->rotation.b_visibilite_Click();
         check("Visibilité, horizon hidden");
 
         // "Zodiaque" on 21 mars, through the centuries, the signs and the horizon
@@ -389,12 +389,12 @@ private slots:
         fx->zodiaque.b_recul_Click();
         check("Zodiaque, the ancient signs through the centuries");
         fx->zodiaque.b_zod_Click(); // hidden
-        fx->rotation.b_visibilité_Click();
+        fx->rotation.b_visibilite_Click();
         for (int i = 0; i < 4; ++i)
             fx->rotation.b_tourne_Click();
         check("Zodiaque, turned");
         fullRepaint("Zodiaque, full repaint");
-        fx->rotation.b_visibilité_Click();
+        fx->rotation.b_visibilite_Click();
         check("Zodiaque, horizon hidden");
     }
 

@@ -3,8 +3,8 @@
 // moving lines that must leave no trail on the screen, and the mode in English.
 #include "fixture.h"
 #include "fuzzy.h"
-#include "app/language.h"
-#include "app/sommaire.h"
+#include "language/language.h"
+#include "fond/sommaire.h"
 #include "positions/fp2.h"
 #include "stage/services.h"
 
@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(f.X, 9369.6);
         QCOMPARE(f.Y, 5760.0);
         QCOMPARE_NEAR(fx.positions.orbits().r, r, 1e-9);
-        QCOMPARE(fx.positions.orbits().Angle, angle);
+        QCOMPARE(fx.positions.orbits().stepsPerHalfTurn, angle);
         QCOMPARE(f.Terre.Left(), 9219.6);
         QCOMPARE_NEAR(f.Terre.Top(), 5760 - r - 150, 1e-9);
         Picture &p = f.picture(planet);
@@ -173,7 +173,7 @@ private slots:
         QVERIFY(mercureAtOpening);
         QVERIFY(f.Mercure.Visible() && !f.jupiter.Visible());
         QCOMPARE(fx.positions.orbits().r, 5120.0);
-        QCOMPARE(fx.positions.orbits().Angle, 360);
+        QCOMPARE(fx.positions.orbits().stepsPerHalfTurn, 360);
     }
 
     // The first three steps, then the extremes over a stretch long enough to
@@ -247,7 +247,7 @@ private slots:
         QCOMPARE_NEAR(fx.positions.centreOf(orb::Planet::Terre).y(), f.Y - fx.positions.orbits().r, kTwip);
         QCOMPARE_NEAR(fx.positions.orbits().angleOf(orb::Planet::Terre), 3 * M_PI, 1e-9);
         const double T = period(planet);
-        QCOMPARE_NEAR(fx.positions.orbits().angleOf(planet), M_PI + steps * M_PI / (fx.positions.orbits().Angle * T), 1e-9);
+        QCOMPARE_NEAR(fx.positions.orbits().angleOf(planet), M_PI + steps * M_PI / (fx.positions.orbits().stepsPerHalfTurn * T), 1e-9);
         for (Planet c : {Planet::Mercure, Planet::Venus, Planet::Mars, Planet::Jupiter,
                             Planet::Saturne})
             if (c != planet)

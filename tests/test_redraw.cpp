@@ -79,11 +79,11 @@ private slots:
         QTest::newRow("Visibilité, the planets") << Road([](auto &fx) { enterVisibilite(fx); }) << true;
         QTest::newRow("Visibilité, the horizon just shown") << Road([](auto &fx) {
             enterVisibilite(fx);
-            fx.fond.b_visibilité.click();
+            fx.fond.b_visibilite.click();
         }) << true;
         QTest::newRow("Visibilité, the horizon turned") << Road([](auto &fx) {
             enterVisibilite(fx);
-            fx.fond.b_visibilité.click();
+            fx.fond.b_visibilite.click();
             press(fx.fond.b_tourne, 3);
         }) << true;
         QTest::newRow("Zodiaque, the signs laid over") << Road([](auto &fx) {
@@ -97,7 +97,7 @@ private slots:
         }) << true;
         QTest::newRow("Zodiaque, the horizon turned") << Road([](auto &fx) {
             enterZodiaque(fx);
-            fx.fond.b_visibilité.click();
+            fx.fond.b_visibilite.click();
             press(fx.fond.b_tourne, 2);
         }) << false;
         QTest::newRow("La Lune, a week on") << Road([](auto &fx) {

@@ -5,8 +5,8 @@
 #include "fuzzy.h"
 #include "revolutions/fp.h"
 #include "animation/fv.h"
-#include "app/language.h"
-#include "app/sommaire.h"
+#include "language/language.h"
+#include "fond/sommaire.h"
 #include "stage/services.h"
 
 #include <QCheckBox>
@@ -167,7 +167,7 @@ private slots:
         QCOMPARE_NEAR(f.X, kX, 1e-6);
         QCOMPARE(f.Y, kY);
         QCOMPARE_NEAR(fx.revolutions.orbits().r, r, 1e-6);
-        QCOMPARE(fx.revolutions.orbits().Angle, divisor);
+        QCOMPARE(fx.revolutions.orbits().stepsPerHalfTurn, divisor);
 
         // the Sun and one circle per chosen planet, kept; no start marks yet
         const std::vector<Drawn> drawn = sinceLastCls(fx.journal);
@@ -333,7 +333,7 @@ private slots:
         for (Planet p : kAllPlanets)
             QCOMPARE(fx.revolutions.orbits().angleOf(p).value(), M_PI);
         QCOMPARE(fx.revolutions.orbits().r, 3072.0);
-        QCOMPARE(fx.revolutions.orbits().Angle, 180);
+        QCOMPARE(fx.revolutions.orbits().stepsPerHalfTurn, 180);
         verifyCentredOn(f.Terre, kX, kY - 3072);
         // the viewer is closed
         QCOMPARE(fx.revolutions.b_angle.Caption(), QStringLiteral("Voir les angles"));

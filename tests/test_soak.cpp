@@ -85,7 +85,7 @@ private slots:
         fresh.revolutions.HSAngle.setValue(kRayAngles[std::size(kRayAngles) - 1]);
         for (orb::Planet p : orb::kAllPlanets)
             fresh.revolutions.setAngle(p, orb::GrowingAngle(angles[std::size_t(p)]));
-        fresh.revolutions.Place_Planètes();
+        fresh.revolutions.Place_Planetes();
         fresh.animation.af_jour.hide();
         const QImage expected = shown(g);
 

@@ -304,9 +304,9 @@ private slots:
         QCOMPARE(f.Mercure.Left(), 9279.6);
         QCOMPARE(f.Mercure.Top(), 3688.56);
         QCOMPARE(f.Mercure.widget()->geometry(), QRect(619, 246, 12, 12));
-        f.Entrée.move(-97.5, -382.5);
-        QCOMPARE(f.Entrée.Left(), -97.5);
-        QCOMPARE(f.Entrée.Top(), -382.5);
+        f.Entree.move(-97.5, -382.5);
+        QCOMPARE(f.Entree.Left(), -97.5);
+        QCOMPARE(f.Entree.Top(), -382.5);
         QCOMPARE(f.Width(), 15360.0);
         QCOMPARE(f.Height(), 11520.0);
     }

@@ -4,10 +4,10 @@
 #include "pictures/generator/drawings.h"
 #include "revolutions/fp.h"
 #include "positions/fp2.h"
-#include "app/sommaire.h"
-#include "app/language.h"
-#include "app/title.h"
-#include "app/worksheet.h"
+#include "fond/sommaire.h"
+#include "language/language.h"
+#include "program/title.h"
+#include "worksheet/worksheet.h"
 #include "stage/services.h"
 #include "zodiaque/f_date2.h"
 
@@ -27,7 +27,7 @@ QStringList shownControls(Fond &f)
 {
     QStringList shown;
     for (QWidget *w : f.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (!w->isWindow() && w != f.Entrée.widget() && w->isVisibleTo(&f))
+        if (!w->isWindow() && w != f.Entree.widget() && w->isVisibleTo(&f))
             shown << QStringLiteral("%1 %2 at %3,%4")
                          .arg(QString::fromLatin1(w->metaObject()->className()), w->property("text").toString())
                          .arg(w->x())
@@ -73,9 +73,9 @@ private slots:
         // every mode's controls are made, on the stage, with the program
         QVERIFY(f.findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size() > 40);
         f.Form_Load();
-        QCOMPARE(f.Entrée.Left(), splashLeft);
-        QCOMPARE(f.Entrée.Top(), splashTop);
-        QVERIFY(f.Entrée.Visible());
+        QCOMPARE(f.Entree.Left(), splashLeft);
+        QCOMPARE(f.Entree.Top(), splashTop);
+        QVERIFY(f.Entree.Visible());
         QCOMPARE(shownControls(f), QStringList());
         QCOMPARE(f.windowTitle(), QStringLiteral("Orbelune"));
         QCOMPARE(f.DrawWidth(), 2);
@@ -156,7 +156,7 @@ private slots:
         QFETCH(int, key);
         testkit::StageFixture fx;
         Fond &f = fx.fond;
-        f.Entrée.show();
+        f.Entree.show();
         bool sawMenu = false, sawPlanets = false;
         QWidget *focus = nullptr;
         double left = 0, top = 0;
@@ -179,7 +179,7 @@ private slots:
         QVERIFY(sawPlanets);
         QCOMPARE(left, 5535.0);
         QCOMPARE(top, 3142.0);
-        QVERIFY(!f.Entrée.Visible());
+        QVERIFY(!f.Entree.Visible());
         QVERIFY(!f.Timer2.Enabled());
         QCOMPARE(f.choix, std::int16_t(1));
         QCOMPARE(f.X, 9369.6);
@@ -217,7 +217,7 @@ private slots:
     {
         testkit::StageFixture fx;
         Fond &f = fx.fond;
-        f.Entrée.show();
+        f.Entree.show();
         f.Timer2.setEnabled(true); // as Form_Load leaves it
         orb::Worksheet &sheet = f.worksheet();
         QString opened; // the title of any modal window that opens, closed at once

@@ -132,7 +132,7 @@ private slots:
         QVERIFY(seen(fx) == start);
     }
 
-    // The days: the Earth goes round in 2 Angle steps of the mode.
+    // The days: the Earth goes round in 2 stepsPerHalfTurn steps of the mode.
     void days_data()
     {
         QTest::addColumn<Road>("road");
@@ -145,7 +145,7 @@ private slots:
         QTest::newRow("Révolutions, 9 planets") << Road([](auto &fx) { testkit::enterRevolutions(fx, true); }) << 40
                                                 << "Jour 365";
         QTest::newRow("Positions particulières, Mars, a year")
-            << Road([](auto &fx) { testkit::enterPositions(fx, true); }) << 2 * positionsScale(Planet::Mars).angle
+            << Road([](auto &fx) { testkit::enterPositions(fx, true); }) << 2 * positionsScale(Planet::Mars).stepsPerHalfTurn
             << "Jour 365";
     }
     void days()

@@ -5,8 +5,8 @@
 #include "fixture.h"
 #include "fuzzy.h"
 
-#include "app/language.h"
-#include "app/sommaire.h"
+#include "language/language.h"
+#include "fond/sommaire.h"
 #include "core/calendar.h"
 #include "core/visibility.h"
 #include "stage/services.h"
@@ -399,16 +399,16 @@ private slots:
         QCOMPARE(fx.visibilite.af_270.Top(), kY + a + 60);
         for (const Control *c : std::initializer_list<const Control *>{
                  &f.Soleil, &f.Terre, &fx.visibilite.gamma, &fx.visibilite.af_90, &fx.visibilite.af_180, &fx.visibilite.af_270, &f.b_sommaire, &f.b_planetes,
-                 &f.b_visibilité, &f.b_quitter})
+                 &f.b_visibilite, &f.b_quitter})
             QVERIFY(c->Visible());
         for (const Control *c : std::initializer_list<const Control *>{&f.b_tourne, &f.b_horloge, &f.Obs, &f.go})
             QVERIFY(!c->Visible());
-        QCOMPARE(f.b_visibilité.Caption(), QStringLiteral("Visibilité"));
+        QCOMPARE(f.b_visibilite.Caption(), QStringLiteral("Visibilité"));
         // the protractor's grey ring, on the persistent layer
         QCOMPARE(testkit::pixelAt(f, kX + 11520 / 2.25, kY), QBColor(7).rgb() & 0xFFFFFF);
         // drawing the stage again changes nothing
         const QImage once = f.screenLayer().copy();
-        fx.visibilite.Placer_Planètes();
+        fx.visibilite.Placer_Planetes();
         QCOMPARE(f.screenLayer(), once);
     }
 
@@ -456,7 +456,7 @@ private slots:
         const QPointF earth = centreOf(f.Terre);
         const double longitude = std::atan2(f.Y - earth.y(), earth.x() - f.X) * 180 / M_PI;
         QCOMPARE_NEAR(longitude, 80.6, 0.1);
-        f.b_visibilité.click();
+        f.b_visibilite.click();
         // the observer's dot 210 twips from the Earth's centre, straight away from the Sun
         const QPointF dot(f.Obs.Left() + f.Obs.Width() / 2, f.Obs.Top() + f.Obs.Height() / 2);
         QCOMPARE_NEAR(dot.x(), earth.x() + 210 * std::cos(longitude * M_PI / 180), 1);
@@ -487,7 +487,7 @@ private slots:
         });
         const Label &words = fx.visibilite.af_visibles;
         QVERIFY(!words.Visible());
-        f.b_visibilité.click();
+        f.b_visibilite.click();
         // Mars's disc cut by the horizon at midnight
         QCOMPARE(words.Caption(), QStringLiteral("Visibles : Jupiter, Saturne — à l'horizon : Mars"));
         int visibleSeen = 0, horizonSeen = 0, hiddenSeen = 0;
@@ -555,7 +555,7 @@ private slots:
         }
         QVERIFY(visibleSeen > 0 && horizonSeen > 0 && hiddenSeen > 0);
         // "Cacher": the words go with the horizon
-        f.b_visibilité.click();
+        f.b_visibilite.click();
         QVERIFY(!words.Visible());
     }
 
@@ -574,7 +574,7 @@ private slots:
             d.c_exactes.box()->click();
             placeAllByAuto(d);
         });
-        f.b_visibilité.click();
+        f.b_visibilite.click();
         const Label &words = fx.visibilite.af_visibles;
         const QString day = QStringLiteral("Il fait jour : le Soleil est levé");
         QStringList seen, titles; // the words and the situation's title at each half-hour
@@ -627,7 +627,7 @@ private slots:
         QCOMPARE(december, QStringLiteral("December"));
         QCOMPARE(todays, QLocale(QLocale::English, QLocale::UnitedKingdom).standaloneMonthName(today().month()));
         QCOMPARE(fx.visibilite.situationTitle(), QStringLiteral("Visibility — 14 December 2026, 0:00"));
-        fx.fond.b_visibilité.click();
+        fx.fond.b_visibilite.click();
         const QString sky = QStringLiteral("Visible: %1, %2 — on the horizon: %3")
                                 .arg(planetName(Planet::Jupiter), planetName(Planet::Saturne), planetName(Planet::Mars));
         QCOMPARE(fx.visibilite.af_visibles.Caption(), sky);
@@ -657,8 +657,8 @@ private slots:
         Fond &f = fx.fond;
         enter(fx, [](F_Date &d) { setDate(d, 21, 3, 2000); });
         const std::size_t before = fx.journal.size();
-        f.b_visibilité.click();
-        QCOMPARE(f.b_visibilité.Caption(), QStringLiteral("Cacher"));
+        f.b_visibilite.click();
+        QCOMPARE(f.b_visibilite.Caption(), QStringLiteral("Cacher"));
         const QPointF earth = centreOf(f.Terre);
         const double XA = earth.x() - 120;
         QCOMPARE_NEAR(f.Obs.Left(), XA - 90 - 75, 1e-9);
@@ -706,7 +706,7 @@ private slots:
         testkit::StageFixture fx;
         Fond &f = fx.fond;
         enter(fx, [](F_Date &d) { setDate(d, 21, 3, 2000); });
-        f.b_visibilité.click();
+        f.b_visibilite.click();
         for (int i = 0; i < turns; ++i)
             f.b_tourne.click();
         QCOMPARE(f.horloge.Caption(), hours);
@@ -715,7 +715,7 @@ private slots:
         QCOMPARE_NEAR(f.Obs.Left() + 75, earth.x() + dot.x(), 1e-6);
         QCOMPARE_NEAR(f.Obs.Top() + 75, earth.y() + dot.y(), 1e-6);
         QVERIFY(f.Obs.Visible());
-        QCOMPARE(f.b_visibilité.Caption(), QStringLiteral("Cacher"));
+        QCOMPARE(f.b_visibilite.Caption(), QStringLiteral("Cacher"));
     }
 
     // After any number of turns the stage is exactly what one drawing of the last
@@ -737,13 +737,13 @@ private slots:
             setDate(d, 13, 12, 2026);
             placeAllByAuto(d);
         });
-        f.b_visibilité.click();
+        f.b_visibilite.click();
         for (int i = 0; i < turns; ++i)
             f.b_tourne.click();
         const QImage turned = f.screenLayer().copy();
 
         f.Cls();
-        fx.visibilite.Placer_Planètes();
+        fx.visibilite.Placer_Planetes();
         const Observer &o = fx.rotation.observer();
         f.Line(o.X1, o.Y1, o.X2, o.Y2, QBColor(7));
         for (int g = 0; g < kSightLines; ++g)
@@ -758,7 +758,7 @@ private slots:
         testkit::StageFixture fx;
         Fond &f = fx.fond;
         enter(fx, [](F_Date &d) { setDate(d, 21, 3, 2000); });
-        f.b_visibilité.click();
+        f.b_visibilite.click();
         const double midnightLeft = f.Obs.Left();
         for (int i = 0; i < 3; ++i)
             f.b_tourne.click();
@@ -766,8 +766,8 @@ private slots:
         QVERIFY(f.h_bord.Visible() && f.horloge.Visible());
         QCOMPARE(f.horloge.Caption() + f.horloge1.Caption() + f.horloge2.Caption(), QStringLiteral("1:30"));
 
-        f.b_visibilité.click();
-        QCOMPARE(f.b_visibilité.Caption(), QStringLiteral("Visibilité"));
+        f.b_visibilite.click();
+        QCOMPARE(f.b_visibilite.Caption(), QStringLiteral("Visibilité"));
         QCOMPARE(f.b_horloge.Caption(), QStringLiteral("Voir l'horloge"));
         for (const Control *c : std::initializer_list<const Control *>{&f.b_tourne, &f.b_horloge, &f.Obs, &f.h_bord,
                                                                         &f.horloge, &f.horloge1, &f.horloge2})
@@ -776,7 +776,7 @@ private slots:
         QCOMPARE(testkit::countPixels(f, QBColor(3).rgb()), 0);
         QVERIFY(testkit::countPixels(f, QBColor(4).rgb()) > 0); // the Earth's orbit drawn again
 
-        f.b_visibilité.click();
+        f.b_visibilite.click();
         QCOMPARE(f.horloge.Caption(), QStringLiteral("0"));
         QCOMPARE(f.horloge2.Caption(), QStringLiteral("00"));
         QCOMPARE(f.Obs.Left(), midnightLeft);
@@ -791,11 +791,11 @@ private slots:
         testkit::StageFixture fx;
         Fond &f = fx.fond;
         enter(fx);
-        f.b_visibilité.click();
+        f.b_visibilite.click();
         f.b_horloge.click();
         QCOMPARE(f.b_horloge.Caption(), QStringLiteral("Cacher l'horloge"));
         QCOMPARE(f.h_bord.Top(), 210.0);
-        QCOMPARE(f.h_bord.Left(), f.b_visibilité.Left() + f.b_visibilité.Width() + 120);
+        QCOMPARE(f.h_bord.Left(), f.b_visibilite.Left() + f.b_visibilite.Width() + 120);
         QCOMPARE(f.horloge.Top(), 285.0);
         QCOMPARE(f.horloge1.Top(), 285.0);
         QCOMPARE(f.horloge2.Top(), 285.0);

@@ -1,6 +1,6 @@
 // Where --fenetre puts its window: 1024 x 768 where there is room, else the
 // largest 4:3 window whose frame fits the screen's available area.
-#include "app/window_place.h"
+#include "fond/window_place.h"
 
 #include <QTest>
 

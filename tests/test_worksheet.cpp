@@ -1,9 +1,10 @@
 // The stage's picture for worksheets on the real stage: what it holds, saved
 // through the file dialog, copied, printed to a PDF file, and the menu; files
 // kept whole on a full disk, names refused with the dialog kept open.
-#include "app/picture_rules.h"
-#include "app/worksheet.h"
-#include "app/language.h"
+#include "files/whole_file.h"
+#include "worksheet/picture_rules.h"
+#include "worksheet/worksheet.h"
+#include "language/language.h"
 #include "fixture.h"
 
 #include <QAbstractButton>
@@ -332,7 +333,7 @@ private slots:
         }) << Road([=](auto &fx) { press(fx.fond.b_pas_a_pas, 7); });
         QTest::newRow("Visibilité, the horizon") << Road([=](auto &fx) {
             testkit::enterVisibilite(fx);
-            fx.fond.b_visibilité.click();
+            fx.fond.b_visibilite.click();
             press(fx.fond.b_tourne, 2);
         }) << Road([=](auto &fx) { press(fx.fond.b_tourne, 3); });
         QTest::newRow("Les saisons") << Road([=](auto &fx) {
@@ -611,10 +612,10 @@ private slots:
             QSKIP(qPrintable(QStringLiteral("a small disk (tmpfs) cannot be mounted here: %1").arg(disk.why())));
         const QString file = QDir(folder).filePath(QStringLiteral("leçon.orbelune"));
         const QByteArray good = "a lesson saved before";
-        QCOMPARE(Worksheet::writeFile(file, good), QString());
+        QCOMPARE(writeWhole(file, good), QString());
         QVERIFY(::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0);
         for (const QString &name : {file, QDir(folder).filePath(QStringLiteral("nouvelle.orbelune"))}) {
-            const QString error = Worksheet::writeFile(name, "another lesson");
+            const QString error = writeWhole(name, "another lesson");
             QVERIFY2(error.contains(QStringLiteral("ce disque est protégé contre l'écriture")), qPrintable(error));
             QVERIFY2(!error.contains(QStringLiteral("autre nom")), qPrintable(error));
         }
@@ -995,7 +996,7 @@ private slots:
         {
             testkit::StageFixture fx;
             testkit::enterVisibilite(fx);
-            fx.fond.b_visibilité.click();
+            fx.fond.b_visibilite.click();
             fx.fond.b_horloge.click();
             for (int i = 0; i < 3; ++i)
                 fx.fond.b_tourne.click();

@@ -7,8 +7,8 @@
 #include "fixture.h"
 #include "fuzzy.h"
 #include "stage/services.h"
-#include "app/language.h"
-#include "app/sommaire.h"
+#include "language/language.h"
+#include "fond/sommaire.h"
 #include "zodiaque/f_date2.h"
 
 #include <QApplication>
@@ -356,7 +356,7 @@ private slots:
         QCOMPARE(fx.zodiaque.situationTitle(), QStringLiteral("Zodiac — 21 March"));
         fx.zodiaque.b_zod.click();
         press(fx.zodiaque.b_recul, 25);
-        QCOMPARE(fx.zodiaque.af_année.Caption(), QStringLiteral("year -500"));
+        QCOMPARE(fx.zodiaque.af_annee.Caption(), QStringLiteral("year -500"));
         QCOMPARE(fx.zodiaque.situationTitle(), QStringLiteral("Zodiac — 21 March, year \u2212500, ancient signs"));
     }
 
@@ -366,20 +366,20 @@ private slots:
         testkit::StageFixture fx;
         Fond &f = fx.fond;
         enter(fx);
-        QCOMPARE(f.b_visibilité.Left(), 2640.0);
+        QCOMPARE(f.b_visibilite.Left(), 2640.0);
         QCOMPARE(fx.zodiaque.b_zod.Left(), 3900.0);
         QVERIFY(f.b_terre.Visible() && f.b_sommaire.Visible() && f.b_quitter.Visible() && fx.zodiaque.b_zod.Visible());
-        QVERIFY(!fx.zodiaque.b_recul.Visible() && !fx.zodiaque.b_avance.Visible() && !fx.zodiaque.af_année.Visible());
-        QVERIFY(f.b_visibilité.Enabled());
+        QVERIFY(!fx.zodiaque.b_recul.Visible() && !fx.zodiaque.b_avance.Visible() && !fx.zodiaque.af_annee.Visible());
+        QVERIFY(f.b_visibilite.Enabled());
         testkit::enterRevolutions(f, [&fx](QWidget *) { fx.revolutions.fp().Valide_planetes.click(); });
         enter(fx);
-        QCOMPARE(f.b_visibilité.Left(), 2595.0);
+        QCOMPARE(f.b_visibilite.Left(), 2595.0);
         QCOMPARE(fx.zodiaque.b_zod.Left(), 3855.0);
         fx.zodiaque.b_zod.click();
-        QCOMPARE(fx.zodiaque.année_bord.Left(), 600.0);
-        QCOMPARE(fx.zodiaque.année_bord.Top(), 1275.0);
-        QCOMPARE(fx.zodiaque.af_année.Left(), 675.0);
-        QCOMPARE(fx.zodiaque.af_année.Top(), 1350.0);
+        QCOMPARE(fx.zodiaque.annee_bord.Left(), 600.0);
+        QCOMPARE(fx.zodiaque.annee_bord.Top(), 1275.0);
+        QCOMPARE(fx.zodiaque.af_annee.Left(), 675.0);
+        QCOMPARE(fx.zodiaque.af_annee.Top(), 1350.0);
         QCOMPARE(fx.zodiaque.b_recul.Left(), 510.0);
         QCOMPARE(fx.zodiaque.b_recul.Top(), 2070.0);
         QCOMPARE(fx.zodiaque.b_avance.Left(), 1785.0);
@@ -408,13 +408,13 @@ private slots:
         Fond &f = fx.fond;
         enter(fx, 21, 3);
         fx.zodiaque.b_zod.click();
-        QVERIFY(fx.zodiaque.recul);
+        QVERIFY(fx.zodiaque.ancientSigns);
         QCOMPARE(fx.zodiaque.b_zod.Caption(), QStringLiteral("Cacher"));
         press(steps > 0 ? fx.zodiaque.b_avance : fx.zodiaque.b_recul, std::abs(steps));
-        QCOMPARE(fx.zodiaque.af_année.Caption(), year);
-        QVERIFY(fx.zodiaque.af_année.Visible() && fx.zodiaque.année_bord.Visible() && fx.zodiaque.b_recul.Visible() && fx.zodiaque.b_avance.Visible());
-        QVERIFY(!f.b_visibilité.Enabled());
-        QCOMPARE(qint64(zodiac::constellations(fx.zodiaque.année_af).boundary[0]), 28 + shift);
+        QCOMPARE(fx.zodiaque.af_annee.Caption(), year);
+        QVERIFY(fx.zodiaque.af_annee.Visible() && fx.zodiaque.annee_bord.Visible() && fx.zodiaque.b_recul.Visible() && fx.zodiaque.b_avance.Visible());
+        QVERIFY(!f.b_visibilite.Enabled());
+        QCOMPARE(qint64(zodiac::constellations(fx.zodiaque.yearsAfter2000).boundary[0]), 28 + shift);
         verifyConstellationsFor(fx, float(steps) * 100);
         for (const auto &l : fx.zodiaque.zodF)
             QVERIFY(l->Visible());
@@ -425,10 +425,10 @@ private slots:
 
         // "Cacher": back to 2000, the year and its buttons gone
         fx.zodiaque.b_zod.click();
-        QVERIFY(!fx.zodiaque.recul);
+        QVERIFY(!fx.zodiaque.ancientSigns);
         QCOMPARE(fx.zodiaque.b_zod.Caption(), QStringLiteral("Zodiaque antique"));
-        QVERIFY(!fx.zodiaque.af_année.Visible() && !fx.zodiaque.année_bord.Visible() && !fx.zodiaque.b_recul.Visible() && !fx.zodiaque.b_avance.Visible());
-        QVERIFY(f.b_visibilité.Enabled());
+        QVERIFY(!fx.zodiaque.af_annee.Visible() && !fx.zodiaque.annee_bord.Visible() && !fx.zodiaque.b_recul.Visible() && !fx.zodiaque.b_avance.Visible());
+        QVERIFY(f.b_visibilite.Enabled());
         QVERIFY(f.AutoRedraw());
         verifyConstellationsFor(fx, 0);
         for (const auto &l : fx.zodiaque.zodF)
@@ -437,8 +437,8 @@ private slots:
         QVERIFY(kept(f, 9369.6, 5760 - 2880, kCalendar));
         // and the next "Zodiaque antique" starts at 2000
         fx.zodiaque.b_zod.click();
-        QCOMPARE(fx.zodiaque.af_année.Caption(), QStringLiteral("année 2000"));
-        QCOMPARE(fx.zodiaque.année_af, 0.0f);
+        QCOMPARE(fx.zodiaque.af_annee.Caption(), QStringLiteral("année 2000"));
+        QCOMPARE(fx.zodiaque.yearsAfter2000, 0.0f);
     }
 
     // Every tick and label of the rings where the tables put them, after each
@@ -482,9 +482,9 @@ private slots:
                 changeDate(fx);
         }
         const std::vector<Drawn> &j = fx.journal;
-        QCOMPARE(fx.zodiaque.af_année.Visible(), signs);
+        QCOMPARE(fx.zodiaque.af_annee.Visible(), signs);
         if (signs)
-            QCOMPARE(fx.zodiaque.af_année.Caption(), year);
+            QCOMPARE(fx.zodiaque.af_annee.Caption(), year);
 
         // the constellations: a tick at each boundary, turned, and the labels
         // halfway between (Poissons 17 degrees after its start)
@@ -535,25 +535,25 @@ private slots:
         enter(fx, 21, 3);
         fx.zodiaque.b_zod.click();
         press(fx.zodiaque.b_recul, 30);
-        QCOMPARE(fx.zodiaque.af_année.Caption(), QStringLiteral("année -1000"));
+        QCOMPARE(fx.zodiaque.af_annee.Caption(), QStringLiteral("année -1000"));
 
         changeDate(fx);
-        QCOMPARE(fx.zodiaque.af_année.Caption(), QStringLiteral("année -1000"));
+        QCOMPARE(fx.zodiaque.af_annee.Caption(), QStringLiteral("année -1000"));
         verifyConstellationsFor(fx, -3000);
-        QVERIFY(!f.b_visibilité.Enabled());
-        QVERIFY(fx.zodiaque.b_recul.Visible() && fx.zodiaque.b_avance.Visible() && fx.zodiaque.année_bord.Visible());
+        QVERIFY(!f.b_visibilite.Enabled());
+        QVERIFY(fx.zodiaque.b_recul.Visible() && fx.zodiaque.b_avance.Visible() && fx.zodiaque.annee_bord.Visible());
 
         // "Sommaire", then "Zodiaque" in the menu and "Ok"
         testkit::whenModal([&f](QWidget *) { f.sommaire().entry(4).click(); });
         testkit::whenModal([&fx](QWidget *) { fx.zodiaque.f_date2().Command1.click(); });
         f.b_sommaire.click();
         QVERIFY(testkit::modalActionsDone());
-        QCOMPARE(fx.zodiaque.af_année.Caption(), QStringLiteral("année -1000"));
+        QCOMPARE(fx.zodiaque.af_annee.Caption(), QStringLiteral("année -1000"));
         verifyConstellationsFor(fx, -3000);
-        QVERIFY(!f.b_visibilité.Enabled());
+        QVERIFY(!f.b_visibilite.Enabled());
 
         fx.zodiaque.b_avance.click();
-        QCOMPARE(fx.zodiaque.af_année.Caption(), QStringLiteral("année -900"));
+        QCOMPARE(fx.zodiaque.af_annee.Caption(), QStringLiteral("année -900"));
         verifyConstellationsFor(fx, -2900);
     }
 
@@ -565,8 +565,8 @@ private slots:
         testkit::StageFixture fx;
         Fond &f = fx.fond;
         enter(fx, 21, 3);
-        f.b_visibilité.click();
-        QCOMPARE(f.b_visibilité.Caption(), QStringLiteral("Cacher"));
+        f.b_visibilite.click();
+        QCOMPARE(f.b_visibilite.Caption(), QStringLiteral("Cacher"));
         QVERIFY(!fx.zodiaque.b_zod.Visible());
         QVERIFY(f.b_tourne.Visible() && f.Obs.Visible());
         // on 21 March the horizon is upright, left of the Earth, and crosses the calendar
@@ -591,8 +591,8 @@ private slots:
         }
         QCOMPARE(f.DrawWidth(), 1);
 
-        f.b_visibilité.click();
-        QCOMPARE(f.b_visibilité.Caption(), QStringLiteral("Visibilité"));
+        f.b_visibilite.click();
+        QCOMPARE(f.b_visibilite.Caption(), QStringLiteral("Visibilité"));
         QVERIFY(fx.zodiaque.b_zod.Visible());
         QCOMPARE(fx.zodiaque.b_zod.Caption(), QStringLiteral("Zodiaque antique"));
         QVERIFY(!f.Obs.Visible() && !f.b_tourne.Visible());
@@ -617,9 +617,9 @@ private slots:
         Fond &f = fx.fond;
         enter(fx, 21, 3);
         fx.zodiaque.b_zod.click();
-        fx.zodiaque.année_af = offset - 100; // as if "Avancer" had been pressed 19999 times
+        fx.zodiaque.yearsAfter2000 = offset - 100; // as if "Avancer" had been pressed 19999 times
         fx.zodiaque.b_avance.click();
-        QCOMPARE(fx.zodiaque.af_année.Caption(), year);
+        QCOMPARE(fx.zodiaque.af_annee.Caption(), year);
         verifyConstellationsFor(fx, offset);
         // Bélier's first boundary turned by 27939 degrees either way: 219 or 141 on the circle
         const zodiac::Rings r = zodiac::rings(f.Width(), f.Height());

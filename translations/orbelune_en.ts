@@ -588,6 +588,41 @@ Options:
     </message>
 </context>
 <context>
+    <name>FileNames</name>
+    <message>
+        <source>« %1 »</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Donnez un nom au fichier.</source>
+        <translation>Give the file a name.</translation>
+    </message>
+    <message>
+        <source>Le nom %1 n&apos;a que des points et des espaces : donnez au fichier un nom avec des lettres ou des chiffres.</source>
+        <translation>The name %1 has only dots and spaces: give the file a name with letters or digits.</translation>
+    </message>
+    <message>
+        <source>Le nom du fichier contient un caractère de commande (un retour à la ligne, une tabulation...) : retirez-le.</source>
+        <translation>The file name holds a control character (a line break, a tab...): remove it.</translation>
+    </message>
+    <message>
+        <source>Le nom %1 contient le caractère « %2 », que les clés USB et les cartes mémoire refusent. Ces caractères ne peuvent pas servir : \ : * ? &quot; &lt; &gt; |</source>
+        <translation>The name %1 holds the character “%2”, which USB sticks and memory cards refuse. These characters cannot be used: \ : * ? &quot; &lt; &gt; |</translation>
+    </message>
+    <message>
+        <source>Le nom %1 commence par un point : le fichier serait caché et vous ne le verriez plus dans les dossiers. Retirez le point du début.</source>
+        <translation>The name %1 starts with a dot: the file would be hidden and you would no longer see it in the folders. Remove the dot at the start.</translation>
+    </message>
+    <message>
+        <source>Le nom %1 n&apos;a rien avant « %2 » : écrivez un nom devant.</source>
+        <translation>The name %1 has nothing before “%2”: write a name in front of it.</translation>
+    </message>
+    <message>
+        <source>Le nom du fichier est trop long : %1 octets, quand un disque en accepte 255 au plus (une lettre accentuée en compte deux). Raccourcissez-le.</source>
+        <translation>The file name is too long: %1 bytes, when a disk takes 255 at most (an accented letter counts as two). Shorten it.</translation>
+    </message>
+</context>
+<context>
     <name>Fond</name>
     <message>
         <source>Sommaire</source>
@@ -1122,103 +1157,6 @@ Options:
         <source>Orbelune — imprimé le %1 à %2 h %3</source>
         <comment>the foot of a printed page: %1 the date (14 December 2026), %2 the hour (0 to 23), %3 the minutes (two digits)</comment>
         <translation>Orbelune — printed on %1 at %2:%3</translation>
-    </message>
-    <message>
-        <source>« %1 »</source>
-        <translation>“%1”</translation>
-    </message>
-    <message>
-        <source>Donnez un nom au fichier.</source>
-        <translation>Give the file a name.</translation>
-    </message>
-    <message>
-        <source>Le nom %1 n&apos;a que des points et des espaces : donnez au fichier un nom avec des lettres ou des chiffres.</source>
-        <translation>The name %1 has only dots and spaces: give the file a name with letters or digits.</translation>
-    </message>
-    <message>
-        <source>Le nom du fichier contient un caractère de commande (un retour à la ligne, une tabulation...) : retirez-le.</source>
-        <translation>The file name holds a control character (a line break, a tab...): remove it.</translation>
-    </message>
-    <message>
-        <source>Le nom %1 contient le caractère « %2 », que les clés USB et les cartes mémoire refusent. Ces caractères ne peuvent pas servir : \ : * ? &quot; &lt; &gt; |</source>
-        <translation>The name %1 holds the character “%2”, which USB sticks and memory cards refuse. These characters cannot be used: \ : * ? &quot; &lt; &gt; |</translation>
-    </message>
-    <message>
-        <source>Le nom %1 commence par un point : le fichier serait caché et vous ne le verriez plus dans les dossiers. Retirez le point du début.</source>
-        <translation>The name %1 starts with a dot: the file would be hidden and you would no longer see it in the folders. Remove the dot at the start.</translation>
-    </message>
-    <message>
-        <source>Le nom %1 n&apos;a rien avant « %2 » : écrivez un nom devant.</source>
-        <translation>The name %1 has nothing before “%2”: write a name in front of it.</translation>
-    </message>
-    <message>
-        <source>Le nom du fichier est trop long : %1 octets, quand un disque en accepte 255 au plus (une lettre accentuée en compte deux). Raccourcissez-le.</source>
-        <translation>The file name is too long: %1 bytes, when a disk takes 255 at most (an accented letter counts as two). Shorten it.</translation>
-    </message>
-    <message>
-        <source>Le fichier « %1 » n&apos;a pas été enregistré dans le dossier « %2 »</source>
-        <translation>The file “%1” was not saved in the folder “%2”</translation>
-    </message>
-    <message>
-        <source>le disque est plein. Libérez de la place ou choisissez un autre disque.</source>
-        <translation>the disk is full. Free some space or choose another disk.</translation>
-    </message>
-    <message>
-        <source>ce fichier existe déjà et il est protégé contre l&apos;écriture (lecture seule). Choisissez un autre nom.</source>
-        <translation>this file already exists and is protected against writing (read-only). Choose another name.</translation>
-    </message>
-    <message>
-        <source>vous n&apos;avez pas le droit d&apos;écrire dans ce dossier. Choisissez-en un autre.</source>
-        <translation>you are not allowed to write in this folder. Choose another one.</translation>
-    </message>
-    <message>
-        <source>ce disque est protégé contre l&apos;écriture (lecture seule). Choisissez un autre dossier.</source>
-        <translation>this disk is protected against writing (read-only). Choose another folder.</translation>
-    </message>
-    <message>
-        <source>le nom est trop long. Raccourcissez-le.</source>
-        <translation>the name is too long. Shorten it.</translation>
-    </message>
-    <message>
-        <source>ce dossier n&apos;existe pas.</source>
-        <translation>this folder does not exist.</translation>
-    </message>
-    <message>
-        <source>un dossier porte déjà ce nom. Choisissez un autre nom.</source>
-        <translation>a folder already has this name. Choose another name.</translation>
-    </message>
-    <message>
-        <source>le fichier est trop gros pour ce disque.</source>
-        <translation>the file is too big for this disk.</translation>
-    </message>
-    <message>
-        <source>le disque ne répond pas correctement (erreur de lecture ou d&apos;écriture). A-t-il été retiré ?</source>
-        <translation>the disk does not answer properly (a read or write error). Has it been removed?</translation>
-    </message>
-    <message>
-        <source>le système manque de ressources. Fermez d&apos;autres programmes et réessayez.</source>
-        <translation>the system is short of resources. Close other programs and try again.</translation>
-    </message>
-    <message>
-        <source>le système a refusé l&apos;écriture (erreur n° %1).</source>
-        <translation>the system refused to write (error no. %1).</translation>
-    </message>
-    <message>
-        <source>%1 : %2</source>
-        <extracomment>%1 the sentence saying the file was not written, %2 why</extracomment>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>ce nom est un lien vers un fichier qui n&apos;existe pas ; l&apos;enregistrer créerait un fichier ailleurs. Choisissez un autre nom.</source>
-        <translation>this name is a link to a file that does not exist; saving would create a file elsewhere. Choose another name.</translation>
-    </message>
-    <message>
-        <source>ce nom est un lien qui mène à lui-même (une boucle de liens). Choisissez un autre nom.</source>
-        <translation>this name is a link that leads back to itself (a loop of links). Choose another name.</translation>
-    </message>
-    <message>
-        <source>un fichier spécial (un tube ou un périphérique) porte déjà ce nom. Choisissez un autre nom.</source>
-        <translation>a special file (a pipe or a device) already has this name. Choose another name.</translation>
     </message>
 </context>
 <context>
@@ -1805,6 +1743,74 @@ hides the ancient signs that &quot;Zodiaque antique&quot; showed</extracomment>
     <message>
         <source>Attention !</source>
         <translation>Warning!</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>Le fichier « %1 » n&apos;a pas été enregistré dans le dossier « %2 »</source>
+        <translation>The file “%1” was not saved in the folder “%2”</translation>
+    </message>
+    <message>
+        <source>le disque est plein. Libérez de la place ou choisissez un autre disque.</source>
+        <translation>the disk is full. Free some space or choose another disk.</translation>
+    </message>
+    <message>
+        <source>ce fichier existe déjà et il est protégé contre l&apos;écriture (lecture seule). Choisissez un autre nom.</source>
+        <translation>this file already exists and is protected against writing (read-only). Choose another name.</translation>
+    </message>
+    <message>
+        <source>vous n&apos;avez pas le droit d&apos;écrire dans ce dossier. Choisissez-en un autre.</source>
+        <translation>you are not allowed to write in this folder. Choose another one.</translation>
+    </message>
+    <message>
+        <source>ce disque est protégé contre l&apos;écriture (lecture seule). Choisissez un autre dossier.</source>
+        <translation>this disk is protected against writing (read-only). Choose another folder.</translation>
+    </message>
+    <message>
+        <source>le nom est trop long. Raccourcissez-le.</source>
+        <translation>the name is too long. Shorten it.</translation>
+    </message>
+    <message>
+        <source>ce nom est un lien vers un fichier qui n&apos;existe pas ; l&apos;enregistrer créerait un fichier ailleurs. Choisissez un autre nom.</source>
+        <translation>this name is a link to a file that does not exist; saving would create a file elsewhere. Choose another name.</translation>
+    </message>
+    <message>
+        <source>ce dossier n&apos;existe pas.</source>
+        <translation>this folder does not exist.</translation>
+    </message>
+    <message>
+        <source>ce nom est un lien qui mène à lui-même (une boucle de liens). Choisissez un autre nom.</source>
+        <translation>this name is a link that leads back to itself (a loop of links). Choose another name.</translation>
+    </message>
+    <message>
+        <source>un fichier spécial (un tube ou un périphérique) porte déjà ce nom. Choisissez un autre nom.</source>
+        <translation>a special file (a pipe or a device) already has this name. Choose another name.</translation>
+    </message>
+    <message>
+        <source>un dossier porte déjà ce nom. Choisissez un autre nom.</source>
+        <translation>a folder already has this name. Choose another name.</translation>
+    </message>
+    <message>
+        <source>le fichier est trop gros pour ce disque.</source>
+        <translation>the file is too big for this disk.</translation>
+    </message>
+    <message>
+        <source>le disque ne répond pas correctement (erreur de lecture ou d&apos;écriture). A-t-il été retiré ?</source>
+        <translation>the disk does not answer properly (a read or write error). Has it been removed?</translation>
+    </message>
+    <message>
+        <source>le système manque de ressources. Fermez d&apos;autres programmes et réessayez.</source>
+        <translation>the system is short of resources. Close other programs and try again.</translation>
+    </message>
+    <message>
+        <source>le système a refusé l&apos;écriture (erreur n° %1).</source>
+        <translation>the system refused to write (error no. %1).</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <extracomment>%1 the sentence saying the file was not written, %2 why</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,7 @@
 # a USB key included.
 #   orbelune.exe, qt.conf
 #   translations/   the English catalogue and the toolkit's French
-#   lecons/ lessons/ the three lessons that come with the program, French and English
+#   lecons/ lessons/ the lessons that come with the program, French and English
 #   fonts/          the faces the stage draws with, which Windows does not have
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 install(TARGETS orbelune RUNTIME DESTINATION .)

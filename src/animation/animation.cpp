@@ -1,9 +1,9 @@
 #include "animation/animation.h"
 
-#include "app/captions.h"
-#include "app/fond.h"
-#include "app/worksheet.h"
-#include "app/lesson_file.h"
+#include "fond/captions.h"
+#include "fond/fond.h"
+#include "worksheet/worksheet.h"
+#include "lessons/lesson_file.h"
 #include "core/numbers.h"
 #include "stage/fonts.h"
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "animation/fv.h"
-#include "app/mode.h"
+#include "stage/mode.h"
 #include "stage/controls.h"
 #include "core/orbits.h"
 #include "core/planets.h"
@@ -19,11 +19,11 @@
 class Fond;
 
 // What an animated mode moves, each mode its own: the orbit unit `r` (twips),
-// the step divisor `Angle` (the Earth advances π / Angle a step) and the nine
-// orbital angles (radians; they start at π and only grow).
-struct Orbits {
+// the steps the Earth takes for half a turn (it advances π / stepsPerHalfTurn
+// a step) and the nine orbital angles (radians; they start at π and only grow).
+struct OrbitMotion {
     double r = 0;
-    int Angle = 0;
+    int stepsPerHalfTurn = 0;
     std::array<orb::GrowingAngle, orb::kPlanetCount> angles{};
     long steps = 0; // the steps made since the start
 
@@ -35,8 +35,8 @@ struct Orbits {
         angles.fill(orb::GrowingAngle(std::numbers::pi));
         steps = 0;
     }
-    // The days the steps have covered: the Earth goes round in 2 Angle steps.
-    double days() const { return Angle > 0 ? steps * orb::facts(orb::Planet::Terre).days / (2.0 * Angle) : 0; }
+    // The days the steps have covered: the Earth goes round in 2 stepsPerHalfTurn steps.
+    double days() const { return stepsPerHalfTurn > 0 ? steps * orb::facts(orb::Planet::Terre).days / (2.0 * stepsPerHalfTurn) : 0; }
 };
 
 // What the animation asks of a mode, beyond drawing its starting picture and

@@ -1,7 +1,7 @@
 #include "animation/fv.h"
 
-#include "app/captions.h"
-#include "app/fond.h"
+#include "fond/captions.h"
+#include "fond/fond.h"
 #include "stage/fonts.h"
 #include "stage/services.h"
 

@@ -73,7 +73,8 @@ struct PanelLayout {
 // title and two lines of comment, the text at most 30 lines' heights wide,
 // the comment cut ("…") where the band ends; else over the drawing, a third of
 // the stage wide, at most half its height high, in its bottom left corner
-// above the controls (`obstacles.boxes` that are controls: `controls`).
+// above the `controls` there (the buttons, bars and readouts, which it never
+// covers), else in the bottom right one.
 PanelLayout layOutPanel(const QString &title, const QString &comment, const QSizeF &stage,
                         const PanelObstacles &obstacles, const std::vector<QRectF> &controls,
                         const PanelFonts &fonts);

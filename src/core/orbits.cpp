@@ -10,9 +10,9 @@
 
 namespace orb {
 
-double revolutionStep(Planet p, int divisor)
+double revolutionStep(Planet p, int stepsPerHalfTurn)
 {
-    return std::numbers::pi / (divisor * period(p));
+    return std::numbers::pi / (stepsPerHalfTurn * period(p));
 }
 
 RevolutionScale revolutionScale(const PlanetChoice &chosen, double stageWidth, double stageHeight)

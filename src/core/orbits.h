@@ -16,18 +16,18 @@ namespace orb {
 // Orbital period in Earth years.
 inline double period(Planet p) { return facts(p).period; }
 
-// The angle a planet of "Révolutions" turns at each step for the step divisor:
-// pi / (divisor x period), so that the Earth goes round in 2 x divisor steps.
-double revolutionStep(Planet p, int divisor);
+// The angle a planet of "Révolutions" turns at each step when the Earth takes
+// `stepsPerHalfTurn` steps for half a turn: pi / (stepsPerHalfTurn x period).
+double revolutionStep(Planet p, int stepsPerHalfTurn);
 
 // Which planets are chosen, indexed by Planet.
 using PlanetChoice = std::array<bool, kPlanetCount>;
 
 // Scale of "Révolutions" for a choice on a stage W x H (its drawingWidth divided): the orbit unit r (twips)
-// and the step divisor (the Earth advances pi / divisor per step).
+// and the steps the Earth takes for half a turn (it advances pi / stepsPerHalfTurn per step).
 struct RevolutionScale {
     double r;
-    int angle;
+    int stepsPerHalfTurn;
 };
 RevolutionScale revolutionScale(const PlanetChoice &chosen, double stageWidth, double stageHeight);
 
@@ -45,7 +45,7 @@ OrbitPlace revolutionPlace(Planet p, double r, double a);
 // planet's distance (AU) in units of r, its period the planet's.
 struct PositionsScale {
     double scaleDivisor;    // r = drawingWidth / scaleDivisor
-    int angle;              // step divisor: the Earth advances pi / angle per step
+    int stepsPerHalfTurn;   // the Earth advances pi / stepsPerHalfTurn per step
     std::int16_t precision; // 10: tenths of a degree, 1: whole degrees
     const char *startText;  // angle shown on the starting picture
 };

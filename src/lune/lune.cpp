@@ -1,8 +1,8 @@
 // "La Lune": entering the mode, its picture, its step and its texts.
 #include "lune/lune.h"
 
-#include "app/captions.h"
-#include "app/fond.h"
+#include "fond/captions.h"
+#include "fond/fond.h"
 #include "core/calendar.h"
 #include "core/geometry.h"
 #include "core/planets.h"

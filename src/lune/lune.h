@@ -52,6 +52,7 @@ public:
     QString lessonName() const override { return QStringLiteral("lune"); }
     QJsonObject lesson() const override;
     LessonReading readLesson(const QJsonObject &situation) const override;
+    void openLesson(const std::any &state) override;
 
     F_Lune &f_lune() { return f_lune_; }
     // The instant shown (Julian day, TU), and the one chosen.
@@ -114,6 +115,6 @@ private:
     double phaseAngle_ = 180;       // at the Moon, between the Sun and the Earth (degrees)
     bool waxing_ = true;
     std::vector<Stroke> moving_;
-    struct Opened;
-    void open(const Opened &lesson);
+    struct LessonState;
+    void open(const LessonState &lesson);
 };

@@ -5,8 +5,8 @@
 //                  "minute": 48, "pas": 0, "vitesse": "Moyenne", "en_marche": false }
 #include "lune/lune.h"
 
-#include "app/fond.h"
-#include "app/lesson_file.h"
+#include "fond/fond.h"
+#include "lessons/lesson_file.h"
 #include "core/calendar.h"
 
 #include <QTimeZone>
@@ -18,7 +18,8 @@ namespace {
 constexpr qint64 kMostSteps = 4 * 366 * 20;
 } // namespace
 
-struct Lune::Opened {
+// The situation a lesson file gives the mode, read and checked.
+struct Lune::LessonState {
     QDateTime chosen;
     AnimationLesson animation;
     qint64 steps = 0;
@@ -40,7 +41,7 @@ QJsonObject Lune::lesson() const
 LessonReading Lune::readLesson(const QJsonObject &situation) const
 {
     LessonFields fields(situation);
-    Opened lesson;
+    LessonState lesson;
     const int year = int(fields.whole(QStringLiteral("annee"), F_Lune::kFirstYear, F_Lune::kLastYear));
     const int month = int(fields.whole(QStringLiteral("mois"), 1, 12));
     const int day = int(fields.whole(QStringLiteral("jour"), 1, 31));
@@ -54,11 +55,15 @@ LessonReading Lune::readLesson(const QJsonObject &situation) const
     if (!fields.ok())
         return {fields.fault(), {}};
     lesson.chosen = QDateTime(QDate(year, month, day), QTime(hour, minute), QTimeZone::utc());
-    auto *self = const_cast<Lune *>(this);
-    return {QString(), [self, lesson] { self->open(lesson); }};
+    return {QString(), lesson};
 }
 
-void Lune::open(const Opened &lesson)
+void Lune::openLesson(const std::any &state)
+{
+    open(std::any_cast<const LessonState &>(state));
+}
+
+void Lune::open(const LessonState &lesson)
 {
     f_lune_.setInstant(lesson.chosen);
     animation_.openLesson(lesson.animation);

@@ -3,8 +3,8 @@
 // and the planet.
 #include "positions/positions.h"
 
-#include "app/captions.h"
-#include "app/fond.h"
+#include "fond/captions.h"
+#include "fond/fond.h"
 #include "core/geometry.h"
 #include "core/mf.h"
 #include "core/numbers.h"
@@ -65,7 +65,7 @@ void Positions::apply(Planet chosen)
     chosen_ = chosen;
     f.placeSun();
     orbits_.r = positionsUnit(chosen_, f.Width(), f.Height());
-    orbits_.Angle = positionsScale(chosen_).angle;
+    orbits_.stepsPerHalfTurn = positionsScale(chosen_).stepsPerHalfTurn;
     orbits_.restart();
     f.Cls();
     drawStage();
@@ -85,7 +85,7 @@ void Positions::drawStage()
 bool Positions::redraw()
 {
     if (moved_)
-        Place_Planètes2();
+        Place_Planetes2();
     else
         drawStartingPicture();
     return true;
@@ -167,10 +167,10 @@ void Positions::Montre_Angle()
 // One step: the Earth turns pi / Angle, the chosen planet pi / (Angle T).
 void Positions::Avance_Planetes2()
 {
-    orbits_.angleOf(Planet::Terre).advance(std::numbers::pi / orbits_.Angle);
-    orbits_.angleOf(chosen_).advance(std::numbers::pi / (orbits_.Angle * period(chosen_)));
+    orbits_.angleOf(Planet::Terre).advance(std::numbers::pi / orbits_.stepsPerHalfTurn);
+    orbits_.angleOf(chosen_).advance(std::numbers::pi / (orbits_.stepsPerHalfTurn * period(chosen_)));
     ++orbits_.steps;
-    Place_Planètes2();
+    Place_Planetes2();
 }
 
 bool Positions::stepBack()
@@ -220,7 +220,7 @@ void Positions::keepCentres()
 // Redraws the two bodies at their angles. The lines of the previous drawing are
 // erased by drawing them again in black, from the centres kept at that drawing;
 // the orbits and start marks are drawn again in red at every step.
-void Positions::Place_Planètes2()
+void Positions::Place_Planetes2()
 {
     Fond &f = fond_;
     moved_ = true;

@@ -27,7 +27,7 @@ public:
     void reset() override;
     // "Positions particulières — Mars, 180°": the planet and the angle shown.
     QString situationTitle() const override;
-    // FP2's "Ok": the scale and step divisor follow from the planet, the angles
+    // FP2's "Ok": the scale and steps per half turn follow from the planet, the angles
     // start again; then the starting picture.
     void apply(orb::Planet chosen);
     // The starting picture: the Earth at the top of its orbit and the planet on
@@ -45,12 +45,13 @@ public:
     QString lessonName() const override { return QStringLiteral("positions"); }
     QJsonObject lesson() const override;
     LessonReading readLesson(const QJsonObject &situation) const override;
+    void openLesson(const std::any &state) override;
     // The steps taken since "Ok" or "Réinitialiser".
     qint64 steps() const { return orbits_.steps; }
 
     void Montre_Angle();
     void Avance_Planetes2();
-    void Place_Planètes2();
+    void Place_Planetes2();
     // Keeps the centre of a body's picture as read back from its place,
     // Left + Width / 2 and Top + Height / 2, in single precision: the ends of
     // the lines the next step erases.
@@ -63,8 +64,8 @@ public:
     orb::Shape ang_bord;
     orb::Label af_ang_titre; // "Angle Soleil – Terre – Mars :"
     orb::Planet chosen() const { return chosen_; }
-    // The scale, the step divisor and the angles of the Earth and the planet.
-    const Orbits &orbits() const { return orbits_; }
+    // The scale, the steps per half turn and the angles of the Earth and the planet.
+    const OrbitMotion &orbits() const { return orbits_; }
 
     // The kept centre of the Earth's or a naked-eye planet's picture at its
     // last drawing (twips).
@@ -91,7 +92,8 @@ private:
     Animation &animation_;
     FP2 fp2_;
     orb::Planet chosen_ = orb::Planet::Mercure;
-    Orbits orbits_;
-    bool moved_ = false; // drawn by Place_Planètes2 since the starting picture
+    OrbitMotion orbits_;
+    bool moved_ = false; // drawn by Place_Planetes2 since the starting picture
+    struct LessonState;
     void open(orb::Planet planet, const AnimationLesson &animation, qint64 steps);
 };

@@ -4,8 +4,8 @@
 //   "situation": { "planete": "Vénus", "pas": 52, "vitesse": "Lente", "en_marche": false }
 #include "positions/positions.h"
 
-#include "app/fond.h"
-#include "app/lesson_file.h"
+#include "fond/fond.h"
+#include "lessons/lesson_file.h"
 #include "core/orbits.h"
 
 #include <numbers>
@@ -34,6 +34,13 @@ QJsonObject Positions::lesson() const
     return o;
 }
 
+// The situation a lesson file gives the mode, read and checked.
+struct Positions::LessonState {
+    Planet planet = Planet::Mars;
+    AnimationLesson animation;
+    qint64 steps = 0;
+};
+
 LessonReading Positions::readLesson(const QJsonObject &situation) const
 {
     LessonFields fields(situation);
@@ -43,9 +50,13 @@ LessonReading Positions::readLesson(const QJsonObject &situation) const
     const AnimationLesson animation = Animation::readLesson(fields);
     if (!fields.ok())
         return {fields.fault(), {}};
-    auto *self = const_cast<Positions *>(this);
-    const Planet planet = kNakedEyePlanets[std::size_t(k)];
-    return {QString(), [self, planet, animation, steps] { self->open(planet, animation, steps); }};
+    return {QString(), LessonState{kNakedEyePlanets[std::size_t(k)], animation, steps}};
+}
+
+void Positions::openLesson(const std::any &state)
+{
+    const auto &lesson = std::any_cast<const LessonState &>(state);
+    open(lesson.planet, lesson.animation, lesson.steps);
 }
 
 void Positions::open(Planet planet, const AnimationLesson &animation, qint64 steps)
@@ -55,12 +66,12 @@ void Positions::open(Planet planet, const AnimationLesson &animation, qint64 ste
     apply(planet);
     if (steps == 0)
         return;
-    orbits_.angleOf(Planet::Terre).advance(std::numbers::pi / orbits_.Angle, steps);
-    orbits_.angleOf(chosen_).advance(std::numbers::pi / (orbits_.Angle * period(chosen_)), steps);
+    orbits_.angleOf(Planet::Terre).advance(std::numbers::pi / orbits_.stepsPerHalfTurn, steps);
+    orbits_.angleOf(chosen_).advance(std::numbers::pi / (orbits_.stepsPerHalfTurn * period(chosen_)), steps);
     orbits_.steps = steps;
     // drawn where the steps took them, then again as the stage redraws it:
     // the lines the next step erases start from where the bodies stand
-    Place_Planètes2();
+    Place_Planetes2();
     f.setAutoRedraw(true);
     f.Cls();
     redraw();

@@ -1,5 +1,6 @@
 #include "program/command_line.h"
-#include "app/picture_rules.h"
+#include "files/file_names.h"
+#include "files/whole_file.h"
 
 #include <QCommandLineOption>
 #include <QCoreApplication>

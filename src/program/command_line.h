@@ -4,7 +4,7 @@
 // tested without any window.
 #pragma once
 
-#include "app/language.h"
+#include "language/language.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "program/console.h"
 
-#include "app/picture_rules.h"
+#include "files/file_names.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>

@@ -6,10 +6,10 @@
 // 2,000 years ago with the ancient signs, the next eclipse of the Moon seen
 // from France after that day, and the solstices at Paris and at Saint-Denis de
 // La Réunion. The package is built with them.
-#include "app/language.h"
-#include "app/lessons.h"
-#include "app/picture_rules.h"
-#include "app/sommaire.h"
+#include "language/language.h"
+#include "lessons/lessons.h"
+#include "worksheet/picture_rules.h"
+#include "fond/sommaire.h"
 #include "core/visibility.h"
 #include "lune/moon.h"
 #include "program/program.h"
@@ -110,7 +110,7 @@ int main(int argc, char *argv[])
         program.rotation.resetTurningButtons();
         mode.f_date().setChoice(sky);
         mode.apply(sky);
-        fond.b_visibilité.click();
+        fond.b_visibilite.click();
         for (int half = 0; half < 42; ++half)
             fond.b_tourne.click();
         fond.b_horloge.click();

@@ -1,15 +1,16 @@
-#include "app/instance.h"
-#include "app/language.h"
-#include "app/lessons.h"
-#include "app/large_text.h"
-#include "app/title.h"
+#include "program/instance.h"
+#include "language/language.h"
+#include "lessons/lessons.h"
+#include "texts/large_text.h"
+#include "program/title.h"
 #include "program/command_line.h"
 #include "program/console.h"
 #include "program/program.h"
 #include "program/screen.h"
 #include "stage/fonts.h"
 
-#include "app/picture_rules.h"
+#include "files/file_names.h"
+#include "files/whole_file.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "program/program.h"
 
-#include "app/language.h"
-#include "app/worksheet.h"
+#include "language/language.h"
+#include "worksheet/worksheet.h"
 #include "stage/fonts.h"
 #include "stage/services.h"
 

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "animation/animation.h"
-#include "app/fond.h"
-#include "app/mode.h"
+#include "fond/fond.h"
+#include "stage/mode.h"
 #include "lune/lune.h"
 #include "positions/positions.h"
 #include "revolutions/revolutions.h"

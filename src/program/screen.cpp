@@ -1,6 +1,6 @@
 #include "program/screen.h"
 
-#include "app/language.h"
+#include "language/language.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -3,8 +3,8 @@
 // direction is counted in whole degrees from straight above the Sun,
 // anticlockwise on the screen, the way the planets turn from their common
 // start: 0 up, 90 to the left, 180 down, 270 to the right.
-#include "app/captions.h"
-#include "app/fond.h"
+#include "fond/captions.h"
+#include "fond/fond.h"
 #include "protractor/protractor.h"
 #include "revolutions/revolutions.h"
 #include "stage/services.h"
@@ -101,7 +101,7 @@ void Revolutions::HSAngle_Change()
 
 void Revolutions::Retrace_Planetes()
 {
-    Place_Planètes();
+    Place_Planetes();
 }
 
 void Revolutions::turnRayToward(QPointF point)

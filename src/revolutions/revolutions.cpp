@@ -2,8 +2,8 @@
 // redrawing.
 #include "revolutions/revolutions.h"
 
-#include "app/captions.h"
-#include "app/fond.h"
+#include "fond/captions.h"
+#include "fond/fond.h"
 #include "core/geometry.h"
 #include "core/numbers.h"
 #include "core/ring.h"
@@ -102,7 +102,7 @@ void Revolutions::apply(const PlanetChoice &chosen)
     f.placeSun();
     const RevolutionScale scale = revolutionScale(chosen_, f.Width(), f.Height());
     orbits_.r = scale.r;
-    orbits_.Angle = scale.angle;
+    orbits_.stepsPerHalfTurn = scale.stepsPerHalfTurn;
     orbits_.restart();
     f.Cls();
     drawStage();
@@ -125,7 +125,7 @@ bool Revolutions::redraw()
         drawStartingPicture();
         return true;
     }
-    Place_Planètes();
+    Place_Planetes();
     if (protractor_)
         showProtractor();
     return true;
@@ -190,9 +190,9 @@ void Revolutions::Avance_Planetes()
 {
     for (Planet p : kAllPlanets)
         if (chosen_[index(p)])
-            orbits_.angleOf(p).advance(revolutionStep(p, orbits_.Angle));
+            orbits_.angleOf(p).advance(revolutionStep(p, orbits_.stepsPerHalfTurn));
     ++orbits_.steps;
-    Place_Planètes();
+    Place_Planetes();
 }
 
 bool Revolutions::stepBack()
@@ -223,7 +223,7 @@ QPointF Revolutions::rayPoint(double distance) const
 // Redraws the Sun, the viewer's ray and the chosen planets at their current
 // angles. Nothing is erased: the pictures move, and the orbits and start marks
 // are drawn again over themselves.
-void Revolutions::Place_Planètes()
+void Revolutions::Place_Planetes()
 {
     Fond &f = fond_;
     const QColor red = QBColor(4);

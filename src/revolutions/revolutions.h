@@ -37,7 +37,7 @@ public:
     void reset() override;
     // "Révolutions — Mercure, Vénus, la Terre, Mars": the planets chosen.
     QString situationTitle() const override;
-    // FP's "Ok": the stage's centre, unit, step divisor and angles follow from
+    // FP's "Ok": the stage's centre, unit, steps per half turn and angles follow from
     // the choice; then the starting picture.
     void apply(const orb::PlanetChoice &chosen);
     // The starting picture: the chosen planets straight above the Sun, and the
@@ -56,11 +56,12 @@ public:
     QString lessonName() const override { return QStringLiteral("revolutions"); }
     QJsonObject lesson() const override;
     LessonReading readLesson(const QJsonObject &situation) const override;
+    void openLesson(const std::any &state) override;
     // The steps taken since "Ok" or "Réinitialiser".
     qint64 steps() const { return orbits_.steps; }
 
     void Avance_Planetes();
-    void Place_Planètes();
+    void Place_Planetes();
     // the angle viewer
     void b_angle_Click();
     void HSAngle_Change();
@@ -78,8 +79,8 @@ public:
 
     FP &fp() { return fp_; }
     const orb::PlanetChoice &chosen() const { return chosen_; }
-    // The scale, the step divisor and the planets' angles.
-    const Orbits &orbits() const { return orbits_; }
+    // The scale, the steps per half turn and the planets' angles.
+    const OrbitMotion &orbits() const { return orbits_; }
     // Puts a planet at an angle of its orbit, as steps would have taken it; the
     // next drawing shows it there.
     void setAngle(orb::Planet p, orb::GrowingAngle angle) { orbits_.angleOf(p) = angle; }
@@ -126,9 +127,9 @@ private:
     Animation &animation_;
     FP fp_;
     orb::PlanetChoice chosen_{};
-    Orbits orbits_;
-    bool moved_ = false;      // drawn by Place_Planètes since the starting picture
+    OrbitMotion orbits_;
+    bool moved_ = false;      // drawn by Place_Planetes since the starting picture
     bool protractor_ = false; // the protractor drawn since, which stays when the viewer is hidden
-    struct Opened;
-    void open(const Opened &lesson);
+    struct LessonState;
+    void open(const LessonState &lesson);
 };

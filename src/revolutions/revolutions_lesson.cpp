@@ -9,9 +9,9 @@
 // viewer has been shown, hidden again or not.
 #include "revolutions/revolutions.h"
 
-#include "app/captions.h"
-#include "app/fond.h"
-#include "app/lesson_file.h"
+#include "fond/captions.h"
+#include "fond/fond.h"
+#include "lessons/lesson_file.h"
 #include "core/geometry.h"
 #include "stage/services.h"
 
@@ -24,7 +24,8 @@ namespace {
 constexpr qint64 kMostSteps = 1000000000;
 } // namespace
 
-struct Revolutions::Opened {
+// The situation a lesson file gives the mode, read and checked.
+struct Revolutions::LessonState {
     PlanetChoice chosen{};
     AnimationLesson animation;
     qint64 steps = 0;
@@ -52,7 +53,7 @@ QJsonObject Revolutions::lesson() const
 LessonReading Revolutions::readLesson(const QJsonObject &situation) const
 {
     LessonFields fields(situation);
-    Opened lesson;
+    LessonState lesson;
     QStringList names;
     for (Planet p : kAllPlanets)
         names << frenchPlanetName(p);
@@ -82,11 +83,15 @@ LessonReading Revolutions::readLesson(const QJsonObject &situation) const
         fields.refuse(tr("les angles sont montrés (« angles ») sans le rapporteur (« rapporteur »)"));
     if (!fields.ok())
         return {fields.fault(), {}};
-    auto *self = const_cast<Revolutions *>(this);
-    return {QString(), [self, lesson] { self->open(lesson); }};
+    return {QString(), lesson};
 }
 
-void Revolutions::open(const Opened &lesson)
+void Revolutions::openLesson(const std::any &state)
+{
+    open(std::any_cast<const LessonState &>(state));
+}
+
+void Revolutions::open(const LessonState &lesson)
 {
     Fond &f = fond_;
     fp_.setChoice(lesson.chosen);
@@ -94,7 +99,7 @@ void Revolutions::open(const Opened &lesson)
     apply(lesson.chosen);
     for (Planet p : kAllPlanets)
         if (chosen_[index(p)])
-            orbits_.angleOf(p).advance(revolutionStep(p, orbits_.Angle), lesson.steps);
+            orbits_.angleOf(p).advance(revolutionStep(p, orbits_.stepsPerHalfTurn), lesson.steps);
     orbits_.steps = lesson.steps;
     ang_rev = lesson.ray;
     protractor_ = lesson.protractor;

@@ -1,8 +1,8 @@
 #include "rotation/rotation.h"
 
-#include "app/captions.h"
-#include "app/fond.h"
-#include "app/lesson_file.h"
+#include "fond/captions.h"
+#include "fond/fond.h"
+#include "lessons/lesson_file.h"
 #include "core/numbers.h"
 #include "core/orbits.h"
 #include "stage/services.h"
@@ -13,7 +13,7 @@ using namespace orb;
 
 Rotation::Rotation(Fond &fond) : fond_(fond)
 {
-    fond.b_visibilité.onClick(this, &Rotation::b_visibilité_Click);
+    fond.b_visibilite.onClick(this, &Rotation::b_visibilite_Click);
     fond.b_tourne.onClick(this, &Rotation::b_tourne_Click);
     fond.b_horloge.onClick(this, &Rotation::b_horloge_Click);
 }
@@ -28,30 +28,30 @@ void Rotation::resetTurningButtons()
     Fond &f = fond_;
     f.setAutoRedraw(true);
     f.b_tourne.setCaption(tr("Tourner", "turns the Earth half an hour"));
-    captions::visibility.setOff(f.b_visibilité);
+    captions::visibility.setOff(f.b_visibilite);
     captions::clock.setOff(f.b_horloge);
 }
 
 void Rotation::enableVisibility()
 {
-    fond_.b_visibilité.setEnabled(true);
+    fond_.b_visibilite.setEnabled(true);
 }
 
 // Shows the horizon at midnight, or takes it away with the observer and the clock.
 // Either way the observer starts again at midnight at the Earth's angle.
-void Rotation::b_visibilité_Click()
+void Rotation::b_visibilite_Click()
 {
     Fond &f = fond_;
     f.setAutoRedraw(true);
     XcentreT = f.Terre.Left() + halfSize(f.Terre.Width());
     YcentreT = f.Terre.Top() + halfSize(f.Terre.Height());
     TurningMode *mode = current();
-    turn_.start(mode ? mode->earthOrbitAngle() : 0);
+    turn_.start(mode ? mode->earthOrbitDegrees() : 0);
     showClockTexts();
     observer_ = Observer{};
 
-    if (captions::visibility.isOn(f.b_visibilité)) {
-        captions::visibility.setOff(f.b_visibilité);
+    if (captions::visibility.isOn(f.b_visibilite)) {
+        captions::visibility.setOff(f.b_visibilite);
         f.b_tourne.hide();
         f.Cls(); // AutoRedraw is on: both layers
         f.Obs.hide();
@@ -66,7 +66,7 @@ void Rotation::b_visibilité_Click()
         return;
     }
 
-    captions::visibility.setOn(f.b_visibilité);
+    captions::visibility.setOn(f.b_visibilite);
     observer_ = observerAt(turn_.aA, XcentreT, YcentreT);
     drawSightLines(QBColor(3));
     drawHorizon(QBColor(7));
@@ -102,7 +102,7 @@ void Rotation::b_tourne_Click()
 void Rotation::redraw(TurningMode &mode)
 {
     mode.drawStage();
-    if (!captions::visibility.isOn(fond_.b_visibilité))
+    if (!captions::visibility.isOn(fond_.b_visibilite))
         return;
     // in the order they were last drawn, so that the one on top where they
     // meet stays on top: the horizon last when just shown, the sight lines
@@ -161,7 +161,7 @@ void Rotation::Montre_horloge()
 {
     Fond &f = fond_;
     f.h_bord.setTop(210);
-    f.h_bord.setLeft(f.b_visibilité.Left() + f.b_visibilité.Width() + 120);
+    f.h_bord.setLeft(f.b_visibilite.Left() + f.b_visibilite.Width() + 120);
     f.horloge.setTop(f.h_bord.Top() + 75);
     f.horloge.setLeft(f.h_bord.Left() + 75);
     f.horloge1.setTop(f.horloge.Top());
@@ -178,7 +178,7 @@ static constexpr int kMostHalfHours = 100000;
 
 void Rotation::writeLesson(QJsonObject &situation) const
 {
-    const bool shown = captions::visibility.isOn(fond_.b_visibilité);
+    const bool shown = captions::visibility.isOn(fond_.b_visibilite);
     situation.insert(QStringLiteral("observateur"), shown);
     situation.insert(QStringLiteral("demi_heures"), shown ? qint64(std::llround(turn_.heure * 2)) : 0);
     situation.insert(QStringLiteral("horloge"), shown && captions::clock.isOn(fond_.b_horloge));
@@ -201,7 +201,7 @@ void Rotation::openLesson(TurningMode &mode, const RotationLesson &lesson)
     Fond &f = fond_;
     if (!lesson.observer)
         return;
-    b_visibilité_Click();
+    b_visibilite_Click();
     for (int i = 0; i < lesson.halfHours; ++i)
         turn_.turn();
     showClockTexts();

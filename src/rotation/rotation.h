@@ -5,7 +5,7 @@
 // current mode when that mode is a TurningMode.
 #pragma once
 
-#include "app/mode.h"
+#include "stage/mode.h"
 #include "core/visibility.h"
 
 #include <QCoreApplication>
@@ -20,7 +20,7 @@ class TurningMode : public Mode {
 public:
     // The Earth's angle on its orbit, degrees counted from 21 March: where the
     // observer starts at midnight.
-    virtual float earthOrbitAngle() const = 0;
+    virtual double earthOrbitDegrees() const = 0;
     // The horizon has just been shown (true) or hidden (false), the stage
     // redrawn; after a turn too, the observer in its new place.
     virtual void horizonShown(bool shown) { (void)shown; }
@@ -49,7 +49,7 @@ public:
     // "Visibilité" may be clicked again, as on choosing "Visibilité" in the menu.
     void enableVisibility();
 
-    void b_visibilité_Click();
+    void b_visibilite_Click();
     void b_tourne_Click();
     void b_horloge_Click();
     void Montre_horloge();

@@ -1,7 +1,7 @@
 #include "saisons/saisons.h"
 
-#include "app/captions.h"
-#include "app/fond.h"
+#include "fond/captions.h"
+#include "fond/fond.h"
 #include "core/calendar.h"
 #include "saisons/places.h"
 #include "stage/fonts.h"

@@ -46,6 +46,7 @@ public:
     QString lessonName() const override { return QStringLiteral("saisons"); }
     QJsonObject lesson() const override;
     LessonReading readLesson(const QJsonObject &situation) const override;
+    void openLesson(const std::any &state) override;
 
     F_Saisons &f_saisons() { return f_saisons_; }
     // The date shown, the place's latitude, and the Sun's day there.
@@ -95,6 +96,6 @@ private:
     mutable double curveLatitude_ = 1000, curve2Latitude_ = 1000;
     mutable int curveYear_ = 0, curve2Year_ = 0;
 
-    struct Opened;
-    void open(const Opened &lesson);
+    struct LessonState;
+    void open(const LessonState &lesson);
 };

@@ -7,8 +7,8 @@
 // went from the date "Ok" gave, where "Réinitialiser" goes back.
 #include "saisons/saisons.h"
 
-#include "app/fond.h"
-#include "app/lesson_file.h"
+#include "fond/fond.h"
+#include "lessons/lesson_file.h"
 #include "saisons/places.h"
 
 #include <QJsonObject>
@@ -16,7 +16,8 @@
 using namespace orb;
 using namespace saisons;
 
-struct Saisons::Opened {
+// The situation a lesson file gives the mode, read and checked.
+struct Saisons::LessonState {
     SeasonChoice choice;
     QDate shown;
     AnimationLesson animation;
@@ -65,18 +66,22 @@ LessonReading Saisons::readLesson(const QJsonObject &situation) const
         fields.refuse(tr("« jours_depuis_le_depart » vaut %1 : le départ serait avant %2").arg(gone).arg(F_Saisons::kFirstYear));
     if (!fields.ok())
         return {fields.fault(), {}};
-    Opened o;
+    LessonState o;
     o.choice.date = start;
     o.choice.latitude = latitude;
     o.choice.place = names[place];
     o.choice.compared = names[compared];
     o.shown = shown;
     o.animation = animation;
-    auto *self = const_cast<Saisons *>(this);
-    return {QString(), [self, o] { self->open(o); }};
+    return {QString(), o};
 }
 
-void Saisons::open(const Opened &o)
+void Saisons::openLesson(const std::any &state)
+{
+    open(std::any_cast<const LessonState &>(state));
+}
+
+void Saisons::open(const LessonState &o)
 {
     animation_.openLesson(o.animation);
     f_saisons_.setChoice(o.choice);

@@ -1,6 +1,6 @@
 #include "visibilite/visibilite.h"
 
-#include "app/fond.h"
+#include "fond/fond.h"
 #include "core/calendar.h"
 #include "core/geometry.h"
 #include "core/orbits.h"
@@ -8,7 +8,7 @@
 #include "protractor/protractor.h"
 
 #include <QLabel>
-#include "app/captions.h"
+#include "fond/captions.h"
 #include "stage/fonts.h"
 #include "stage/services.h"
 
@@ -39,7 +39,7 @@ QString Visibilite::situationTitle() const
 {
     if (!applied_)
         return name();
-    const bool turned = captions::visibility.isOn(fond_.b_visibilité);
+    const bool turned = captions::visibility.isOn(fond_.b_visibilite);
     const ClockTexts clock = clockTexts(turned ? rotation_.turn().heure : 0);
     QString title = tr("%1 — %2, %3 h %4", "%1 the mode's name, %2 the date, %3 h %4 the observer's hour and minutes")
                         .arg(name(), dateText(choice_.day, choice_.month, choice_.year), clock.hours, clock.minutes);
@@ -84,7 +84,7 @@ void Visibilite::horizonShown(bool shown)
     }
     Fond &f = fond_;
     af_visibles.setCaption(sightingCaption());
-    const double clockRight = f.b_visibilité.Left() + f.b_visibilité.Width() + 120 + f.h_bord.Width();
+    const double clockRight = f.b_visibilite.Left() + f.b_visibilite.Width() + 120 + f.h_bord.Width();
     af_visibles.setWidth(clockRight - f.b_sommaire.Left());
     Fond::place(af_visibles, f.b_tourne.Top() + f.b_tourne.Height() + 120, f.b_sommaire.Left());
 }
@@ -110,7 +110,7 @@ void Visibilite::apply(const SkyChoice &choice)
     drawStage();
     f.Montre_bouton_sommaire();
     f.Montre_bouton_planetes();
-    f.Montre_bouton_visibilité();
+    f.Montre_bouton_visibilite();
     f.Montre_bouton_quitter();
 }
 
@@ -119,7 +119,7 @@ bool Visibilite::chosen(Planet p) const
     return choice_.chosen[std::size_t(nakedEyeIndex(p))];
 }
 
-void Visibilite::Placer_Planètes()
+void Visibilite::Placer_Planetes()
 {
     // the whole stage is kept
     fond_.setAutoRedraw(true);

@@ -33,8 +33,8 @@ public:
     // the scale from the outermost planet chosen; then the stage and the
     // mode's buttons.
     void apply(const SkyChoice &choice);
-    // The whole stage: Placer_Planètes.
-    void drawStage() override { Placer_Planètes(); }
+    // The whole stage: Placer_Planetes.
+    void drawStage() override { Placer_Planetes(); }
     // The horizon shown, or turned: the planets the observer sees, in words,
     // under the clock; hidden with the horizon.
     void horizonShown(bool shown) override;
@@ -52,10 +52,11 @@ public:
     QString lessonName() const override { return QStringLiteral("visibilite"); }
     QJsonObject lesson() const override;
     LessonReading readLesson(const QJsonObject &situation) const override;
+    void openLesson(const std::any &state) override;
 
     // The Earth, the orbits and pictures of the chosen planets, then the Sun,
     // the protractor and the direction labels.
-    void Placer_Planètes();
+    void Placer_Planetes();
     void Placer_Terre();
     void Placer_Mercure() { placeBody(orb::Planet::Mercure); }
     void Placer_Venus() { placeBody(orb::Planet::Venus); }
@@ -76,7 +77,7 @@ public:
     // Set by "Ok": the Earth's angle from 21 March (degrees) and the radius of
     // the Earth's orbit (twips).
     float angle_Terre = 0;
-    float earthOrbitAngle() const override { return angle_Terre; }
+    double earthOrbitDegrees() const override { return angle_Terre; }
     double r = 0;
 
 private:
@@ -90,5 +91,6 @@ private:
     F_Date f_date_;
     SkyChoice choice_;
     bool applied_ = false; // a choice was handed by "Ok"
+    struct LessonState;
     void open(const SkyChoice &choice, const RotationLesson &rotation);
 };

@@ -10,9 +10,9 @@
 // dialog offers "31 février", which falls on 3 mars) of a year of its list.
 #include "visibilite/visibilite.h"
 
-#include "app/captions.h"
-#include "app/fond.h"
-#include "app/lesson_file.h"
+#include "fond/captions.h"
+#include "fond/fond.h"
+#include "lessons/lesson_file.h"
 #include "core/visibility.h"
 
 using namespace orb;
@@ -45,6 +45,12 @@ QJsonObject Visibilite::lesson() const
     rotation_.writeLesson(o);
     return o;
 }
+
+// The situation a lesson file gives the mode, read and checked.
+struct Visibilite::LessonState {
+    SkyChoice choice;
+    RotationLesson rotation;
+};
 
 LessonReading Visibilite::readLesson(const QJsonObject &situation) const
 {
@@ -88,8 +94,13 @@ LessonReading Visibilite::readLesson(const QJsonObject &situation) const
     const RotationLesson rotation = Rotation::readLesson(fields);
     if (!fields.ok())
         return {fields.fault(), {}};
-    auto *self = const_cast<Visibilite *>(this);
-    return {QString(), [self, choice, rotation] { self->open(choice, rotation); }};
+    return {QString(), LessonState{choice, rotation}};
+}
+
+void Visibilite::openLesson(const std::any &state)
+{
+    const auto &lesson = std::any_cast<const LessonState &>(state);
+    open(lesson.choice, lesson.rotation);
 }
 
 void Visibilite::open(const SkyChoice &choice, const RotationLesson &rotation)

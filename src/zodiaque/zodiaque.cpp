@@ -2,8 +2,8 @@
 // moves through the centuries.
 #include "zodiaque/zodiaque.h"
 
-#include "app/captions.h"
-#include "app/fond.h"
+#include "fond/captions.h"
+#include "fond/fond.h"
 #include "core/calendar.h"
 #include "core/zodiac.h"
 #include "stage/fonts.h"
@@ -89,12 +89,12 @@ Zodiaque::Zodiaque(Fond &fond, Rotation &rotation)
     : b_zod(&fond, captions::ancientZodiac.off(), {120, 3180, 1215, 615}, buttonFont()),
       b_recul(&fond, tr("Reculer", "a hundred years back"), {1380, 3180, 1215, 615}, buttonFont()),
       b_avance(&fond, tr("Avancer", "a hundred years on"), {2640, 3180, 1215, 615}, buttonFont()),
-      af_année(&fond, QString(), {6720, 660, 2175, 495}, comicFont(15.75), Qt::black, kPaleYellow, Qt::AlignCenter),
-      année_bord(&fond, Shape::RectangleOutline, {6660, 600, 2295, 615}, kLightGrey, 6),
+      af_annee(&fond, QString(), {6720, 660, 2175, 495}, comicFont(15.75), Qt::black, kPaleYellow, Qt::AlignCenter),
+      annee_bord(&fond, Shape::RectangleOutline, {6660, 600, 2295, 615}, kLightGrey, 6),
       fond_(fond), rotation_(rotation), f_date2_(&fond)
 {
     fond.addMode(*this);
-    for (Control *c : std::initializer_list<Control *>{&b_zod, &b_recul, &b_avance, &af_année, &année_bord}) {
+    for (Control *c : std::initializer_list<Control *>{&b_zod, &b_recul, &b_avance, &af_annee, &annee_bord}) {
         fond.addStageControl(*c);
         c->hide();
     }
@@ -114,11 +114,11 @@ QString Zodiaque::situationTitle() const
 {
     if (month_ == 0)
         return name();
-    if (!recul)
+    if (!ancientSigns)
         return tr("%1 — %2", "%1 the mode's name, %2 the day and the month")
             .arg(name(), dayAndMonthText(day_, month_));
     // the year as its label writes it, with a true minus sign
-    const int year = 2000 + int(std::lround(année_af));
+    const int year = 2000 + int(std::lround(yearsAfter2000));
     const QString shown = (year < 0 ? QStringLiteral("\u2212") : QString()) + QString::number(std::abs(year));
     return tr("%1 — %2, année %3, signes antiques",
               "%1 the mode's name, %2 the day and the month, %3 the year of the ancient zodiac shown")
@@ -127,17 +127,17 @@ QString Zodiaque::situationTitle() const
 
 void Zodiaque::Montre_bouton_zodiaque_antique()
 {
-    Fond::place(b_zod, 60, fond_.b_visibilité.Left() + b_zod.Width() + 45);
+    Fond::place(b_zod, 60, fond_.b_visibilite.Left() + b_zod.Width() + 45);
 }
 
 void Zodiaque::Montre_bouton_reculer()
 {
-    Fond::place(b_recul, année_bord.Top() + année_bord.Height() + 180, année_bord.Left() - 90);
+    Fond::place(b_recul, annee_bord.Top() + annee_bord.Height() + 180, annee_bord.Left() - 90);
 }
 
 void Zodiaque::Montre_bouton_avancer()
 {
-    Fond::place(b_avance, année_bord.Top() + année_bord.Height() + 180, b_recul.Left() + b_recul.Width() + 60);
+    Fond::place(b_avance, annee_bord.Top() + annee_bord.Height() + 180, b_recul.Left() + b_recul.Width() + 60);
 }
 
 // The day and month are chosen in F_Date2, whose "Ok" hands them to apply().
@@ -164,7 +164,7 @@ void Zodiaque::drawOnClearedStage()
 
 void Zodiaque::drawStage()
 {
-    Placer_Terre(zodiac::yearToDraw(recul, année_af));
+    Placer_Terre(zodiac::yearToDraw(ancientSigns, yearsAfter2000));
 }
 
 bool Zodiaque::redraw()
@@ -186,7 +186,7 @@ void Zodiaque::horizonShown(bool shown)
     b_zod.setVisible(!shown);
 }
 
-void Zodiaque::Placer_Terre(float décalage_années)
+void Zodiaque::Placer_Terre(float yearsAfter2000)
 {
     Fond &f = fond_;
     // the whole stage is kept
@@ -194,13 +194,13 @@ void Zodiaque::Placer_Terre(float décalage_années)
     signsOver_ = false;
     const zodiac::Rings rings = zodiac::rings(f.Width(), f.Height());
     f.Montre_bouton_sommaire();
-    f.b_visibilité.setEnabled(true);
-    f.Montre_bouton_visibilité();
+    f.b_visibilite.setEnabled(true);
+    f.Montre_bouton_visibilite();
     f.Montre_bouton_change_date();
     f.Montre_bouton_quitter();
-    if (recul) {
-        af_année.show();
-        année_bord.show();
+    if (ancientSigns) {
+        af_annee.show();
+        annee_bord.show();
         Montre_bouton_reculer();
         Montre_bouton_avancer();
         Montre_Zodiaque_Faux(rings);
@@ -209,7 +209,7 @@ void Zodiaque::Placer_Terre(float décalage_années)
     }
     Montre_bouton_zodiaque_antique();
 
-    TraceFondZodiaque(rings, décalage_années);
+    TraceFondZodiaque(rings, yearsAfter2000);
     f.Circle(rings.centre.x(), rings.centre.y(), rings.earthOrbit, QBColor(4));
 
     // The Earth on its orbit, and the thick line from it through the Sun to the
@@ -222,10 +222,10 @@ void Zodiaque::Placer_Terre(float décalage_années)
     // from now on every drawing of every mode is one pixel wide
     f.setDrawWidth(1);
     if (captions::ancientZodiac.isOn(b_zod))
-        f.b_visibilité.setEnabled(false);
+        f.b_visibilite.setEnabled(false);
 }
 
-void Zodiaque::TraceFondZodiaque(const zodiac::Rings &rings, float décalage_années)
+void Zodiaque::TraceFondZodiaque(const zodiac::Rings &rings, float yearsAfter2000)
 {
     Fond &f = fond_;
     f.X = rings.centre.x();
@@ -233,7 +233,7 @@ void Zodiaque::TraceFondZodiaque(const zodiac::Rings &rings, float décalage_ann
     Fond::centre(f.Soleil, f.X, f.Y);
     f.Soleil.show();
     Montre_Calendrier(rings);
-    Montre_Zodiaque_Vrai(rings, décalage_années);
+    Montre_Zodiaque_Vrai(rings, yearsAfter2000);
 }
 
 void Zodiaque::Montre_Calendrier(const zodiac::Rings &rings)
@@ -252,43 +252,43 @@ void Zodiaque::Montre_Zodiaque_Faux(const zodiac::Rings &rings)
         centreOn(*zodF[i], ring.labels[i]);
 }
 
-void Zodiaque::Montre_Zodiaque_Vrai(const zodiac::Rings &rings, float décalage_années)
+void Zodiaque::Montre_Zodiaque_Vrai(const zodiac::Rings &rings, float yearsAfter2000)
 {
-    const Ring ring = zodiac::constellationsRing(rings, zodiac::constellations(décalage_années));
+    const Ring ring = zodiac::constellationsRing(rings, zodiac::constellations(yearsAfter2000));
     drawRing(fond_, ring, kConstellationsColour);
     for (std::size_t i = 0; i < zod.size(); ++i)
         centreOn(*zod[i], ring.labels[i]);
 }
 
-void Zodiaque::Montre_Année()
+void Zodiaque::Montre_Annee()
 {
-    année_bord.setTop(b_zod.Top() + b_zod.Height() + 600);
-    année_bord.setLeft(600);
-    af_année.setTop(année_bord.Top() + 75);
-    af_année.setLeft(année_bord.Left() + 75);
-    af_année.show();
-    af_année.setCaption(zodiac::yearCaption(0));
-    année_bord.show();
+    annee_bord.setTop(b_zod.Top() + b_zod.Height() + 600);
+    annee_bord.setLeft(600);
+    af_annee.setTop(annee_bord.Top() + 75);
+    af_annee.setLeft(annee_bord.Left() + 75);
+    af_annee.show();
+    af_annee.setCaption(zodiac::yearCaption(0));
+    annee_bord.show();
 }
 
 void Zodiaque::b_zod_Click()
 {
     Fond &f = fond_;
     if (!captions::ancientZodiac.isOn(b_zod)) {
-        recul = true;
-        année_af = 0;
+        ancientSigns = true;
+        yearsAfter2000 = 0;
         // over the current picture, which stays
         Montre_Zodiaque_Faux(zodiac::rings(f.Width(), f.Height()));
         signsOver_ = true;
         captions::ancientZodiac.setOn(b_zod);
-        f.b_visibilité.setEnabled(false);
-        Montre_Année();
+        f.b_visibilite.setEnabled(false);
+        Montre_Annee();
         Montre_bouton_reculer();
         Montre_bouton_avancer();
         return;
     }
     // "Cacher": the stage of today's sky again, without the signs
-    recul = false;
+    ancientSigns = false;
     f.EffaceFond();
     drawOnClearedStage();
 }
@@ -308,8 +308,8 @@ void Zodiaque::b_recul_Click()
 void Zodiaque::step(float years)
 {
     Fond &f = fond_;
-    année_af += years;
+    yearsAfter2000 += years;
     f.EffaceFond();
     drawOnClearedStage();
-    af_année.setCaption(zodiac::yearCaption(année_af));
+    af_annee.setCaption(zodiac::yearCaption(yearsAfter2000));
 }

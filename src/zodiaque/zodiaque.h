@@ -54,18 +54,19 @@ public:
     QString lessonName() const override { return QStringLiteral("zodiaque"); }
     QJsonObject lesson() const override;
     LessonReading readLesson(const QJsonObject &situation) const override;
+    void openLesson(const std::any &state) override;
     int lessonPen(int) const override { return pen_; }
 
     // The whole zodiac stage with the true constellations turned for
-    // `décalage_années` years after 2000, and the mode's buttons.
-    void Placer_Terre(float décalage_années);
+    // `yearsAfter2000` years after 2000, and the mode's buttons.
+    void Placer_Terre(float yearsAfter2000);
     // the rings
-    void TraceFondZodiaque(const orb::zodiac::Rings &rings, float décalage_années);
+    void TraceFondZodiaque(const orb::zodiac::Rings &rings, float yearsAfter2000);
     void Montre_Calendrier(const orb::zodiac::Rings &rings);
     void Montre_Zodiaque_Faux(const orb::zodiac::Rings &rings);
-    void Montre_Zodiaque_Vrai(const orb::zodiac::Rings &rings, float décalage_années);
+    void Montre_Zodiaque_Vrai(const orb::zodiac::Rings &rings, float yearsAfter2000);
     // the centuries
-    void Montre_Année();
+    void Montre_Annee();
     void b_zod_Click();
     void b_avance_Click();
     void b_recul_Click();
@@ -78,13 +79,13 @@ public:
 
     // "Zodiaque antique"/"Cacher", "Reculer", "Avancer", and the year shown in its frame
     orb::Button b_zod, b_recul, b_avance;
-    orb::Label af_année;
-    orb::Shape année_bord;
+    orb::Label af_annee;
+    orb::Shape annee_bord;
 
     float angle_Terre = 0; // set by "Ok": degrees from 21 March, 0 <= value < 360
-    float earthOrbitAngle() const override { return angle_Terre; }
-    float année_af = 0;    // the year offset after 2000 of the ancient zodiac
-    bool recul = false;    // the ancient zodiac is shown
+    double earthOrbitDegrees() const override { return angle_Terre; }
+    float yearsAfter2000 = 0;    // the year offset after 2000 of the ancient zodiac
+    bool ancientSigns = false;    // the ancient zodiac is shown
 
     // The rings' labels on the stage: the ancient signs, the constellations and
     // the months (mois[1] janvier ... mois[12] décembre).
@@ -102,6 +103,6 @@ private:
     bool signsOver_ = false; // "Zodiaque antique" laid the signs over the stage drawn before
     int pen_ = 1;            // the pen of the last drawing on a cleared stage (2 the first time)
     int day_ = 0, month_ = 0; // the date "Ok" handed, 0 before
-    struct Opened;
-    void open(const Opened &lesson);
+    struct LessonState;
+    void open(const LessonState &lesson);
 };

@@ -9,9 +9,9 @@
 // "Reculer"; the signs and the observer are never shown together.
 #include "zodiaque/zodiaque.h"
 
-#include "app/captions.h"
-#include "app/fond.h"
-#include "app/lesson_file.h"
+#include "fond/captions.h"
+#include "fond/fond.h"
+#include "lessons/lesson_file.h"
 #include "core/zodiac.h"
 
 #include <cmath>
@@ -24,7 +24,8 @@ namespace {
 constexpr qint64 kMostYears = 1000000;
 } // namespace
 
-struct Zodiaque::Opened {
+// The situation a lesson file gives the mode, read and checked.
+struct Zodiaque::LessonState {
     int day = 1, month = 1;
     float offset = 0;
     bool signs = false;
@@ -36,8 +37,8 @@ QJsonObject Zodiaque::lesson() const
     QJsonObject o;
     o.insert(QStringLiteral("jour"), day_);
     o.insert(QStringLiteral("mois"), month_);
-    o.insert(QStringLiteral("annee"), qint64(std::llround(double(année_af))) + 2000);
-    o.insert(QStringLiteral("signes_antiques"), recul);
+    o.insert(QStringLiteral("annee"), qint64(std::llround(double(yearsAfter2000))) + 2000);
+    o.insert(QStringLiteral("signes_antiques"), ancientSigns);
     rotation_.writeLesson(o);
     return o;
 }
@@ -45,7 +46,7 @@ QJsonObject Zodiaque::lesson() const
 LessonReading Zodiaque::readLesson(const QJsonObject &situation) const
 {
     LessonFields fields(situation);
-    Opened lesson;
+    LessonState lesson;
     lesson.day = int(fields.whole(QStringLiteral("jour"), 1, 31));
     lesson.month = int(fields.whole(QStringLiteral("mois"), 1, 12));
     lesson.offset = float(fields.whole(QStringLiteral("annee"), 2000 - kMostYears, 2000 + kMostYears) - 2000);
@@ -55,29 +56,33 @@ LessonReading Zodiaque::readLesson(const QJsonObject &situation) const
         fields.refuse(tr("les signes antiques et l'observateur ne se montrent pas ensemble"));
     if (!fields.ok())
         return {fields.fault(), {}};
-    auto *self = const_cast<Zodiaque *>(this);
-    return {QString(), [self, lesson] { self->open(lesson); }};
+    return {QString(), lesson};
 }
 
-void Zodiaque::open(const Opened &lesson)
+void Zodiaque::openLesson(const std::any &state)
+{
+    open(std::any_cast<const LessonState &>(state));
+}
+
+void Zodiaque::open(const LessonState &lesson)
 {
     f_date2_.setDate(lesson.day, lesson.month);
     rotation_.resetTurningButtons();
-    recul = false;
+    ancientSigns = false;
     if (lesson.signs && lesson.offset == 0) {
         // as "Zodiaque antique" lays them: over the stage of the date
         apply(lesson.day, lesson.month);
         b_zod_Click();
         return;
     }
-    année_af = lesson.offset;
+    yearsAfter2000 = lesson.offset;
     if (lesson.signs) {
         // as "Avancer" or "Reculer" left them: the whole stage for that year
-        recul = true;
+        ancientSigns = true;
         captions::ancientZodiac.setOn(b_zod);
         Montre_bouton_zodiaque_antique();
-        Montre_Année();
-        af_année.setCaption(zodiac::yearCaption(année_af));
+        Montre_Annee();
+        af_annee.setCaption(zodiac::yearCaption(yearsAfter2000));
     }
     apply(lesson.day, lesson.month);
     rotation_.openLesson(*this, lesson.rotation);

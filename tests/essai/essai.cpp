@@ -1,8 +1,8 @@
 #include "essai/essai.h"
 
-#include "app/captions.h"
-#include "app/fond.h"
-#include "app/lesson_file.h"
+#include "fond/captions.h"
+#include "fond/fond.h"
+#include "lessons/lesson_file.h"
 #include "core/geometry.h"
 #include "stage/fonts.h"
 #include "stage/services.h"
@@ -137,6 +137,12 @@ QJsonObject Essai::lesson() const
     return o;
 }
 
+// The situation a lesson file gives the mode, read and checked.
+struct Essai::LessonState {
+    int angle = 0;
+    AnimationLesson animation;
+};
+
 LessonReading Essai::readLesson(const QJsonObject &situation) const
 {
     LessonFields fields(situation);
@@ -146,13 +152,16 @@ LessonReading Essai::readLesson(const QJsonObject &situation) const
         fields.refuse(tr("« angle » vaut %1 : le satellite avance de 30° en 30°").arg(angle));
     if (!fields.ok())
         return {fields.fault(), {}};
-    auto *self = const_cast<Essai *>(this);
-    return {QString(), [self, angle, animation] {
-                self->animation_.openLesson(animation);
-                self->entered_ = true;
-                self->fond_.placeSun();
-                self->angle_ = angle;
-                self->steps_ = 0;
-                self->drawStage();
-            }};
+    return {QString(), LessonState{angle, animation}};
+}
+
+void Essai::openLesson(const std::any &state)
+{
+    const auto &lesson = std::any_cast<const LessonState &>(state);
+    animation_.openLesson(lesson.animation);
+    entered_ = true;
+    fond_.placeSun();
+    angle_ = lesson.angle;
+    steps_ = 0;
+    drawStage();
 }

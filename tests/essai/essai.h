@@ -38,6 +38,12 @@ public:
     QString lessonName() const override { return QStringLiteral("essai"); }
     QJsonObject lesson() const override;
     LessonReading readLesson(const QJsonObject &situation) const override;
+    void openLesson(const std::any &state) override;
+
+private:
+    struct LessonState;
+
+public:
 
     // "Pleine lune": the Moon opposite the Sun.
     void b_pleine_Click();

@@ -2,12 +2,12 @@
 // program's own do: the menu shows it after the last of them and before
 // "Fin", it is entered, draws, steps, resets and is saved with its name;
 // the program's modes stay as they were, to the pixel.
-#include "app/body_names.h"
+#include "texts/body_names.h"
 #include "fixture.h"
 #include "essai/essai.h"
 
-#include "app/sommaire.h"
-#include "app/worksheet.h"
+#include "fond/sommaire.h"
+#include "worksheet/worksheet.h"
 
 #include <QAbstractButton>
 #include <QFileDialog>

@@ -4,12 +4,12 @@
 // modes only as Mode, in the order they registered, `choix` 1 for the first.
 #pragma once
 
-#include "app/body_names.h"
-#include "app/large_text.h"
-#include "app/lesson_panel.h"
-#include "app/lessons.h"
-#include "app/sommaire.h"
-#include "app/worksheet.h"
+#include "texts/body_names.h"
+#include "texts/large_text.h"
+#include "texts/lesson_panel.h"
+#include "lessons/lessons.h"
+#include "fond/sommaire.h"
+#include "worksheet/worksheet.h"
 #include "core/orbits.h"
 #include "stage/controls.h"
 #include "stage/form.h"
@@ -62,7 +62,7 @@ public:
     bool titleShown() const { return Timer2.Enabled(); }
     void EffaceFond();
     void Cache_horloge();
-    void Clic_b_planetes();
+    void enterCurrentMode();
     void b_quitter_Click();
     void b_sommaire_Click();
     void b_planetes_Click();
@@ -117,7 +117,7 @@ public:
     void Montre_bouton_init();
     void Montre_bouton_tourne();
     void Montre_bouton_quitter();
-    void Montre_bouton_visibilité();
+    void Montre_bouton_visibilite();
     void Montre_bouton_horloge();
     // Puts a button of the stage at (top, left) and shows it: how every
     // procedure of the layout, a mode's own included, places its button.
@@ -146,12 +146,12 @@ public:
     orb::LessonPanel &lessonPanel() { return *lessonPanel_; }
 
     // ---- controls, in the order they lie on the stage (later ones above)
-    orb::Button b_sommaire, b_planetes, b_vitesses, b_quitter, b_init, b_visibilité, go, b_terre,
+    orb::Button b_sommaire, b_planetes, b_vitesses, b_quitter, b_init, b_visibilite, go, b_terre,
         b_pas_a_pas, b_tourne, b_horloge;
     orb::Shape h_bord;
     orb::Label horloge, horloge1, horloge2;
     orb::Shape Obs;
-    orb::Picture Entrée, Soleil, Mercure, Vénus, Terre, Mars, jupiter, saturne, uranus, neptune, pluton;
+    orb::Picture Entree, Soleil, Mercure, Venus, Terre, Mars, jupiter, saturne, uranus, neptune, pluton;
     orb::Timer Timer1, Timer2;
 
 protected:
@@ -182,7 +182,7 @@ private:
     const std::vector<Mode *> &menuModes() const override { return modes_; }
     QAction &openLessonAction() override;
     void prepareMode(int choix) override;
-    void enterPreparedMode() override { Clic_b_planetes(); }
+    void enterPreparedMode() override { enterCurrentMode(); }
 
     // what the worksheet sees of the stage (orb::SheetStage)
     orb::Stage &sheetWindow() override { return *this; }
@@ -199,6 +199,7 @@ private:
     const std::vector<Mode *> &lessonModes() const override { return modes_; }
     Mode *lessonMode() const override { return currentMode(); }
     orb::BodyNames &lessonNames() override { return *bodyNames_; }
+    bool isStageMenu(const QWidget *window) const override;
     void prepareLessonMode(int choix) override;
 
     // what the lesson's panel sees of the stage (orb::PanelStage)

@@ -1,14 +1,14 @@
-#include "app/fond.h"
-#include "app/lessons.h"
+#include "fond/fond.h"
+#include "lessons/lessons.h"
 
-#include "app/body_names.h"
-#include "app/captions.h"
-#include "app/language.h"
-#include "app/mode.h"
-#include "app/sommaire.h"
-#include "app/title_pixels.h"
-#include "app/window_place.h"
-#include "app/worksheet.h"
+#include "texts/body_names.h"
+#include "fond/captions.h"
+#include "language/language.h"
+#include "stage/mode.h"
+#include "fond/sommaire.h"
+#include "fond/title_pixels.h"
+#include "fond/window_place.h"
+#include "worksheet/worksheet.h"
 #include "core/geometry.h"
 #include "core/numbers.h"
 #include "pictures/generator/drawings.h"
@@ -121,7 +121,7 @@ Fond::Fond(QRect screen)
       b_vitesses(this, tr("Vitesse"), {2640, 120, 1215, 615}, buttonFont()),
       b_quitter(this, tr("Fin", "quits the program"), {9840, 120, 855, 615}, buttonFont()),
       b_init(this, tr("Réinitialiser"), {1380, 900, 1215, 615}, buttonFont()),
-      b_visibilité(this, captions::visibility.off(), {2640, 900, 1215, 615}, buttonFont()),
+      b_visibilite(this, captions::visibility.off(), {2640, 900, 1215, 615}, buttonFont()),
       go(this, captions::go.off(), {120, 1620, 1215, 615}, buttonFont(), kPaleYellow),
       b_terre(this, tr("Changer la date"), {1380, 1620, 1215, 615}, buttonFont()),
       b_pas_a_pas(this, tr("Pas à pas"), {2640, 1620, 1215, 615}, buttonFont()),
@@ -132,10 +132,10 @@ Fond::Fond(QRect screen)
       horloge1(this, QStringLiteral(":"), {5100, 660, 195, 735}, comicFont(24), Qt::black, kPaleYellow, kCentre),
       horloge2(this, QStringLiteral("00"), {5280, 660, 735, 735}, comicFont(24), Qt::black, kPaleYellow, kLeft),
       Obs(this, Shape::FilledCircle, {3420, 5640, 150, 150}, QColor(0xFF, 0, 0)),
-      Entrée(this, titlePicture(), {3840, 6180, 12195, 9165}, true),
+      Entree(this, titlePicture(), {3840, 6180, 12195, 9165}, true),
       Soleil(this, pictureFile("soleil"), {1200, 5640, 495, 495}),
       Mercure(planetPicture(this, Planet::Mercure)),
-      Vénus(planetPicture(this, Planet::Venus)),
+      Venus(planetPicture(this, Planet::Venus)),
       Terre(planetPicture(this, Planet::Terre)),
       Mars(planetPicture(this, Planet::Mars)),
       jupiter(planetPicture(this, Planet::Jupiter)),
@@ -158,7 +158,7 @@ Fond::Fond(QRect screen)
     Soleil.hide();
     Terre.hide();
 
-    bodies_ = {&Entrée, &Soleil, &Mercure, &Vénus, &Terre, &Mars, &jupiter, &saturne, &uranus, &neptune, &pluton};
+    bodies_ = {&Entree, &Soleil, &Mercure, &Venus, &Terre, &Mars, &jupiter, &saturne, &uranus, &neptune, &pluton};
     worksheet_ = std::make_unique<Worksheet>(static_cast<SheetStage &>(*this));
     // the stage menu's parts in their order: the picture, the lesson, the stage
     lessons_ = std::make_unique<Lessons>(static_cast<LessonStage &>(*this));
@@ -223,7 +223,7 @@ void Fond::addStageCommand(QAction &action)
 
 std::vector<Control *> Fond::textControls()
 {
-    std::vector<Control *> controls{&b_sommaire, &b_planetes, &b_vitesses, &b_quitter, &b_init, &b_visibilité,
+    std::vector<Control *> controls{&b_sommaire, &b_planetes, &b_vitesses, &b_quitter, &b_init, &b_visibilite,
                                     &go,         &b_terre,    &b_pas_a_pas, &b_tourne, &b_horloge, &h_bord,
                                     &horloge,    &horloge1,   &horloge2};
     for (Control *c : modeControls_)
@@ -290,6 +290,11 @@ QString Fond::sheetLessonTitle() const
 QAction &Fond::openLessonAction()
 {
     return lessons_->openAction();
+}
+
+bool Fond::isStageMenu(const QWidget *window) const
+{
+    return window && window == sommaire_.get();
 }
 
 QMenu &Fond::stageMenu()
@@ -365,7 +370,7 @@ void Fond::Form_Load()
 void Fond::centreSplash()
 {
     const TwipRect place = titlePlace(Width(), Height());
-    Entrée.move(place.left, place.top);
+    Entree.move(place.left, place.top);
 }
 
 PictureDrawing Fond::titlePicture()
@@ -417,8 +422,8 @@ void Fond::Timer2_Timer()
 // The opening picture is shown once: hidden, it gives back its memory.
 void Fond::endSplash()
 {
-    Entrée.hide();
-    Entrée.setPicture(QPixmap());
+    Entree.hide();
+    Entree.setPicture(QPixmap());
     releaseTitlePixels();
 }
 
@@ -436,10 +441,10 @@ void Fond::EffaceFond()
     for (Control *c : std::initializer_list<Control *>{&go, &b_tourne, &Obs})
         c->hide();
     for (Picture *body : bodies_)
-        if (body != &Entrée)
+        if (body != &Entree)
             body->hide();
     for (Control *c : std::initializer_list<Control *>{&b_sommaire, &b_planetes, &b_terre, &b_vitesses,
-                                                        &b_visibilité, &b_quitter, &b_init, &b_pas_a_pas,
+                                                        &b_visibilite, &b_quitter, &b_init, &b_pas_a_pas,
                                                         &b_horloge})
         c->hide();
     setAutoRedraw(true);
@@ -447,7 +452,7 @@ void Fond::EffaceFond()
     setAutoRedraw(false);
 }
 
-void Fond::Clic_b_planetes()
+void Fond::enterCurrentMode()
 {
     EffaceFond();
     if (Mode *m = mode(choix))
@@ -484,7 +489,7 @@ Sommaire &Fond::sommaire()
 void Fond::addStageControl(Control &control, Use use)
 {
     // under the splash and the bodies' pictures, which lie above every label
-    control.widget()->stackUnder(Entrée.widget());
+    control.widget()->stackUnder(Entree.widget());
     modeControls_.push_back(&control);
     if (use == Use::Working)
         workingControls_.push_back(control.widget());
@@ -545,12 +550,12 @@ void Fond::b_sommaire_Click()
 
 void Fond::b_planetes_Click()
 {
-    Clic_b_planetes();
+    enterCurrentMode();
 }
 
 void Fond::b_terre_Click()
 {
-    Clic_b_planetes();
+    enterCurrentMode();
 }
 
 void Fond::centre(Picture &picture, double x, double y)
@@ -560,7 +565,7 @@ void Fond::centre(Picture &picture, double x, double y)
 
 Picture &Fond::picture(Planet p)
 {
-    const std::array<Picture *, kPlanetCount> pictures{&Mercure, &Vénus,   &Terre,   &Mars,  &jupiter,
+    const std::array<Picture *, kPlanetCount> pictures{&Mercure, &Venus,   &Terre,   &Mars,  &jupiter,
                                                        &saturne, &uranus, &neptune, &pluton};
     return *pictures[index(p)];
 }

@@ -5,13 +5,15 @@
 // file is described in lesson_file.h.
 #pragma once
 
-#include "app/lesson_file.h"
+#include "lessons/lesson_file.h"
+#include "stage/mode.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QJsonObject>
 #include <QObject>
 #include <QStringList>
+#include <any>
 #include <functional>
 #include <vector>
 
@@ -37,6 +39,9 @@ public:
     virtual Mode *lessonMode() const = 0;
     virtual BodyNames &lessonNames() = 0;
     virtual bool titleOnStage() const = 0;
+    // whether `window` is the stage's menu ("Sommaire"), the one modal window
+    // a lesson may be opened over
+    virtual bool isStageMenu(const QWidget *window) const = 0;
     // `choix`: 1 for the first registered mode
     virtual void prepareLessonMode(int choix) = 0;
 
@@ -66,13 +71,17 @@ public:
     // one; false when none opened, and the menu shows.
     bool openAfterTitle();
 
-    // A lesson file read as it would be opened, changing nothing: the mode,
-    // what opens it, or the whole message of its fault.
+    // A lesson file read as it would be opened, changing nothing: the mode
+    // and its state read, or the whole message of its fault.
     struct Reading {
         Mode *mode = nullptr;
         Lesson lesson;
-        std::function<void()> open;
+        std::any state;
         QString failure;
+        // whether it opens: a mode and its state read, no fault
+        bool sound() const { return mode && state.has_value() && failure.isEmpty(); }
+        // opens it: the mode's state set from the file and its stage drawn
+        void open() const { mode->openLesson(state); }
     };
     Reading read(const QString &fileName) const;
     Reading readBytes(const QByteArray &bytes, const QString &fileName) const;

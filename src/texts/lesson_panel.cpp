@@ -1,11 +1,14 @@
-#include "app/lesson_panel.h"
+#include "texts/lesson_panel.h"
 
-#include "app/large_text.h"
+#include "texts/large_text.h"
 #include "stage/controls.h"
 #include "stage/fonts.h"
 #include "stage/services.h"
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QEvent>
+#include <QLabel>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTimer>
@@ -129,7 +132,11 @@ void LessonPanel::layOut()
         if (child == this || child->isWindow() || !child->isVisibleTo(&stage))
             continue;
         obstacles.boxes.push_back(QRectF(child->geometry()));
-        if (!stage_.panelBody(child))
+        // over the drawing the panel may cover its labels, never a button,
+        // a bar or a readout
+        const auto *label = qobject_cast<QLabel *>(child);
+        if (qobject_cast<QAbstractButton *>(child) || qobject_cast<QAbstractSlider *>(child)
+            || (label && label->autoFillBackground()))
             controls.push_back(QRectF(child->geometry()));
     }
     layout_ = layOutPanel(title_, comment_, QSizeF(stage.size()), obstacles, controls, fonts);

@@ -10,7 +10,7 @@
 // picture_rules.h.
 #pragma once
 
-#include "app/picture_rules.h"
+#include "worksheet/picture_rules.h"
 #include "stage/controls.h"
 
 #include <QAction>
@@ -108,18 +108,8 @@ public:
         QString situation = {};
     };
 
-    // Writes `bytes` to `fileName` whole or not at all: into a new file in
-    // the same folder, renamed over the name once every byte is on the disk;
-    // an existing file is left as it was on any failure, and so is a
-    // read-only one, which is never replaced. A name that is a link (or a
-    // chain of links) replaces the file at its end, the links kept; a link
-    // to no file (missing, a loop) is refused. Temporaries a program ended in
-    // the middle of a write left in that folder are removed. Empty when it
-    // was written; else which file and why, in French (writeFailure), from
-    // the system's error.
-    static QString writeFile(const QString &fileName, const QByteArray &bytes);
     // Writes `image` to `fileName` in the format its name asks for, whole or
-    // not at all: encoded in memory first, then written by writeFile.
+    // not at all: encoded in memory first, then written by writeWhole.
     // Empty when it was written; else what happened and where, in French.
     static QString writeImage(const QImage &image, const QString &fileName);
     // Prints `sheet` on one page of `device` (a printer, a PDF): its title on
@@ -128,7 +118,7 @@ public:
     static bool printSheet(QPagedPaintDevice &device, const Sheet &sheet);
     // The page of printSheet as the PDF file `printer` is set to write (its
     // name, paper, margins, resolution, colours), made whole in memory and
-    // written by writeFile. Empty when it was written; else why, in French.
+    // written by writeWhole. Empty when it was written; else why, in French.
     static QString printToFile(const QPrinter &printer, const Sheet &sheet);
     // The points of `layout`'s page the picture may fill under the title
     // (and the situation's line under a lesson's title) and over the footer.

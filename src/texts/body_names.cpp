@@ -1,4 +1,4 @@
-#include "app/body_names.h"
+#include "texts/body_names.h"
 
 #include "core/name_places.h"
 #include "stage/fonts.h"

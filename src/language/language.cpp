@@ -1,5 +1,5 @@
 // The language Orbelune speaks, its catalogues and the toolkit's.
-#include "app/language.h"
+#include "language/language.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -166,14 +166,14 @@ void useLanguage(Language language)
     const QString toolkitFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     if (language == Language::French) {
         // sizes, dates and decimal commas in the dialogs
-        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        QLocale::setDefault(localeOf(Language::French));
         c.toolkit = new QTranslator(&holder());
         if (!c.toolkit->load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"), toolkitFolder))
             delete c.toolkit;
         c.missing = new MissingFrench(&holder());
     } else {
         // the toolkit speaks English of itself
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        QLocale::setDefault(localeOf(Language::English));
         c.own = new QTranslator(&holder());
         if (!c.own->load(QStringLiteral("orbelune_en"), catalogueFolder())) {
             // a broken installation: French throughout, rather than French
@@ -222,5 +222,14 @@ QString translated(const char *context, const char *source)
     }
     return QString::fromUtf8(source);
 }
+
+QLocale localeOf(Language language)
+{
+    if (language == Language::English)
+        return QLocale(QLocale::English, QLocale::UnitedKingdom);
+    return QLocale(QLocale::French, QLocale::France);
+}
+
+QLocale shownLocale() { return localeOf(currentLanguage()); }
 
 } // namespace orb

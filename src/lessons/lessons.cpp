@@ -1,15 +1,16 @@
-#include "app/lessons.h"
+#include "lessons/lessons.h"
 
-#include "app/body_names.h"
-#include "app/file_dialog.h"
-#include "app/mode.h"
-#include "app/picture_rules.h"
-#include "app/sommaire.h"
-#include "app/worksheet.h"
+#include "texts/body_names.h"
+#include "files/file_dialog.h"
+#include "stage/mode.h"
+#include "files/file_names.h"
+#include "files/whole_file.h"
+#include "language/language.h"
 #include "stage/services.h"
 #include "stage/stage.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -38,11 +39,6 @@ QString documentsFolder()
                        QDir::tempPath(), [](const QString &f) { return QFileInfo(f).isDir(); });
 }
 
-bool menuShown(const QWidget *modal)
-{
-    return dynamic_cast<const Sommaire *>(modal) != nullptr;
-}
-
 } // namespace
 
 Lessons::Lessons(LessonStage &stage)
@@ -69,7 +65,7 @@ Lessons::Lessons(LessonStage &stage)
 bool Lessons::free() const
 {
     const QWidget *modal = QApplication::activeModalWidget();
-    return !stage_.titleOnStage() && !QApplication::activePopupWidget() && (!modal || menuShown(modal));
+    return !stage_.titleOnStage() && !QApplication::activePopupWidget() && (!modal || stage_.isStageMenu(modal));
 }
 
 Lesson Lessons::current() const
@@ -92,7 +88,7 @@ Lesson Lessons::current() const
 
 QString Lessons::write(const QString &fileName, const Lesson &lesson)
 {
-    return Worksheet::writeFile(fileName, lessonBytes(lesson));
+    return writeWhole(fileName, lessonBytes(lesson));
 }
 
 void Lessons::save()
@@ -199,12 +195,12 @@ Lessons::Reading Lessons::readEnvelope(const QString &fileName, const LessonRead
         return reading;
     }
     const LessonReading situation = reading.mode->readLesson(reading.lesson.situation);
-    if (!situation.fault.isEmpty() || !situation.open) {
+    if (!situation.fault.isEmpty() || !situation.state.has_value()) {
         reading.failure = lessonFailure(fileName, situation.fault);
         reading.mode = nullptr;
         return reading;
     }
-    reading.open = situation.open;
+    reading.state = situation.state;
     return reading;
 }
 
@@ -259,7 +255,7 @@ void Lessons::openHanded()
         return;
     }
     QWidget *modal = QApplication::activeModalWidget();
-    if (modal && !menuShown(modal)) {
+    if (modal && !stage_.isStageMenu(modal)) {
         // the teacher is answering a dialog: the lesson waits for it
         whenNoDialog(this, [this] { openHanded(); });
         return;

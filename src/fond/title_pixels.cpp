@@ -2,7 +2,7 @@
 // files at build time and built into the program as they are, aligned for the
 // screen's 32-bit pixels: the title is shown straight from them, without
 // decoding or copying anything.
-#include "app/title_pixels.h"
+#include "fond/title_pixels.h"
 
 #include <cstdint>
 #include <initializer_list>

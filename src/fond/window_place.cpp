@@ -1,4 +1,4 @@
-#include "app/window_place.h"
+#include "fond/window_place.h"
 
 #include <algorithm>
 

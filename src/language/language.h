@@ -5,6 +5,7 @@
 // messages, the toolkit's own dialogs, dates and numbers, file names proposed.
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -31,6 +32,12 @@ std::optional<Language> languageNamed(const QString &name);
 // French throughout.
 void useLanguage(Language language);
 Language currentLanguage();
+
+// The locale of the dates and numbers the program writes for people: that of
+// the language it speaks (the United Kingdom's for English, France's for
+// French), whatever the system's own. The default locale is always this one.
+QLocale localeOf(Language language);
+QLocale shownLocale();
 
 // Speaks `language` for as long as it lives, then the language spoken before:
 // a test that looks at the program in English, then goes on in French.

@@ -2,9 +2,9 @@
 // reference controls' current places (the top-left "Sommaire", the stage's right
 // edge) and shows it; the modes call them in a fixed order, and place the
 // buttons only they use the same way.
-#include "app/fond.h"
+#include "fond/fond.h"
 
-#include "app/captions.h"
+#include "fond/captions.h"
 
 using namespace orb;
 
@@ -64,14 +64,14 @@ void Fond::Montre_bouton_quitter()
     place(b_quitter, 60, Width() - b_quitter.Width() - 240);
 }
 
-void Fond::Montre_bouton_visibilité()
+void Fond::Montre_bouton_visibilite()
 {
-    place(b_visibilité, 60, b_planetes.Left() + b_visibilité.Width() + 45);
+    place(b_visibilite, 60, b_planetes.Left() + b_visibilite.Width() + 45);
 }
 
 void Fond::Montre_bouton_horloge()
 {
-    place(b_horloge, b_tourne.Top(), b_visibilité.Left());
+    place(b_horloge, b_tourne.Top(), b_visibilite.Left());
 }
 
 void Fond::Montre_boutons_animation()

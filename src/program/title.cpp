@@ -1,6 +1,6 @@
-#include "app/title.h"
+#include "program/title.h"
 
-#include "app/fond.h"
+#include "fond/fond.h"
 #include "core/numbers.h"
 #include "stage/controls.h"
 

@@ -1,5 +1,6 @@
-#include "app/lesson_file.h"
-#include "app/picture_rules.h"
+#include "lessons/lesson_file.h"
+#include "files/file_names.h"
+#include "language/language.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,6 +1,7 @@
-#include "app/file_dialog.h"
+#include "files/file_dialog.h"
 
-#include "app/picture_rules.h"
+#include "files/file_names.h"
+#include "language/language.h"
 
 #include <QDir>
 #include <QFileSystemModel>

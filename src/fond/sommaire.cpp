@@ -1,6 +1,6 @@
-#include "app/sommaire.h"
+#include "fond/sommaire.h"
 
-#include "app/mode.h"
+#include "stage/mode.h"
 #include "core/numbers.h"
 #include "stage/fonts.h"
 #include "stage/services.h"

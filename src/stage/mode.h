@@ -11,7 +11,7 @@
 
 #include <QJsonObject>
 #include <QString>
-#include <functional>
+#include <any>
 
 // A mode's line in the menu: its label and the label's place, in twips from
 // the top-left corner of the line's square button.
@@ -20,11 +20,13 @@ struct MenuEntry {
     orb::TwipRect labelPlace{555, 45, 3255, 315};
 };
 
-// A mode's object of a lesson file, read: what opens it when it is sound,
-// else the fault, in French, to follow "n'a pas pu être ouverte : ".
+// A mode's object of a lesson file, read: the situation it describes, as a
+// value of the mode's own state type that the mode's openLesson takes, when
+// it is sound; else the fault, in French, to follow "n'a pas pu être
+// ouverte : ".
 struct LessonReading {
     QString fault;
-    std::function<void()> open;
+    std::any state;
 };
 
 class Mode {
@@ -38,7 +40,7 @@ public:
     // What choosing it in the menu sets on the stage before the stage is cleared
     // and the mode entered.
     virtual void chosenFromMenu() {}
-    // Clic_b_planetes's part for this mode, on a cleared stage: opens the mode's
+    // enterCurrentMode's part for this mode, on a cleared stage: opens the mode's
     // dialog, whose "Ok" hands the choice to the mode, which draws its stage.
     virtual void enter() = 0;
     // The one drawing of the mode's whole stage from its state: what "Ok" draws,
@@ -65,10 +67,12 @@ public:
     // stands: what the mode's dialogs were given and its buttons did since.
     virtual QJsonObject lesson() const = 0;
     // Reads an object that lesson() wrote, checking every field and changing
-    // nothing. When it is sound, `open` sets the mode's state from it and
-    // draws the stage from that state, on a stage cleared for this mode as
-    // the menu clears it; a running animation opens paused.
+    // nothing: the mode's state it describes, or the fault.
     virtual LessonReading readLesson(const QJsonObject &situation) const = 0;
+    // Sets the mode's state to one its readLesson read and draws the stage
+    // from that state, on a stage cleared for this mode as the menu clears
+    // it; a running animation opens paused.
+    virtual void openLesson(const std::any &state) = 0;
     // The stage's pen (pixels) the picture as it stands was drawn with, where
     // the mode does not draw with the stage's pen of the moment.
     virtual int lessonPen(int stagePen) const { return stagePen; }

@@ -1,4 +1,4 @@
-#include "app/large_text.h"
+#include "texts/large_text.h"
 
 #include "core/large_text.h"
 #include "stage/controls.h"

@@ -21,21 +21,8 @@
 
 namespace orb {
 
-// The name proposed for a worksheet's file, picture or page alike: the
-// situation's title ("Zodiaque — 21 mars, année −500, signes antiques") with
-// `suffix` ("png", "pdf"); "Orbelune" when there is no title. What nameProblem
-// refuses becomes a dash, a leading dot goes, and a title too long for a disk
-// is cut at a whole character, so that the name proposed is always one the
-// program writes.
-QString sheetFileName(const QString &title, const QString &suffix);
-
 // The small line at the foot of a printed sheet: the program and the moment it
 // was printed, "Orbelune — imprimé le 14 décembre 2026 à 4 h 38".
-// The locale of the dates and numbers the program writes for people: that of
-// the language the program speaks (the United Kingdom's for English,
-// France's for French), whatever the system's own.
-QLocale shownLocale();
-
 QString sheetFooter(const QDateTime &when);
 
 // The format a file name asks for, as the image writer names it: "png" for
@@ -58,50 +45,6 @@ struct LabelColours {
     QColor text, box;
 };
 LabelColours paperLabel(QColor text, QColor box);
-
-// A file's path as the system gives it (bytes) and as the program holds it:
-// UTF-8 decoded, each byte that is not part of a UTF-8 character kept as the
-// code U+DC80 + its value (U+DC80 to U+DCFF, never a character of a text),
-// so that a name written in another encoding ("caf\xe9.orbelune" in Latin-1)
-// is opened, and handed on, by its own bytes.
-QString pathFromBytes(const QByteArray &bytes);
-// The bytes of such a path; nothing for a text that no path is made of (a
-// NUL character, a lone surrogate not made by pathFromBytes).
-std::optional<QByteArray> bytesOfPath(const QString &path);
-// Such a path for people: each byte kept shown as "\uFFFD".
-QString shownPath(const QString &path);
-
-// What is wrong with `name`, the last part of a file's path, as a file the
-// program would write, in French; empty when it will do. Refused: an empty or
-// blank name, one of dots and spaces only, one before its suffix blank
-// ("  .png"), a leading dot (a hidden file), the characters \ : * ? " < > |
-// and control characters (refused by the file systems of USB sticks and
-// memory cards), and more than 255 bytes in UTF-8 (the longest name a Linux
-// file system takes).
-QString nameProblem(const QString &name);
-
-// The folder the save dialog opens in, never "/": `pictures` (the user's
-// pictures folder), else "Images" or "Pictures" in `home`, else `home`, else
-// `working` (the current folder), else `fallback`. An empty name, "/" or
-// one that `isFolder` denies is passed over.
-QString startFolder(const QString &pictures, const QString &home, const QString &working, const QString &fallback,
-                    const std::function<bool(const QString &)> &isFolder);
-// The same for any kind of file: `preferred` (the user's folder for that
-// kind), else one of `inHome`'s folders in `home` ("Documents"), else `home`,
-// `working` and `fallback`, in that order.
-QString startFolder(const QString &preferred, const QStringList &inHome, const QString &home, const QString &working,
-                    const QString &fallback, const std::function<bool(const QString &)> &isFolder);
-
-// Which one a refusal to write is about: the file's folder (creating a file in
-// it, renaming into it), an existing file of that name (read-only), or a link
-// of that name that leads to no file (missing, or a loop of links).
-enum class WriteCulprit { Folder, File, Link };
-
-// The French sentence for `file` not written, from the system's error number
-// `error` (errno) at the step that failed: the disk full, the folder or the
-// file not writable (as `culprit` says), the name too long, the folder
-// missing... The same words whatever the system's language.
-QString writeFailure(const QString &file, int error, WriteCulprit culprit = WriteCulprit::Folder);
 
 // The largest rectangle of the picture's proportions inside `area`, centred in it.
 QRectF fitCentred(const QSizeF &picture, const QRectF &area);

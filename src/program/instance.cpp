@@ -1,5 +1,6 @@
-#include "app/instance.h"
-#include "app/picture_rules.h"
+#include "program/instance.h"
+#include "files/file_names.h"
+
 
 #include <QDir>
 #include <QFileInfo>
