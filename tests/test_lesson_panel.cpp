@@ -149,6 +149,12 @@ private slots:
         QCOMPARE(inBand.title, QStringList{"Titre"});
         QCOMPARE(inBand.comment.size(), 2);
         QVERIFY(inBand.box.top() >= 200 && inBand.box.right() <= 710);
+        // a comment the band would cut goes over the drawing, whole
+        PanelObstacles low = wide;
+        low.boxes.push_back(QRectF(0, 330, 400, 570));
+        const PanelLayout whole = layOutPanel("Titre", QStringList(20, QStringLiteral("xxxxxxxxx")).join(' '), stage, low, {}, fonts);
+        QVERIFY(whole.over);
+        QVERIFY(!whole.comment.constLast().endsWith(QStringLiteral("…")));
         // no band on a 4:3 stage filled by its drawing: over it, bottom left,
         // above the controls there
         PanelObstacles full;

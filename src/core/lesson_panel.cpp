@@ -145,13 +145,17 @@ PanelLayout layOutPanel(const QString &title, const QString &comment, const QSiz
         return layout;
 
     // the lines of the title and the comment in `width`, cut to `height`
+    bool cut = false;
     auto fill = [&](double width, double height) {
         QStringList t = hasTitle ? wrapText(title.trimmed(), width, fonts.titleWidth) : QStringList();
         const int titleRows = std::max(1, int(std::floor(height / fonts.titleLine)));
+        const qsizetype titleLines = t.size();
         t = cutLines(t, titleRows, width, fonts.titleWidth);
         double left = height - t.size() * fonts.titleLine - (hasTitle && hasComment ? between : 0);
         QStringList c = hasComment ? wrapText(comment.trimmed(), width, fonts.commentWidth) : QStringList();
+        const qsizetype commentLines = c.size();
         c = cutLines(c, std::max(0, int(std::floor(left / fonts.commentLine))), width, fonts.commentWidth);
+        cut = t.size() < titleLines || c.size() < commentLines;
         layout.title = t;
         layout.comment = c;
         double widest = 0;
@@ -171,7 +175,9 @@ PanelLayout layOutPanel(const QString &title, const QString &comment, const QSiz
     if (!band.isEmpty()) {
         const QSizeF size = fill(std::min(band.width() - 2 * pad, widest), band.height() - 2 * pad);
         layout.box = QRectF(band.topLeft(), size);
-        return layout;
+        // the whole text in the band; one that it would cut goes over the drawing
+        if (!cut)
+            return layout;
     }
 
     // over the drawing, in a corner, above the controls there

@@ -70,9 +70,9 @@ struct PanelLayout {
 
 // Lays out the panel of `title` and `comment` on a stage of `stage` pixels:
 // in the free band when one holds at least 12 lines' heights of width and the
-// title and two lines of comment, the text at most 30 lines' heights wide,
-// the comment cut ("…") where the band ends; else over the drawing, a third of
-// the stage wide, at most half its height high, in its bottom left corner
+// whole text, at most 30 lines' heights wide; else over the drawing, a third of
+// the stage wide, at most half its height high (the comment cut there with
+// "…"), in its bottom left corner
 // above the `controls` there (the buttons, bars and readouts, which it never
 // covers), else in the bottom right one.
 PanelLayout layOutPanel(const QString &title, const QString &comment, const QSizeF &stage,
