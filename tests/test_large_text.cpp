@@ -126,6 +126,21 @@ private slots:
         for (Picture *body : f.bodies())
             if (body->Visible())
                 others.push_back(body->widget()->geometry());
+        // nor a ring or an orbit of the drawing (the protractor's ticks between
+        // its circles); the small circles that mark a point are left aside
+        std::vector<std::pair<QPointF, double>> circles;
+        for (const Drawn &d : fx.journal) {
+            if (d.kind == Drawn::Cls && d.persistent)
+                circles.clear();
+            else if (d.kind == Drawn::Circle && d.persistent && (d.colour & 0xFFFFFF) != 0
+                     && std::abs(d.x2) / 15 > 1080 / 20)
+                circles.push_back({QPointF(d.x1 / 15, d.y1 / 15), std::abs(d.x2) / 15});
+        }
+        const std::vector<RingBand> rings = ringBands(circles, 2);
+        QVERIFY(!rings.empty());
+        for (const auto &[text, box] : texts)
+            for (const RingBand &r : rings)
+                QVERIFY2(!crosses(QRectF(box), r), qPrintable(text));
         QVERIFY(capitalHeight(f.bodyNames().font()) >= 27);
         QVERIFY(!f.bodyNames().placed().empty());
         for (const BodyNames::Placed &p : f.bodyNames().placed())
@@ -136,6 +151,14 @@ private slots:
                          qPrintable(texts[i].first + " / " + texts[j].first));
             for (const QRect &o : others)
                 QVERIFY2(!texts[i].second.intersects(o), qPrintable(texts[i].first));
+        }
+
+        // the angle's legend over its readout, as it stands off
+        if (fx.positions.af_ang_titre.Visible()) {
+            const QRect legend = fx.positions.af_ang_titre.widget()->geometry();
+            const QRect frame = fx.positions.ang_bord.widget()->geometry();
+            QVERIFY(legend.bottom() < frame.top());
+            QCOMPARE(legend.left(), frame.left());
         }
 
         // off: every control where it stood, in its own font and words
@@ -174,6 +197,24 @@ private slots:
         QVERIFY(!spread[1].intersects(QRectF(310, 290, 20, 20)));
         QVERIFY(QLineF(spread[1].topLeft(), QPointF(300, 300)).length() <= 15);
         QCOMPARE(spread[2], QRectF(0, 0, 1000, 800));
+        // a text across a ring moves off it, out or in
+        const std::vector<RingBand> bands = ringBands({{QPointF(500, 400), 300}, {QPointF(500, 400), 290},
+                                                       {QPointF(500, 400), 100}}, 2);
+        QCOMPARE(bands.size(), std::size_t(2)); // the graduated ring's two circles are one band
+        QCOMPARE(bands[1].inner, 288.0);
+        QCOMPARE(bands[1].outer, 302.0);
+        QVERIFY(crosses(QRectF(780, 390, 60, 20), bands[1]));
+        QVERIFY(!crosses(QRectF(810, 390, 60, 20), bands[1]));
+        QVERIFY(!crosses(QRectF(450, 380, 100, 40), bands[1])); // inside, off the band
+        const auto offRing = spreadTexts({QRectF(780, 390, 60, 20)}, {}, stage, 5, 200, bands);
+        QVERIFY(!crosses(offRing[0], bands[1]));
+        QVERIFY(QLineF(offRing[0].topLeft(), QPointF(780, 390)).length() <= 30);
+        // a legend just over its readout's frame, and its place once both grew
+        const std::vector<QRectF> frames{QRectF(0, 0, 50, 50), QRectF(290, 40, 120, 60)};
+        QCOMPARE(legendOf(QRectF(288, 10, 250, 25), frames, 25), 1);
+        QCOMPARE(legendOf(QRectF(288, 110, 250, 25), frames, 25), -1); // under it
+        QCOMPARE(legendOf(QRectF(600, 10, 250, 25), frames, 25), -1);  // beside it
+        QCOMPARE(overFrame(QRectF(300, 60, 400, 38), QRectF(370, 60, 160, 80), 3), QRectF(370, 19, 400, 38));
         // two texts on one place: the second moves off the first
         const auto two = spreadTexts({QRectF(500, 400, 100, 30), QRectF(500, 400, 100, 30)}, {}, stage, 5, 200);
         QCOMPARE(two[0], QRectF(500, 400, 100, 30));

@@ -37,7 +37,9 @@ using testkit::press;
 
 namespace {
 
-// What the stage shows: its screen layer and the places of its visible controls.
+// What the stage shows: its screen layer and the places of its visible
+// controls; the lesson's panel, which shows the title and comment of the
+// lesson opened, not the situation, is left out.
 struct Shown {
     QImage screen;
     QList<QRect> controls;
@@ -47,7 +49,7 @@ Shown shown(Fond &f)
 {
     Shown s{f.screenLayer().copy(), {}, {}};
     for (QWidget *w : f.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (w->isVisible())
+        if (w->isVisible() && w != &f.lessonPanel())
             s.controls << w->geometry();
     for (Button *b : {&f.go, &f.b_visibilite, &f.b_horloge})
         s.captions << b->Caption();

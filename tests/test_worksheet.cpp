@@ -1051,7 +1051,8 @@ private slots:
                                        QStringLiteral("Ouvrir une leçon…|Ctrl+O"),
                                        QStringLiteral("Noms des planètes|N"), QStringLiteral("Grand texte|G"),
                                        QStringLiteral("Zoom avant|+"), QStringLiteral("Zoom arrière|-"),
-                                       QStringLiteral("Vue entière|0"), QStringLiteral("Pas en arrière|<")}));
+                                       QStringLiteral("Vue entière|0"), QStringLiteral("Panneau de la leçon|L"),
+                                       QStringLiteral("Pas en arrière|<")}));
         QVERIFY(f.worksheet().whitePaperAction().isChecked());
 
         const QPoint free(f.width() - 5, f.height() - 5);

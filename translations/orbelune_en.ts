@@ -969,6 +969,13 @@ Options:
     </message>
 </context>
 <context>
+    <name>LessonPanel</name>
+    <message>
+        <source>Panneau de la leçon</source>
+        <translation>Lesson panel</translation>
+    </message>
+</context>
+<context>
     <name>Lessons</name>
     <message>
         <source>Enregistrer la leçon</source>

@@ -171,6 +171,13 @@ Fond::Fond(QRect screen)
         if (body != &Entree)
             body->follow(&zoomView());
     Obs.follow(&zoomView(), &Terre);
+    // the lesson open: its title and comment on the stage, left out of its picture
+    lessonPanel_ = std::make_unique<LessonPanel>(static_cast<PanelStage &>(*this));
+    workingControls_.push_back(lessonPanel_.get());
+    lessons_->whenOpened([this](const QString &title, const QString &comment) {
+        lessonPanel_->setLesson(title, comment);
+    });
+    connect(&largeText_->action(), &QAction::toggled, lessonPanel_.get(), [this] { lessonPanel_->later(); });
     bodyNames_->setName(Soleil.widget(), tr("Soleil"));
     // Pluton is a dwarf planet, and its name says so
     for (Planet p : kAllPlanets)
@@ -253,6 +260,56 @@ std::vector<Control *> Fond::zoomFollowers()
     return followers;
 }
 
+std::vector<Drawn> Fond::drawing()
+{
+    std::vector<Drawn> shapes, since;
+    if (!shapesAgain(shapes))
+        return since;
+    for (const Drawn &d : shapes) {
+        if (d.kind == Drawn::Cls)
+            since.clear();
+        else if ((d.colour & 0xFFFFFF) != 0)
+            since.push_back(d);
+    }
+    return since;
+}
+
+std::vector<std::pair<QPointF, double>> Fond::drawnCircles()
+{
+    std::vector<std::pair<QPointF, double>> circles;
+    for (const Drawn &d : drawing())
+        if (d.kind == Drawn::Circle)
+            circles.push_back({QPointF(pixelsFromTwips(d.x1), pixelsFromTwips(d.y1)), std::abs(pixelsFromTwips(d.x2))});
+    return circles;
+}
+
+int Fond::panelLargeCap() const
+{
+    return largeText_->on() ? largeText_->textCap() : 0;
+}
+
+PanelObstacles Fond::panelDrawing()
+{
+    PanelObstacles o;
+    for (const Drawn &d : drawing()) {
+        if (d.kind == Drawn::Circle)
+            o.discs.push_back({QPointF(pixelsFromTwips(d.x1), pixelsFromTwips(d.y1)), std::abs(pixelsFromTwips(d.x2))});
+        else
+            o.lines.push_back(QLineF(pixelsFromTwips(d.x1), pixelsFromTwips(d.y1), pixelsFromTwips(d.x2), pixelsFromTwips(d.y2)));
+    }
+    return o;
+}
+
+bool Fond::panelBody(const QWidget *widget) const
+{
+    return std::any_of(bodies_.begin(), bodies_.end(), [widget](const Picture *p) { return p->widget() == widget; });
+}
+
+QString Fond::sheetLessonTitle() const
+{
+    return lessonPanel_->lessonTitle();
+}
+
 QAction &Fond::openLessonAction()
 {
     return lessons_->openAction();
@@ -279,6 +336,9 @@ void Fond::prepareMode(int line)
     if (!chosen)
         return;
     choix = std::int16_t(line);
+    // a lesson goes with the situation it was opened on: a mode chosen from
+    // the menu starts without it
+    lessonPanel_->clearLesson();
     // an animation left running stops with its mode
     if (captions::go.isOn(go)) {
         captions::go.setOff(go);
@@ -510,6 +570,7 @@ void Fond::b_quitter_Click()
 
 void Fond::b_sommaire_Click()
 {
+    lessonPanel_->clearLesson();
     Timer1.setEnabled(false);
     EffaceFond();
     sommaire().showModal();

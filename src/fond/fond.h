@@ -6,6 +6,7 @@
 
 #include "texts/body_names.h"
 #include "texts/large_text.h"
+#include "texts/lesson_panel.h"
 #include "lessons/lessons.h"
 #include "fond/sommaire.h"
 #include "worksheet/worksheet.h"
@@ -39,7 +40,8 @@ class Fond : public orb::Stage,
              private orb::ZoomStage,
              private MenuStage,
              private orb::SheetStage,
-             private orb::LessonStage {
+             private orb::LessonStage,
+             private orb::PanelStage {
     Q_DECLARE_TR_FUNCTIONS(Fond)
 
 public:
@@ -148,6 +150,8 @@ public:
     orb::Zoom &zoom() { return *zoom_; }
     // The lessons: saved, opened, handed from outside.
     orb::Lessons &lessons() { return *lessons_; }
+    // The title and comment of the lesson open, on the stage.
+    orb::LessonPanel &lessonPanel() { return *lessonPanel_; }
 
     // ---- controls, in the order they lie on the stage (later ones above)
     orb::Button b_sommaire, b_planetes, b_vitesses, b_quitter, b_init, b_visibilite, go, b_terre,
@@ -176,6 +180,10 @@ private:
     QWidget &textWidget() override { return *this; }
     std::vector<orb::Control *> textControls() override;
     void setNameCap(int cap) override;
+    std::vector<std::pair<QPointF, double>> drawnCircles() override;
+    // the shapes of the drawing as it stands, since the stage was last
+    // cleared, black ones (which erase) left out
+    std::vector<orb::Drawn> drawing();
 
     // what the zoom sees of the stage (orb::ZoomStage)
     orb::Stage &zoomWindow() override { return *this; }
@@ -196,6 +204,7 @@ private:
     orb::BodyNames &sheetNames() override { return *bodyNames_; }
     bool titleOnStage() const override { return titleShown(); }
     bool workControl(const QWidget *widget) const override { return workingControl(widget); }
+    QString sheetLessonTitle() const override;
 
     // what the lessons see of the stage (orb::LessonStage)
     orb::Stage &lessonWindow() override { return *this; }
@@ -208,6 +217,12 @@ private:
     bool isStageMenu(const QWidget *window) const override;
     void prepareLessonMode(int choix) override;
 
+    // what the lesson's panel sees of the stage (orb::PanelStage)
+    QWidget &panelWindow() override { return *this; }
+    int panelLargeCap() const override;
+    orb::PanelObstacles panelDrawing() override;
+    bool panelBody(const QWidget *widget) const override;
+
     QRect screen_;
     QScreen *placeScreen_ = nullptr;
     bool inWindow_ = false;
@@ -218,6 +233,7 @@ private:
     std::unique_ptr<orb::LargeText> largeText_;
     std::unique_ptr<orb::Zoom> zoom_;
     std::unique_ptr<orb::Touch> touch_;
+    std::unique_ptr<orb::LessonPanel> lessonPanel_;
     std::vector<Mode *> modes_; // choix 1 is modes_[0]
     std::vector<orb::Control *> modeControls_;
     std::vector<const QWidget *> workingControls_;

@@ -568,4 +568,10 @@ QString orList(const QStringList &allowed)
         .arg(allowed.mid(0, allowed.size() - 1).join(QStringLiteral(", ")), allowed.last());
 }
 
+QString teachersTitle(const QString &titre, const QString &situationTitle)
+{
+    const QString own = titre.trimmed();
+    return own == situationTitle.trimmed() ? QString() : own;
+}
+
 } // namespace orb

@@ -73,6 +73,13 @@ QString lessonFailure(const QString &fileName, const QString &fault);
 // repeated; no character a file system refuses, and short enough for a disk.
 QString proposedLessonName(const QString &mode, const QString &situationTitle);
 
+// The title a lesson shows on the stage and heads its sheets with: the
+// teacher's own, trimmed. None (empty) when the lesson has no title, or when
+// its title is the one the save dialog proposed, the situation's title
+// (`situationTitle`, as the situation opened reads), which the sheet says
+// below anyway.
+QString teachersTitle(const QString &titre, const QString &situationTitle);
+
 // Reads the fields of a lesson's object one by one, keeping the first fault:
 // a missing field, a field of the wrong kind, a number out of its range or not
 // whole, a word that is not one of those allowed. Once a fault is found the

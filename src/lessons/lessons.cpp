@@ -226,6 +226,8 @@ bool Lessons::openFile(const QString &fileName, QWidget *parent)
     situation_ = reading.mode->lesson();
     titre_ = reading.lesson.titre;
     commentaire_ = reading.lesson.commentaire;
+    if (opened_)
+        opened_(teachersTitle(titre_, reading.mode->situationTitle()), commentaire_);
     return true;
 }
 

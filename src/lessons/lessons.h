@@ -99,6 +99,13 @@ public:
     // English ones, while the program speaks English.
     static QString examplesFolder();
 
+    // What runs once a lesson is open on the stage: its title of the
+    // teacher's own (teachersTitle) and its comment.
+    void whenOpened(std::function<void(const QString &title, const QString &comment)> opened)
+    {
+        opened_ = std::move(opened);
+    }
+
     QAction &saveAction() { return save_; }
     QAction &openAction() { return open_; }
 
@@ -118,6 +125,7 @@ private:
     // situation it was given for
     QString lessonMode_, titre_, commentaire_;
     QJsonObject situation_;
+    std::function<void(const QString &, const QString &)> opened_;
 };
 
 } // namespace orb

@@ -62,7 +62,7 @@ void LargeText::watch(bool on)
 
 bool LargeText::eventFilter(QObject *watched, QEvent *event)
 {
-    if (applying_)
+    if (applying_ || watched->property(kClearOfTexts).toBool())
         return false;
     switch (event->type()) {
     case QEvent::Show:
@@ -104,6 +104,7 @@ struct Item {
     Kind kind;
     Enlarged enlarged;
     QRectF box; // where it stands enlarged, before it is moved
+    QRectF own; // where it stands at its own size
 };
 
 int findGroup(std::vector<int> &group, int i)
@@ -151,7 +152,8 @@ void LargeText::layOut()
             kind = label->label()->autoFillBackground() ? Kind::Readout : Kind::Text;
         else if (dynamic_cast<Shape *>(c))
             kind = Kind::Frame;
-        Item item{c, kind, Enlarged{1, {}, own, {}}, QRectF(c->enlargedBox(Enlarged{1, {}, own, {}}))};
+        const QRectF ownBox(c->enlargedBox(Enlarged{1, {}, own, {}}));
+        Item item{c, kind, Enlarged{1, {}, own, {}}, ownBox, ownBox};
         if (kind == Kind::Working && item.box.center().x() < W / 2 && c->widget()->isVisibleTo(&stage))
             working.push_back(item.box);
         items.push_back(item);
@@ -205,6 +207,31 @@ void LargeText::layOut()
         item.control->setEnlarged(item.enlarged);
         item.box = QRectF(item.control->widget()->geometry());
     }
+    // a readout's legend stays over its frame, however both grew
+    std::vector<QRectF> frames;
+    std::vector<std::size_t> frameItems;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i].kind == Kind::Frame && items[i].control->widget()->isVisibleTo(&stage)) {
+            frames.push_back(items[i].own);
+            frameItems.push_back(i);
+        }
+    std::map<std::size_t, std::size_t> legendFrame; // a legend's item, its frame's
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        Item &item = items[i];
+        if (item.kind != Kind::Text || !item.control->widget()->isVisibleTo(&stage))
+            continue;
+        const int k = legendOf(item.own, frames, item.own.height());
+        if (k < 0)
+            continue;
+        const QRectF frame = items[frameItems[std::size_t(k)]].box;
+        const double gap = std::max(2.0, item.own.bottom() < frames[std::size_t(k)].top()
+                                             ? frames[std::size_t(k)].top() - item.own.bottom()
+                                             : 0.0);
+        item.enlarged.shift = overFrame(item.box, frame, gap).topLeft() - item.box.topLeft();
+        item.control->setEnlarged(item.enlarged);
+        item.box = QRectF(item.control->widget()->geometry());
+        legendFrame[i] = frameItems[std::size_t(k)];
+    }
 
     // the texts shown, the parts of one readout together, are moved clear
     // of the pictures, the controls and each other
@@ -221,7 +248,8 @@ void LargeText::layOut()
             shown.push_back(int(i));
     }
     for (QWidget *child : stage.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (!child->isWindow() && child->isVisibleTo(&stage) && !ofItems.count(child))
+        if (!child->isWindow() && child->isVisibleTo(&stage) && !ofItems.count(child)
+            && !child->property(kClearOfTexts).toBool())
             obstacles.push_back(QRectF(child->geometry()));
     std::vector<int> group(shown.size());
     for (std::size_t i = 0; i < shown.size(); ++i)
@@ -230,7 +258,11 @@ void LargeText::layOut()
         for (std::size_t j = i + 1; j < shown.size(); ++j) {
             const Item &a = items[std::size_t(shown[i])], &b = items[std::size_t(shown[j])];
             // a frame holds the readout inside it; two readouts side by side are one
-            const bool joined = a.kind != Kind::Text && b.kind != Kind::Text && a.box.intersects(b.box);
+            const bool joined = (a.kind != Kind::Text && b.kind != Kind::Text && a.box.intersects(b.box))
+                                || (legendFrame.count(std::size_t(shown[i]))
+                                    && legendFrame[std::size_t(shown[i])] == std::size_t(shown[j]))
+                                || (legendFrame.count(std::size_t(shown[j]))
+                                    && legendFrame[std::size_t(shown[j])] == std::size_t(shown[i]));
             if (joined)
                 group[std::size_t(findGroup(group, int(i)))] = findGroup(group, int(j));
         }
@@ -250,8 +282,10 @@ void LargeText::layOut()
     std::vector<QRectF> texts;
     for (int g : order)
         texts.push_back(groupBox[g]);
+    // the texts keep off the drawing's rings and orbits too
+    const std::vector<RingBand> rings = ringBands(stage_.drawnCircles(), 2);
     const std::vector<QRectF> spread =
-        spreadTexts(texts, obstacles, QRectF(stage.rect()), std::max(2.0, textCap / 3), H / 3);
+        spreadTexts(texts, obstacles, QRectF(stage.rect()), std::max(2.0, textCap / 3), H / 3, rings);
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const int g = findGroup(group, int(i));
         const std::size_t k = std::size_t(std::find(order.begin(), order.end(), g) - order.begin());
@@ -259,7 +293,7 @@ void LargeText::layOut()
         if (shift.isNull())
             continue;
         Item &item = items[std::size_t(shown[i])];
-        item.enlarged.shift = shift;
+        item.enlarged.shift += shift;
         item.control->setEnlarged(item.enlarged);
     }
     stage_.setNameCap(int(textCap));

@@ -14,6 +14,9 @@
 #include <QFont>
 #include <QObject>
 
+#include <QPointF>
+
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -21,6 +24,11 @@ class QWidget;
 namespace orb {
 
 class Control;
+
+// A widget of the stage that keeps clear of the texts by itself (the lesson's
+// panel), laid out after them: no obstacle to them, and its moves do not lay
+// them out again. Set as a property of the widget.
+inline constexpr char kClearOfTexts[] = "orbClearOfTexts";
 
 // What the large texts ask of the stage.
 class TextStage {
@@ -35,6 +43,8 @@ public:
     virtual void addStageCommand(QAction &action) = 0;
     // the capital height of the bodies' names, pixels: 0 for their own
     virtual void setNameCap(int cap) = 0;
+    // the circles the drawing shows, centre and radius in pixels
+    virtual std::vector<std::pair<QPointF, double>> drawnCircles() = 0;
 
 protected:
     ~TextStage() = default;

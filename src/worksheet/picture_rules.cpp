@@ -190,10 +190,11 @@ QRect litBox(const QImage &picture)
     return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-double reservedPoints()
+double reservedPoints(bool situationLine)
 {
     // a line of title, a gap, then a gap and a line of footer
-    return kTitlePoints * 1.3 + kTitlePoints * 0.6 + kFooterPoints * 0.6 + kFooterPoints * 1.3;
+    return kTitlePoints * 1.3 + kTitlePoints * 0.6 + kFooterPoints * 0.6 + kFooterPoints * 1.3
+           + (situationLine ? kSituationPoints * 1.3 : 0);
 }
 
 double pointsPerPixel(const QSizeF &picture, const QSizeF &area)

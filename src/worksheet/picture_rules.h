@@ -88,8 +88,10 @@ QRect litBox(const QImage &picture);
 
 // The heights, in points, that the title and the footer take from a page's
 // printable area, the gaps under and over them included.
-inline constexpr double kTitlePoints = 14, kFooterPoints = 8;
-double reservedPoints();
+// A lesson's title takes the title's place, and the situation a line of
+// kSituationPoints under it.
+inline constexpr double kTitlePoints = 14, kFooterPoints = 8, kSituationPoints = 11;
+double reservedPoints(bool situationLine = false);
 
 // The page's orientation in which a picture of `picture`'s proportions is
 // printed larger under the title and over the footer; `page` gives the paper

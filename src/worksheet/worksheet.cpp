@@ -658,10 +658,10 @@ namespace {
 // `unit` of them to a point): the title on top, as many lines as it takes,
 // the footer at the foot, and the picture's area between.
 struct PageParts {
-    QRectF title, picture, footer;
+    QRectF title, situation, picture, footer;
 };
-PageParts layOut(const QRectF &page, double unit, const QFont &titleFont, const QFont &footerFont,
-                 const QString &title, QPaintDevice *device)
+PageParts layOut(const QRectF &page, double unit, const QFont &titleFont, const QFont &situationFont,
+                 const QFont &footerFont, const QString &title, const QString &situation, QPaintDevice *device)
 {
     const QFontMetricsF titleMetrics(titleFont, device), footerMetrics(footerFont, device);
     const QRectF titleText = titleMetrics.boundingRect(page, Qt::AlignHCenter | Qt::TextWordWrap, title);
@@ -669,8 +669,14 @@ PageParts layOut(const QRectF &page, double unit, const QFont &titleFont, const 
     const double footerHeight = std::max(footerMetrics.height(), kFooterPoints * 1.3 * unit);
     PageParts parts;
     parts.title = QRectF(page.left(), page.top(), page.width(), titleHeight);
+    parts.situation = QRectF(page.left(), parts.title.bottom(), page.width(), 0);
+    if (!situation.isEmpty()) {
+        const QRectF text = QFontMetricsF(situationFont, device)
+                                .boundingRect(page, Qt::AlignHCenter | Qt::TextWordWrap, situation);
+        parts.situation.setHeight(std::max(text.height(), kSituationPoints * 1.3 * unit));
+    }
     parts.footer = QRectF(page.left(), page.bottom() - footerHeight, page.width(), footerHeight);
-    const double top = parts.title.bottom() + kTitlePoints * 0.6 * unit;
+    const double top = parts.situation.bottom() + kTitlePoints * 0.6 * unit;
     const double bottom = parts.footer.top() - kFooterPoints * 0.6 * unit;
     parts.picture = QRectF(page.left(), top, page.width(), std::max(0.0, bottom - top));
     return parts;
@@ -685,21 +691,30 @@ QFont sheetFont(double points, bool bold)
 }
 } // namespace
 
-QSizeF Worksheet::pictureArea(const QPageLayout &layout)
+QSizeF Worksheet::pictureArea(const QPageLayout &layout, bool situationLine)
 {
-    return layout.paintRect(QPageLayout::Point).size() - QSizeF(0, reservedPoints());
+    return layout.paintRect(QPageLayout::Point).size() - QSizeF(0, reservedPoints(situationLine));
 }
 
 Worksheet::Sheet Worksheet::sheetFor(const QPageLayout &layout) const
 {
-    return {pageSnapshot(layout).make(), title(), sheetFooter(QDateTime::currentDateTime())};
+    return headed(pageSnapshot(layout).make());
+}
+
+Worksheet::Sheet Worksheet::headed(const QImage &picture) const
+{
+    const QString lesson = stage_.sheetLessonTitle();
+    if (lesson.isEmpty())
+        return {picture, title(), sheetFooter(QDateTime::currentDateTime()), QString()};
+    return {picture, lesson, sheetFooter(QDateTime::currentDateTime()), title()};
 }
 
 Worksheet::Snapshot Worksheet::pageSnapshot(const QPageLayout &layout) const
 {
     QList<QWidget *> items;
     const SheetLayout sheet = this->layout(&items);
-    return snapshot(lookFor(pictureArea(layout), true, sheet.crop.size()), sheet, items);
+    return snapshot(lookFor(pictureArea(layout, !stage_.sheetLessonTitle().isEmpty()), true, sheet.crop.size()),
+                    sheet, items);
 }
 
 bool Worksheet::printSheet(QPagedPaintDevice &device, const Sheet &sheet)
@@ -711,10 +726,16 @@ bool Worksheet::printSheet(QPagedPaintDevice &device, const Sheet &sheet)
     const QRectF page(0, 0, device.width(), device.height());
     const double unit = device.logicalDpiY() / 72.0;
     const QFont titleFont = sheetFont(kTitlePoints, true), footerFont = sheetFont(kFooterPoints, false);
-    const PageParts parts = layOut(page, unit, titleFont, footerFont, sheet.title, &device);
+    const QFont situationFont = sheetFont(kSituationPoints, false);
+    const PageParts parts =
+        layOut(page, unit, titleFont, situationFont, footerFont, sheet.title, sheet.situation, &device);
     p.setPen(Qt::black);
     p.setFont(titleFont);
     p.drawText(parts.title, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, sheet.title);
+    if (!sheet.situation.isEmpty()) {
+        p.setFont(situationFont);
+        p.drawText(parts.situation, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, sheet.situation);
+    }
     p.setFont(footerFont);
     p.setPen(QColor(90, 90, 90));
     p.drawText(parts.footer, Qt::AlignHCenter | Qt::AlignBottom, sheet.footer);
@@ -753,7 +774,8 @@ void Worksheet::print()
 {
     if (!free())
         return;
-    const QString heading = title();
+    // the page's heading: the lesson's title over the situation's, or the situation's alone
+    const Sheet heading = headed(QImage());
     const QRect crop = box();
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(bestOrientation(crop.size(), printer.pageLayout()));
@@ -761,7 +783,7 @@ void Worksheet::print()
     // what follows its last dot: the situation's title as a name the program
     // writes, ".pdf" included, so that a decimal point in the title ("16.9°")
     // is not taken for the end of the name
-    const QString proposed = sheetFileName(heading, QStringLiteral("pdf"));
+    const QString proposed = sheetFileName(title(), QStringLiteral("pdf"));
     printer.setCreator(QStringLiteral("Orbelune"));
     // after a refused name or a failed file, the dialog again with its
     // choices, for another name or place
@@ -771,8 +793,9 @@ void Worksheet::print()
         dialog.setWindowTitle(printTitle());
         if (dialog.exec() != QDialog::Accepted)
             return;
-        // the document, for the printer's queue and the PDF's title, is the situation
-        printer.setDocName(heading);
+        // the document, for the printer's queue and the PDF's title, is the
+        // page's heading
+        printer.setDocName(heading.title);
         // drawn for the page chosen: its paper, orientation and margins
         const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
         QString error = toFile ? nameProblem(QFileInfo(printer.outputFileName()).fileName()) : QString();
@@ -780,7 +803,8 @@ void Worksheet::print()
         if (error.isEmpty()) {
             Working working(*this, tr("Impression de l'image…"));
             const Snapshot shot = pageSnapshot(printer.pageLayout());
-            Sheet sheet{QImage(), heading, sheetFooter(QDateTime::currentDateTime())};
+            Sheet sheet = heading;
+            sheet.footer = sheetFooter(QDateTime::currentDateTime());
             // the picture drawn, and the page made and sent (to the
             // printer's queue, or to its file), away from the windows
             working.aside([&] {

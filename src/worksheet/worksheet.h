@@ -47,6 +47,9 @@ public:
     virtual bool titleOnStage() const = 0;
     // a control one works a mode with, left out of pictures like the buttons
     virtual bool workControl(const QWidget *widget) const = 0;
+    // the title of the lesson open on the stage, when it has one of the
+    // teacher's own; empty otherwise
+    virtual QString sheetLessonTitle() const = 0;
 
 protected:
     ~SheetStage() = default;
@@ -96,10 +99,13 @@ public:
     // "Imprimer…": the print dialog, then the page.
     void print();
 
-    // A printed sheet: the situation's title over the picture, the footer under it.
+    // A printed sheet: the situation's title over the picture, the footer
+    // under it; while a lesson with a title of the teacher's own is open, the
+    // lesson's title on top and the situation's (`situation`) in a line below.
     struct Sheet {
         QImage picture;
         QString title, footer;
+        QString situation = {};
     };
 
     // Writes `image` to `fileName` in the format its name asks for, whole or
@@ -114,13 +120,15 @@ public:
     // name, paper, margins, resolution, colours), made whole in memory and
     // written by writeWhole. Empty when it was written; else why, in French.
     static QString printToFile(const QPrinter &printer, const Sheet &sheet);
-    // The points of `layout`'s page the picture may fill under the title and
-    // over the footer.
-    static QSizeF pictureArea(const QPageLayout &layout);
+    // The points of `layout`'s page the picture may fill under the title
+    // (and the situation's line under a lesson's title) and over the footer.
+    static QSizeF pictureArea(const QPageLayout &layout, bool situationLine = false);
     // The sheet of the stage as it stands for a page of `layout`: the
     // situation's title, the picture drawn at 300 dots per inch or more for
     // that page with labels of 8 pt or more, and the moment of printing.
     Sheet sheetFor(const QPageLayout &layout) const;
+    // A sheet of `picture` with its heading and the footer of this moment.
+    Sheet headed(const QImage &picture) const;
 
     QMenu &menu() { return menu_; }
     QAction &saveAction() { return save_; }
