@@ -6,6 +6,7 @@
 // menu leaves the lesson; its printed sheet is headed with the teacher's own
 // title over the situation. The pure rules it lays out with are tested beside.
 #include "fixture.h"
+#include "fond/zoom.h"
 
 #include "lessons/lesson_file.h"
 #include "texts/lesson_panel.h"
@@ -200,6 +201,18 @@ private slots:
         f.largeText().action().trigger();
         QApplication::processEvents();
         QVERIFY(capitalHeight(panel.commentFont()) < 27);
+
+        // zoomed, the orbits fill the band: the panel goes into its frame,
+        // and back to the band at the whole view
+        f.zoom().set(3);
+        QApplication::processEvents();
+        QVERIFY(panel.isVisible());
+        QVERIFY(panel.laidOut().over);
+        QCOMPARE(clearOfAll(f), QString());
+        f.zoom().set(1);
+        QApplication::processEvents();
+        QVERIFY(!panel.laidOut().over);
+        QCOMPARE(clearOfAll(f), QString());
 
         // the sheet: the lesson's title, the situation below it
         const Worksheet::Sheet sheet = f.worksheet().headed(QImage());

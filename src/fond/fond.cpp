@@ -178,6 +178,7 @@ Fond::Fond(QRect screen)
         lessonPanel_->setLesson(title, comment);
     });
     connect(&largeText_->action(), &QAction::toggled, lessonPanel_.get(), [this] { lessonPanel_->later(); });
+    zoom_->whenChanged([this] { lessonPanel_->later(); });
     bodyNames_->setName(Soleil.widget(), tr("Soleil"));
     // Pluton is a dwarf planet, and its name says so
     for (Planet p : kAllPlanets)

@@ -46,6 +46,8 @@ void Zoom::set(double factor)
     if (step != this->factor()) {
         stage_.zoomWindow().setZoom(step);
         follow();
+        if (changed_)
+            changed_();
     }
     offer();
 }
@@ -64,6 +66,8 @@ void Zoom::setForNextDrawing(double factor)
 {
     stage_.zoomWindow().setZoom(zoom::nearest(factor), false);
     follow();
+    if (changed_)
+        changed_();
     offer();
 }
 

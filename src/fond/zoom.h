@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QObject>
+#include <functional>
 #include <QPointF>
 
 #include <optional>
@@ -59,6 +60,9 @@ public:
     void setForNextDrawing(double factor);
     // Places the following controls again where the zoom shows them.
     void follow();
+    // `changed` runs each time the factor changes, once the controls follow:
+    // what stands clear of the drawing (the lesson's panel) finds its place again.
+    void whenChanged(std::function<void()> changed) { changed_ = std::move(changed); }
 
     // "Zoom avant" (+), "Zoom arrière" (−), "Vue entière" (0).
     QAction &closerAction() { return closer_; }
@@ -74,6 +78,7 @@ private:
     ZoomStage &stage_;
     QAction closer_, further_, whole_;
     int wheel_ = 0; // a wheel's turn not yet a whole notch
+    std::function<void()> changed_;
 };
 
 } // namespace orb
