@@ -5,6 +5,7 @@
 // a button or another text, and all lie on the stage. Off again, every control
 // stands and reads exactly as before. The pure rules it lays them out with are
 // tested beside, without a window.
+#include "capital_height.h"
 #include "fixture.h"
 
 #include "texts/body_names.h"
@@ -21,27 +22,6 @@
 using namespace orb;
 
 namespace {
-// The height of a capital E drawn in `font`, counted in lit rows.
-int capitalHeight(const QFont &font)
-{
-    QImage image(4 * font.pixelSize() + 20, 4 * font.pixelSize() + 20, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    {
-        QPainter p(&image);
-        p.setFont(font);
-        p.setPen(Qt::white);
-        p.drawText(10, 3 * font.pixelSize(), QStringLiteral("E"));
-    }
-    int rows = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) > 128) {
-                ++rows;
-                break;
-            }
-    return rows;
-}
-
 struct Look {
     QRect geometry;
     QFont font;
@@ -110,13 +90,13 @@ private slots:
             if (const auto *l = qobject_cast<QLabel *>(w)) {
                 if (l->text().trimmed().isEmpty())
                     continue;
-                QVERIFY2(capitalHeight(l->font()) >= 27, qPrintable(l->text()));
+                QVERIFY2(testkit::capitalHeight(l->font()) >= 27, qPrintable(l->text()));
                 QVERIFY2(f.rect().contains(w->geometry()), qPrintable(l->text()));
                 // a readout's parts (the clock's hours, colon and minutes) touch
                 if (!l->autoFillBackground())
                     texts.push_back({l->text(), w->geometry()});
             } else if (const auto *b = qobject_cast<QPushButton *>(w)) {
-                QVERIFY2(capitalHeight(b->font()) >= 16, qPrintable(b->text()));
+                QVERIFY2(testkit::capitalHeight(b->font()) >= 16, qPrintable(b->text()));
                 QVERIFY2(f.rect().contains(w->geometry()), qPrintable(b->text()));
                 others.push_back(w->geometry());
             } else if (qobject_cast<QAbstractSlider *>(w) || qobject_cast<QAbstractButton *>(w)) {
@@ -141,7 +121,7 @@ private slots:
         for (const auto &[text, box] : texts)
             for (const RingBand &r : rings)
                 QVERIFY2(!crosses(QRectF(box), r), qPrintable(text));
-        QVERIFY(capitalHeight(f.bodyNames().font()) >= 27);
+        QVERIFY(testkit::capitalHeight(f.bodyNames().font()) >= 27);
         QVERIFY(!f.bodyNames().placed().empty());
         for (const BodyNames::Placed &p : f.bodyNames().placed())
             texts.push_back({p.name, p.box.toAlignedRect().adjusted(0, 0, -1, -1)});
@@ -170,7 +150,7 @@ private slots:
             QCOMPARE(after[i].font, before[i].font);
             QCOMPARE(after[i].text, before[i].text);
         }
-        QVERIFY(capitalHeight(f.bodyNames().font()) < 27);
+        QVERIFY(testkit::capitalHeight(f.bodyNames().font()) < 27);
     }
 
     // The sizes from the stage's height, and the texts spread clear.

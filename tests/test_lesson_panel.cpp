@@ -5,6 +5,7 @@
 // the stage's height, measured on the letters drawn. A mode chosen from the
 // menu leaves the lesson; its printed sheet is headed with the teacher's own
 // title over the situation. The pure rules it lays out with are tested beside.
+#include "capital_height.h"
 #include "fixture.h"
 #include "fond/zoom.h"
 
@@ -29,27 +30,6 @@ namespace {
 double tenEach(const QString &s)
 {
     return 10.0 * s.size();
-}
-
-// The height of a capital E drawn in `font`, counted in lit rows.
-int capitalHeight(const QFont &font)
-{
-    QImage image(4 * font.pixelSize() + 20, 4 * font.pixelSize() + 20, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    {
-        QPainter p(&image);
-        p.setFont(font);
-        p.setPen(Qt::white);
-        p.drawText(10, 3 * font.pixelSize(), QStringLiteral("E"));
-    }
-    int rows = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) > 128) {
-                ++rows;
-                break;
-            }
-    return rows;
 }
 
 const QString kTitle = QStringLiteral("Les planètes telluriques");
@@ -194,13 +174,13 @@ private slots:
         f.largeText().action().trigger();
         QApplication::processEvents();
         QVERIFY(panel.isVisible());
-        QVERIFY(capitalHeight(panel.commentFont()) >= 27);
-        QVERIFY(capitalHeight(panel.titleFont()) >= 27);
+        QVERIFY(testkit::capitalHeight(panel.commentFont()) >= 27);
+        QVERIFY(testkit::capitalHeight(panel.titleFont()) >= 27);
         QCOMPARE(panel.laidOut().comment.join(' '), kComment);
         QCOMPARE(clearOfAll(f), QString());
         f.largeText().action().trigger();
         QApplication::processEvents();
-        QVERIFY(capitalHeight(panel.commentFont()) < 27);
+        QVERIFY(testkit::capitalHeight(panel.commentFont()) < 27);
 
         // zoomed, the orbits fill the band: the panel goes into its frame,
         // and back to the band at the whole view
